@@ -1,0 +1,97 @@
+// Command-line parsing with strict number checks: a bad option is a usage error, never a guess.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: wordgame [options]\n"
+         "  --data-dir DIR        persistent data folder (default: the user's data folder)\n"
+         "  --assets DIR          assets folder\n"
+         "  --headless            no window: software rendering, no sound device\n"
+         "  --seconds S           stop after S seconds of game time\n"
+         "  --fixed-fps N         simulated clock at N frames a second\n"
+         "  --input FILE          replay pointer and key events from FILE\n"
+         "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
+         "  --seed N              seed the random source\n"
+         "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
+         "  --check-level FILE... validate single level files, then exit\n"
+         "  --help                show this text\n";
+}
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  ParseResult result;
+  Options& o = result.options;
+  auto fail = [&](const std::string& message) {
+    result.error = message;
+    return result;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--seconds") {
+      if (!value(v) || !ParseDouble(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number of seconds");
+    } else if (arg == "--fixed-fps") {
+      long long n = 0;
+      if (!value(v) || !ParseInt(v, n) || n < 1 || n > 1000) return fail("--fixed-fps needs a frame rate from 1 to 1000");
+      o.fixedFps = static_cast<int>(n);
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--assets") {
+      if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
+    } else if (arg == "--input") {
+      if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file");
+    } else if (arg == "--seed") {
+      long long n = 0;
+      if (!value(v) || !ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return fail("--seed needs a whole number");
+      o.seed = static_cast<unsigned>(n);
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return fail("--screenshot needs T:FILE.png");
+      auto colon = v.find(':');
+      ScreenshotRequest shot;
+      if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), shot.time) || shot.time < 0 ||
+          colon + 1 >= v.size())
+        return fail("--screenshot needs T:FILE.png, got '" + v + "'");
+      shot.path = v.substr(colon + 1);
+      o.screenshots.push_back(shot);
+    } else if (arg == "--check-assets") {
+      o.checkAssets = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.assetsDir = argv[++i];
+    } else if (arg == "--check-level") {
+      while (i + 1 < argc && argv[i + 1][0] != '-') o.checkLevels.push_back(argv[++i]);
+      if (o.checkLevels.empty()) return fail("--check-level needs at least one file");
+    } else {
+      return fail("unknown option '" + arg + "'");
+    }
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// The wordgame command line: options, replay and screenshot requests, and the usage text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScreenshotRequest {
+  double time = 0;
+  std::string path;
+};
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  double seconds = -1;  // <0: until quit
+  int fixedFps = 0;     // 0: real clock
+  std::string dataDir;
+  std::string assetsDir;
+  std::string inputFile;
+  std::vector<ScreenshotRequest> screenshots;
+  std::optional<unsigned> seed;
+  // Asset checking instead of playing.
+  bool checkAssets = false;
+  std::vector<std::string> checkLevels;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // non-empty: print usage, exit 2
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+std::string UsageText();
+
+}  // namespace app

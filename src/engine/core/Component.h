@@ -1,0 +1,109 @@
+// A behaviour attached to a scene object, with the lifecycle callbacks the frame loop drives.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RefRemapper;
+class DiContainer;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool IsAwake() const { return awoken_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Copying an object tree clones each component; see ENGINE_COMPONENT.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Points references into the copied tree at the copies.
+  virtual void RemapReferences(RefRemapper&) {}
+  // Runs before the scene wakes when a scene context injects dependencies.
+  virtual void Inject(DiContainer&) {}
+
+  // Routines run on this component; they stop when it is destroyed or its object deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+ protected:
+  Component() = default;
+  // Copies carry only the enabled flag: lifecycle state belongs to the instance.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+  friend class GameObject;
+  friend class Engine;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
+
+ private:
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
+  bool started_ = false;
+  bool startPending_ = false;
+  bool destroyQueued_ = false;
+  int activeSlot_ = -1;  // index in the engine's list of enabled components
+};
+
+// Gives a component class its Clone (a copy through its copy constructor).
+#define ENGINE_COMPONENT(T)                                          \
+ public:                                                             \
+  std::unique_ptr<::engine::Component> Clone() const override {      \
+    return std::make_unique<T>(*this);                               \
+  }
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace engine

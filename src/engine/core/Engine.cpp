@@ -1,0 +1,498 @@
+// The frame loop, lifecycle dispatch, scene loading, resources and deferred destruction.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/DiContainer.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefRemapper.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+Engine* gCurrent = nullptr;
+
+std::map<std::string, Engine::SceneBuilder>& SceneRegistry() {
+  static std::map<std::string, Engine::SceneBuilder> registry;
+  return registry;
+}
+
+std::map<std::string, Engine::ResourceBuilder>& ResourceRegistry() {
+  static std::map<std::string, Engine::ResourceBuilder> registry;
+  return registry;
+}
+
+// A real frame that took very long (a breakpoint, a stall) must not fast-forward the game.
+constexpr double kMaxRealDelta = 0.25;
+constexpr int kMaxFixedStepsPerFrame = 16;
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<SimulatedClock>(60)),
+      active_(std::make_unique<Scene>("Untitled", true)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)),
+      resources_(std::make_unique<Scene>("Resources", false)) {
+  if (gCurrent) Log::Error("A second engine was created while one exists; the newer one is current.");
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  Shutdown();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() { return *gCurrent; }
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::Guard(Component* component, const char* what, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) +
+                   " threw: " + e.what());
+  } catch (...) {
+    Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) +
+                   " threw an unknown exception");
+  }
+}
+
+// ---------------------------------------------------------------- frame loop
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  int token = nextHook_++;
+  hooks_.push_back({token, phase, std::move(hook)});
+  return token;
+}
+
+void Engine::RemovePhaseHook(int token) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [token](const Hook& h) { return h.token == token; }),
+               hooks_.end());
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  auto snapshot = hooks_;
+  for (auto& hook : snapshot) {
+    if (hook.phase != phase) continue;
+    try {
+      hook.fn();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("Frame hook threw: ") + e.what());
+    }
+  }
+}
+
+void Engine::CallOnActive(void (Component::*method)(), const char* what) {
+  for (size_t i = 0, n = activeComponents_.size(); i < n; ++i) {
+    Component* c = activeComponents_[i];
+    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    Guard(c, what, [c, method] { (c->*method)(); });
+  }
+}
+
+void Engine::Step() {
+  if (shutDown_) return;
+  inFrame_ = true;
+  double now = clock_->BeginFrame();
+  double unscaledDelta = now - time_.unscaledElapsed;
+  if (!clock_->Simulated()) unscaledDelta = std::min(unscaledDelta, kMaxRealDelta);
+  time_.frame++;
+  time_.unscaledDelta = unscaledDelta;
+  time_.unscaledElapsed = now;
+  time_.delta = unscaledDelta * time_.scale;
+  time_.elapsed += time_.delta;
+
+  RunHooks(FramePhase::Input);
+
+  RunPendingStarts();
+  int64_t due = static_cast<int64_t>(std::floor(time_.elapsed / Time::FixedDeltaTime() + 1e-7));
+  int64_t steps = std::min<int64_t>(due - time_.fixedSteps, kMaxFixedStepsPerFrame);
+  time_.inFixedStep = true;
+  for (int64_t i = 0; i < steps; ++i) CallOnActive(&Component::FixedUpdate, "FixedUpdate");
+  time_.inFixedStep = false;
+  time_.fixedSteps = std::max(due, time_.fixedSteps);
+
+  RunPendingStarts();
+  CallOnActive(&Component::Update, "Update");
+  routines_.ResumeFrameWaits();
+  CallOnActive(&Component::LateUpdate, "LateUpdate");
+
+  RunHooks(FramePhase::Layout);
+  RunHooks(FramePhase::Render);
+
+  routines_.ResumeEndOfFrame();
+  FlushDestroys();
+  CompactActive();
+  if (!pendingScene_.empty()) {
+    std::string name = std::exchange(pendingScene_, {});
+    LoadSceneNow(name);
+  }
+  inFrame_ = false;
+  clock_->EndFrame(targetFrameRate_);
+}
+
+void Engine::Run(double maxSeconds) {
+  while (!quitRequested_ && !shutDown_) {
+    Step();
+    if (maxSeconds >= 0 && time_.unscaledElapsed >= maxSeconds - 1e-9) break;
+  }
+}
+
+void Engine::StepFor(double seconds) {
+  double target = time_.elapsed + seconds - 1e-9;
+  do {
+    Step();
+  } while (time_.elapsed < target && !shutDown_);
+}
+
+void Engine::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    auto list = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& ref : list) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      c->startPending_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      Guard(c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+void Engine::CompactActive() {
+  if (activeHoles_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < activeComponents_.size(); ++i) {
+    if (Component* c = activeComponents_[i]) {
+      c->activeSlot_ = static_cast<int>(out);
+      activeComponents_[out++] = c;
+    }
+  }
+  activeComponents_.resize(out);
+  activeHoles_ = 0;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::EnableComponent(Component* c) {
+  c->enabledCalled_ = true;
+  c->activeSlot_ = static_cast<int>(activeComponents_.size());
+  activeComponents_.push_back(c);
+  if (!c->started_ && !c->startPending_) {
+    c->startPending_ = true;
+    pendingStart_.emplace_back(c);
+  }
+  Guard(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::DisableComponent(Component* c) {
+  c->enabledCalled_ = false;
+  if (c->activeSlot_ >= 0 && c->activeSlot_ < static_cast<int>(activeComponents_.size()) &&
+      activeComponents_[c->activeSlot_] == c) {
+    activeComponents_[c->activeSlot_] = nullptr;
+    ++activeHoles_;
+  }
+  c->activeSlot_ = -1;
+  Guard(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::OnObjectActivated(GameObject* object) {
+  if (WakeHeld() || !object->activeInHierarchy_) return;
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    if (!object->activeInHierarchy_) return;  // deactivated by an earlier component's callback
+    Component* c = object->components_[i].get();
+    if (c->destroyQueued_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      Guard(c, "Awake", [c] { c->Awake(); });
+    }
+    if (object->activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+  }
+  for (size_t i = 0; i < object->children_.size(); ++i) {
+    if (!object->activeInHierarchy_) return;
+    OnObjectActivated(object->children_[i].get());
+  }
+}
+
+void Engine::OnObjectDeactivated(GameObject* object) {
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    routines_.StopAllFor(c);
+    if (c->enabledCalled_) DisableComponent(c);
+  }
+  for (size_t i = 0; i < object->children_.size(); ++i) OnObjectDeactivated(object->children_[i].get());
+}
+
+void Engine::OnComponentAdded(Component* c) {
+  GameObject* o = c->owner_;
+  if (WakeHeld() || !o->activeInHierarchy_) return;
+  c->awoken_ = true;
+  Guard(c, "Awake", [c] { c->Awake(); });
+  if (o->activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+}
+
+void Engine::OnComponentEnabledChanged(Component* c) {
+  GameObject* o = c->owner_;
+  if (WakeHeld() || !o || !o->activeInHierarchy_ || !c->awoken_) return;
+  if (c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+  else if (!c->enabled_ && c->enabledCalled_) DisableComponent(c);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  std::vector<Ref<Component>> snapshot(activeComponents_.begin(), activeComponents_.end());
+  for (auto& ref : snapshot) {
+    Component* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  }
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  SendApplicationPause(true);
+  shutDown_ = true;
+  FlushDestroys();
+  UnloadScene(*active_);
+  UnloadScene(*persistent_);
+  routines_.StopAll();
+  resources_->roots_.clear();
+  loadedResources_.clear();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyQueued_) return;
+  object->destroyQueued_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->destroyQueued_) return;
+  if (component->owner_ && component == component->owner_->transform_) {
+    Log::Error("A transform cannot be destroyed on its own; destroy its object instead.");
+    return;
+  }
+  component->destroyQueued_ = true;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::FlushDestroys() {
+  // Destroy callbacks may destroy more; keep going until both queues are empty.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components) {
+      if (Component* c = ref.Get()) DestroyComponentNow(c);
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects) {
+      if (GameObject* o = ref.Get()) DestroyNow(o);
+    }
+  }
+}
+
+void Engine::NotifyDestroy(GameObject* object) {
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    routines_.StopAllFor(c);
+    if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
+  for (size_t i = 0; i < object->children_.size(); ++i) NotifyDestroy(object->children_[i].get());
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  if (object->activeInHierarchy_) OnObjectDeactivated(object);
+  NotifyDestroy(object);
+  GameObject* parent = object->parent_;
+  auto owned = object->Detach();
+  owned.reset();
+  if (parent) {
+    for (auto& c : parent->components_) c->OnTransformChildrenChanged();
+  }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (c->enabledCalled_) DisableComponent(c);
+  routines_.StopAllFor(c);
+  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  auto& list = c->owner_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == c) {
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!inFrame_) {
+    LoadSceneNow(name);
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+  while (!scene.roots_.empty()) DestroyNow(scene.roots_.front().get());
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  auto it = SceneRegistry().find(name);
+  if (it == SceneRegistry().end()) {
+    Log::Error("Scene '" + name + "' is not registered.");
+    return;
+  }
+  FlushDestroys();
+  UnloadScene(*active_);
+  active_ = std::make_unique<Scene>(name, true);
+  Scene* scene = active_.get();
+  Scene* outer = building_;
+  building_ = scene;
+  ++wakeHold_;
+  try {
+    it->second(*scene);
+  } catch (const std::exception& e) {
+    Log::Exception("Building scene '" + name + "' threw: " + e.what());
+  }
+  building_ = outer;
+  InjectScene(*scene);
+  --wakeHold_;
+  if (!WakeHeld()) WakeScene(*scene);
+}
+
+void Engine::InjectScene(Scene& scene) {
+  std::vector<SceneContext*> contexts;
+  scene.FindObjectsOfType(contexts, true);
+  for (SceneContext* context : contexts) context->InstallAndInject(scene);
+}
+
+void Engine::WakeScene(Scene& scene) {
+  for (size_t i = 0; i < scene.roots_.size(); ++i) OnObjectActivated(scene.roots_[i].get());
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->parent_) {
+    Log::Warning("Only root objects can be kept across scene loads: " + object->name());
+    return;
+  }
+  if (object->scene_ == persistent_.get()) return;
+  auto owned = object->Detach();
+  if (!owned) return;
+  std::function<void(GameObject*)> move = [&](GameObject* o) {
+    o->scene_ = persistent_.get();
+    for (auto& child : o->children_) move(child.get());
+  };
+  move(object);
+  persistent_->roots_.push_back(std::move(owned));
+}
+
+GameObject* Engine::FindObject(const std::string& name, bool includeInactive) const {
+  if (GameObject* o = active_->Find(name, includeInactive)) return o;
+  return persistent_->Find(name, includeInactive);
+}
+
+// ---------------------------------------------------------------- resources and copies
+
+void Engine::RegisterResource(const std::string& path, ResourceBuilder builder) {
+  ResourceRegistry()[path] = std::move(builder);
+}
+
+GameObject* Engine::LoadResource(const std::string& path) {
+  auto cached = loadedResources_.find(path);
+  if (cached != loadedResources_.end()) return cached->second;
+  auto it = ResourceRegistry().find(path);
+  if (it == ResourceRegistry().end()) {
+    Log::Error("Resource not found: " + path);
+    return nullptr;
+  }
+  Scene* outer = building_;
+  building_ = resources_.get();
+  std::string leaf = path.substr(path.find_last_of('/') + 1);
+  GameObject* root = GameObject::Create(leaf);
+  try {
+    it->second(*root);
+  } catch (const std::exception& e) {
+    Log::Exception("Building resource '" + path + "' threw: " + e.what());
+  }
+  building_ = outer;
+  loadedResources_[path] = root;
+  return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
+  if (!original) {
+    Log::Error("Instantiate was given no object to copy.");
+    return nullptr;
+  }
+  RefRemapper map;
+  std::vector<Component*> copies;
+  std::function<std::unique_ptr<GameObject>(const GameObject*)> copyTree = [&](const GameObject* source) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(source->name_));
+    object->activeSelf_ = source->activeSelf_;
+    map.Add(source, object.get());
+    for (auto& component : source->components_) {
+      auto clone = component->Clone();
+      clone->owner_ = object.get();
+      map.Add(component.get(), clone.get());
+      copies.push_back(clone.get());
+      if (component.get() == source->transform_) object->transform_ = static_cast<Transform*>(clone.get());
+      object->components_.push_back(std::move(clone));
+    }
+    for (auto& child : source->children_) {
+      auto copy = copyTree(child.get());
+      copy->parent_ = object.get();
+      object->children_.push_back(std::move(copy));
+    }
+    return object;
+  };
+  auto root = copyTree(original);
+  for (Component* c : copies) c->RemapReferences(map);
+
+  GameObject* raw = root.get();
+  raw->parent_ = parent;
+  Scene* scene = parent ? parent->scene_ : (building_ ? building_ : active_.get());
+  std::function<void(GameObject*)> setScene = [&](GameObject* o) {
+    o->scene_ = scene;
+    for (auto& child : o->children_) setScene(child.get());
+  };
+  setScene(raw);
+  if (parent) parent->children_.push_back(std::move(root));
+  else scene->roots_.push_back(std::move(root));
+  raw->RefreshActiveInHierarchy();
+  for (auto& c : raw->components_) c->OnTransformParentChanged();
+  if (parent) {
+    for (auto& c : parent->components_) c->OnTransformChildrenChanged();
+  }
+  if (raw->activeInHierarchy_) OnObjectActivated(raw);
+  return raw;
+}
+
+// ---------------------------------------------------------------- time
+
+double Time::DeltaTime() {
+  if (!Engine::HasCurrent()) return 0;
+  auto& t = Engine::Current().TimeValues();
+  return t.inFixedStep ? FixedDeltaTime() : t.delta;
+}
+double Time::Elapsed() { return Engine::HasCurrent() ? Engine::Current().TimeValues().elapsed : 0; }
+double Time::UnscaledDeltaTime() { return Engine::HasCurrent() ? Engine::Current().TimeValues().unscaledDelta : 0; }
+double Time::UnscaledElapsed() { return Engine::HasCurrent() ? Engine::Current().TimeValues().unscaledElapsed : 0; }
+int64_t Time::FrameCount() { return Engine::HasCurrent() ? Engine::Current().TimeValues().frame : 0; }
+double Time::TimeScale() { return Engine::HasCurrent() ? Engine::Current().TimeValues().scale : 1; }
+void Time::SetTimeScale(double scale) {
+  if (Engine::HasCurrent()) Engine::Current().TimeValues().scale = std::max(0.0, scale);
+}
+
+}  // namespace engine

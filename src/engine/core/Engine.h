@@ -1,0 +1,168 @@
+// The frame loop and the services around it: scenes, resources, destruction, quitting and time.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+
+// Points where the higher layers plug into the frame: input before the fixed steps, layout after
+// the late updates, rendering after layout.
+enum class FramePhase { Input, Layout, Render };
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+  using ResourceBuilder = std::function<void(GameObject& root)>;
+
+  explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process; exactly one exists at a time.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // --- frame loop ---
+  void Step();  // one frame, in the fixed order
+  // Steps frames until quit, or until the given game seconds have passed (<0: no limit).
+  void Run(double maxSeconds = -1);
+  void StepFor(double seconds);  // steps until Time::Elapsed has grown by seconds
+  int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  void RemovePhaseHook(int token);
+
+  // --- scenes ---
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  // Deferred to the end of the current frame (or done at once when no frame is running).
+  void LoadScene(const std::string& name);
+  void LoadSceneNow(const std::string& name);
+  Scene& ActiveScene() { return *active_; }
+  Scene& PersistentScene() { return *persistent_; }
+  void DontDestroyOnLoad(GameObject* object);
+  Scene* BuildingScene() const { return building_; }
+
+  // --- resources (templates by path) ---
+  static void RegisterResource(const std::string& path, ResourceBuilder builder);
+  GameObject* LoadResource(const std::string& path);
+
+  // --- objects ---
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Deep copy of a tree, references inside it remapped to the copies.
+  GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    if (T* t = active_->FindObjectOfType<T>(includeInactive)) return t;
+    return persistent_->FindObjectOfType<T>(includeInactive);
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    active_->FindObjectsOfType(out, includeInactive);
+    persistent_->FindObjectsOfType(out, includeInactive);
+    return out;
+  }
+  GameObject* FindObject(const std::string& name, bool includeInactive = false) const;
+
+  // --- application ---
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  void SendApplicationPause(bool paused);
+  // Pauses, then destroys every scene while all objects are alive to be asked for their state.
+  void Shutdown();
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  Clock& GetClock() { return *clock_; }
+  RoutineScheduler& Routines() { return routines_; }
+
+  // --- time (read through engine::Time) ---
+  struct TimeState {
+    double delta = 0, elapsed = 0, unscaledDelta = 0, unscaledElapsed = 0, scale = 1;
+    int64_t frame = 0;
+    bool inFixedStep = false;
+    int64_t fixedSteps = 0;
+  };
+  TimeState& TimeValues() { return time_; }
+  bool InFrame() const { return inFrame_; }
+
+  // --- lifecycle plumbing used by objects and components ---
+  void OnObjectActivated(GameObject* object);
+  void OnObjectDeactivated(GameObject* object);
+  void OnComponentAdded(Component* component);
+  void OnComponentEnabledChanged(Component* component);
+  bool WakeHeld() const { return wakeHold_ > 0; }
+  // Runs a callback, logging an exception with the component's name instead of letting it out.
+  static void Guard(Component* component, const char* what, const std::function<void()>& call);
+
+ private:
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void RunPendingStarts();
+  void CallOnActive(void (Component::*method)(), const char* what);
+  void FlushDestroys();
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void NotifyDestroy(GameObject* object);
+  void UnloadScene(Scene& scene);
+  void WakeScene(Scene& scene);
+  void InjectScene(Scene& scene);
+  void CompactActive();
+  void RunHooks(FramePhase phase);
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> resources_;
+  Scene* building_ = nullptr;
+  std::map<std::string, GameObject*> loadedResources_;
+  std::string pendingScene_;
+  std::vector<Component*> activeComponents_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  struct Hook {
+    int token;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int nextHook_ = 1;
+  RoutineScheduler routines_;
+  TimeState time_;
+  int wakeHold_ = 0;
+  int targetFrameRate_ = 0;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+  bool shutDown_ = false;
+  int activeHoles_ = 0;
+};
+
+// Short forms of the most used engine services.
+inline void Destroy(GameObject* object) { Engine::Current().Destroy(object); }
+inline void Destroy(Component* component) { Engine::Current().Destroy(component); }
+inline GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr) {
+  return Engine::Current().Instantiate(original, parent);
+}
+// Copies the object of a component and returns the matching component of the copy.
+template <class T>
+T* Instantiate(const T* originalComponent, GameObject* parent = nullptr) {
+  if (!originalComponent) return nullptr;
+  const GameObject* source = originalComponent->gameObject();
+  size_t index = 0;
+  while (index < source->Components().size() && source->Components()[index].get() != originalComponent) ++index;
+  GameObject* copy = Engine::Current().Instantiate(source, parent);
+  return copy ? dynamic_cast<T*>(copy->Components()[index].get()) : nullptr;
+}
+
+}  // namespace engine

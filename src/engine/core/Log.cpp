@@ -1,0 +1,110 @@
+// Engine log implementation: stderr output, listeners and capture sinks.
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  bool enabled = true;
+  int nextToken = 1;
+  std::vector<std::pair<int, Log::Listener>> listeners;
+  std::vector<LogCapture*> captures;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    case LogLevel::Exception: return "exception";
+  }
+  return "?";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogLine line{level, std::string(text)};
+  std::vector<Listener> listeners;
+  bool print = false;
+  {
+    // The worker thread logs too, so the sinks are guarded.
+    std::lock_guard<std::mutex> lock(State().mutex);
+    bool quietCapture = false;
+    for (LogCapture* capture : State().captures) {
+      capture->lines_.push_back(line);
+      quietCapture = quietCapture || capture->quiet_;
+    }
+    print = State().enabled && !quietCapture;
+    if (State().enabled) {
+      for (auto& entry : State().listeners) listeners.push_back(entry.second);
+    }
+  }
+  if (print) {
+    std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
+  }
+  for (auto& listener : listeners) listener(line);
+}
+
+void Log::SetEnabled(bool enabled) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().enabled = enabled;
+}
+
+bool Log::Enabled() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().enabled;
+}
+
+int Log::AddListener(Listener listener) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  int token = State().nextToken++;
+  State().listeners.emplace_back(token, std::move(listener));
+  return token;
+}
+
+void Log::RemoveListener(int token) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  auto& list = State().listeners;
+  list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }),
+             list.end());
+}
+
+LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  auto& list = State().captures;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+int LogCapture::Count(LogLevel level, std::string_view needle) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+    return l.level == level && l.text.find(needle) != std::string::npos;
+  }));
+}
+
+bool LogCapture::Contains(std::string_view needle) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text.find(needle) != std::string::npos; });
+}
+
+}  // namespace engine

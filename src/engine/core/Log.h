@@ -1,0 +1,59 @@
+// The engine log: levels, a global switch, a log-message event and a test sink that sees every line.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+const char* ToString(LogLevel level);
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+  static void Exception(std::string_view text);
+  static void Write(LogLevel level, std::string_view text);
+
+  // The start-up switches output off; tests' sinks still see every line.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+
+  // Called for each line written while the log is enabled. Returns a token for RemoveListener.
+  using Listener = std::function<void(const LogLine&)>;
+  static int AddListener(Listener listener);
+  static void RemoveListener(int token);
+};
+
+// Captures every line for as long as it lives, whatever the switch says. Lines also go to stderr
+// unless quiet is set.
+class LogCapture {
+ public:
+  explicit LogCapture(bool quiet = true);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  // Lines of the given level whose text contains needle.
+  int Count(LogLevel level, std::string_view needle = {}) const;
+  bool Contains(std::string_view needle) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+  bool quiet_;
+};
+
+}  // namespace engine

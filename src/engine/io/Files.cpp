@@ -1,0 +1,165 @@
+// File operations on POSIX calls: whole reads, write-temp-then-rename replacement, keeping aside.
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+void SetError(std::string* error, std::string text) {
+  if (error != nullptr) *error = std::move(text);
+}
+
+std::string Reason(int code) { return std::strerror(code); }
+
+std::string ParentOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The rename is only durable once the folder entry is on disk too; best effort, as not every
+// file system allows syncing a folder.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool WriteFully(int fd, std::string_view content, int* code) {
+  const char* data = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      *code = errno;
+      return false;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
+  // Non-blocking open, so a named pipe at the path is refused below instead of hanging the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    SetError(error, Reason(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    SetError(error, Reason(errno));
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    SetError(error, S_ISDIR(info.st_mode) ? "is a folder, not a file" : "not a regular file");
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string content;
+  content.reserve(static_cast<size_t>(info.st_size));
+  std::vector<char> buffer(64 * 1024);
+  while (true) {
+    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, Reason(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(buffer.data(), static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view content, std::string* error) {
+  std::string tempName = path + ".tmpXXXXXX";
+  std::vector<char> temp(tempName.begin(), tempName.end());
+  temp.push_back('\0');
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    SetError(error, "cannot create a temporary file beside it: " + Reason(errno));
+    return false;
+  }
+  auto fail = [&](const std::string& what, int code) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.data());
+    SetError(error, what + ": " + Reason(code));
+    return false;
+  };
+
+  // mkstemp makes the file private; keep the mode of the file being replaced, else the usual one.
+  struct stat old {};
+  mode_t mode =
+      ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+  ::fchmod(fd, mode);
+
+  int code = 0;
+  if (!WriteFully(fd, content, &code)) return fail("cannot write", code);
+  if (::fsync(fd) != 0) return fail("cannot flush to disk", errno);
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail("cannot close", errno);
+  if (::rename(temp.data(), path.c_str()) != 0) return fail("cannot replace", errno);
+  SyncFolder(ParentOf(path));
+  return true;
+}
+
+bool Files::Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool Files::Delete(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  SetError(error, Reason(errno));
+  return false;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  SetError(error, Reason(errno));
+  return false;
+}
+
+std::string Files::KeepAside(const std::string& path, std::string* error) {
+  // Bounded so a folder full of old copies cannot make this spin.
+  constexpr int kMaxTries = 1000;
+  for (int i = 0; i < kMaxTries; ++i) {
+    std::string candidate = path + ".bad" + (i == 0 ? std::string() : std::to_string(i));
+    if (Exists(candidate)) continue;
+    // No-replace rename, so an earlier kept copy can never be overwritten even by a racing writer.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) {
+      SetError(error, Reason(errno));
+      return {};
+    }
+    // The file system has no no-replace rename; the free-name check above has to do.
+    if (!Rename(path, candidate, error)) return {};
+    return candidate;
+  }
+  SetError(error, "no free name to keep it aside");
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Whole-file reading, atomic replacement and the small file operations the game needs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Errors are returned through the optional `error` as the reason only (without the path), so the
+// caller can write one line naming the file in its own words.
+class Files {
+ public:
+  // The whole content of a regular file, or nullopt (missing, unreadable, a folder).
+  static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
+
+  // Replaces the file with `content`: writes a temporary file beside it, flushes it to disk and
+  // renames it over the target, so a reader sees either the old or the new content, never a mix.
+  // On failure the old file is untouched and the temporary file is removed.
+  static bool WriteAtomic(const std::string& path, std::string_view content,
+                          std::string* error = nullptr);
+
+  // True when anything (file, folder, link) is at path.
+  static bool Exists(const std::string& path);
+  // Removes a file. True when nothing is left at path (a missing file counts as deleted).
+  static bool Delete(const std::string& path, std::string* error = nullptr);
+  // Renames a file, replacing a file at `to`.
+  static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+  // Moves a damaged file out of the way to the first free name among path + ".bad", ".bad1",
+  // ".bad2"... and returns that name; returns "" when it could not be moved (error says why).
+  static std::string KeepAside(const std::string& path, std::string* error = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The preferences store: 32-bit integers and texts by key, kept in prefs.json in the data folder
+// and written through on every change.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Loaded on first use from the current data folder, and again whenever DataFolder::Path() changes.
+// Each change replaces the file atomically at once. A file that cannot be parsed is renamed aside
+// (Files::KeepAside) with one error line, and the store starts empty; if it cannot be moved aside,
+// changes stay in memory only so the unreadable file is never overwritten.
+// A key holds either an int or a text; reading it as the other kind gives the default.
+// Meant for the main thread; calls are guarded by a lock all the same.
+class Preferences {
+ public:
+  static int GetInt(const std::string& key, int def = 0);
+  static void SetInt(const std::string& key, int value);
+  // Ill-formed UTF-8 in a value is stored with U+FFFD in its place, so the file always parses.
+  static std::string GetString(const std::string& key, const std::string& def = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  // Forgets what is in memory; the next call reads the file again (a restart, in tests).
+  static void Reload();
+  // The file in use: DataFolder::Path() + "/prefs.json".
+  static std::string FilePath();
+};
+
+}  // namespace engine

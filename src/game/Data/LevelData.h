@@ -1,0 +1,83 @@
+// One level: the text of its level file, parsed on first use into id, board type, wheel letters,
+// answer words and grid size, with the word lookups that judging, hints and the boards use.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Data/WordData.h"
+
+namespace Vellum {
+
+class LevelData {
+ public:
+  enum class Type { Grid = 0, List = 1 };
+
+  // The largest grid side a level may ask for; a bigger one would only come from a broken file
+  // and would make the character grid take unbounded memory.
+  static constexpr int MaxBoardSide = 100;
+
+  // Stores the text only; nothing is parsed until a parsed value is read.
+  explicit LevelData(std::string levelFileContents);
+  // sourceName names the file in log lines (a path relative to the assets folder).
+  LevelData(std::string levelFileContents, std::string sourceName);
+
+  // Set by the catalogue when it numbers the levels; reading them never parses the file.
+  int PackIndex = 0;
+  int CategoryIndex = 0;
+  int LevelIndex = 0;
+  int GameLevelNumber = 0;
+  int CategoryLevelNumber = 0;
+
+  // Lazy getters: each parses the file first if it has not been parsed yet.
+  const std::string& Id() const;
+  Type LevelType() const;
+  const std::string& Letters() const;
+  const std::vector<WordData>& Words() const;  // shorter first, then by root collation
+  int BoardRows() const;                        // 0 for list levels
+  int BoardCols() const;
+
+  // A refused level keeps its id (when it had one) but has no letters, no words and no board, so
+  // nothing that reads it can index out of range; the game must not start it.
+  bool IsRefused() const;
+  const std::string& RefusalReason() const;
+  // Problems that were mended while parsing (coin positions outside their word, dropped).
+  const std::vector<std::string>& Warnings() const;
+
+  const std::string& LevelFileContents() const { return levelFileContents_; }
+  const std::string& SourceName() const { return sourceName_; }
+  bool IsLoaded() const { return isLoaded_; }
+
+  // The first word, in word order, equal to `word` once both are lower-cased.
+  const WordData* GetLevelWordData(std::string_view word) const;
+  // The first word, in word order, of that direction whose cells include (row, col).
+  const WordData* GetLevelWordData(bool vertical, int row, int col) const;
+  // The first word of either direction whose cells include (row, col); letterIndex gets the
+  // letter's position in it, or 0 when there is none.
+  const WordData* GetLevelWordData(int row, int col, int& letterIndex) const;
+
+ private:
+  void EnsureParsed() const { if (!isLoaded_) ParseLevelFile(); }
+  void ParseLevelFile() const;
+  void Refuse(std::string reason) const;
+  std::string Label() const;
+
+  std::string levelFileContents_;
+  std::string sourceName_;
+
+  // Parsed state: filled once by ParseLevelFile, which the const getters may trigger.
+  mutable bool isLoaded_ = false;
+  mutable bool refused_ = false;
+  mutable std::string refusalReason_;
+  mutable std::vector<std::string> warnings_;
+  mutable std::string id_;
+  mutable Type levelType_ = Type::Grid;
+  mutable std::string letters_;
+  mutable std::vector<WordData> words_;
+  mutable std::vector<std::string> lowerWords_;  // words_ lower-cased, same order
+  mutable int boardRows_ = 0;
+  mutable int boardCols_ = 0;
+};
+
+}  // namespace Vellum

@@ -1,0 +1,167 @@
+// Whole-file reads, atomic replacement under failure, keeping damaged files aside, the data folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "TempFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+using iotest::ReadFile;
+using iotest::TempFolder;
+using iotest::WriteFile;
+using ::testing::ElementsAre;
+
+TEST(FilesTest, WriteAtomicReplacesContentAndLeavesNoTemporaryFile) {
+  TempFolder dir;
+  std::string path = dir / "save.json";
+  ASSERT_TRUE(Files::WriteAtomic(path, "first"));
+  ASSERT_TRUE(Files::WriteAtomic(path, std::string("sec\0ond", 7)));
+  EXPECT_EQ(Files::ReadAll(path), std::string("sec\0ond", 7));
+  EXPECT_THAT(dir.Entries(), ElementsAre("save.json"));
+}
+
+TEST(FilesTest, ReadAllReportsMissingFilesAndFolders) {
+  TempFolder dir;
+  std::string error;
+  EXPECT_EQ(Files::ReadAll(dir / "missing.json", &error), std::nullopt);
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_EQ(Files::ReadAll(dir.Path(), &error), std::nullopt);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Files::ReadAll(dir / "empty"), std::nullopt);
+  WriteFile(dir / "empty", "");
+  EXPECT_EQ(Files::ReadAll(dir / "empty"), "");
+}
+
+TEST(FilesTest, FailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
+  TempFolder dir;
+  std::string error;
+
+  // The target is a folder: the rename fails.
+  std::filesystem::create_directory(dir / "target");
+  WriteFile(dir / "target/inside.txt", "kept");
+  EXPECT_FALSE(Files::WriteAtomic(dir / "target", "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadFile(dir / "target/inside.txt"), "kept");
+  EXPECT_THAT(dir.Entries(), ElementsAre("target"));
+
+  // The write itself fails half-way (file size limit), which also works when running as root.
+  std::string path = dir / "save.json";
+  WriteFile(path, "old content");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = Files::WriteAtomic(path, std::string(1000, 'x'), &error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(path), "old content");
+  EXPECT_THAT(dir.Entries(), ElementsAre("save.json", "target"));
+}
+
+TEST(FilesTest, FailedWriteInReadOnlyFolderKeepsTheOldContent) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+  TempFolder dir;
+  std::string path = dir / "locked/save.json";
+  WriteFile(path, "old content");
+  ASSERT_EQ(::chmod((dir / "locked").c_str(), 0555), 0);
+  std::string error;
+  EXPECT_FALSE(Files::WriteAtomic(path, "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadFile(path), "old content");
+  EXPECT_THAT(dir.Entries("locked"), ElementsAre("save.json"));
+}
+
+TEST(FilesTest, KeepAsideTakesTheFirstFreeNameAndNeverOverwrites) {
+  TempFolder dir;
+  std::string path = dir / "prefs.json";
+  WriteFile(path, "one");
+  EXPECT_EQ(Files::KeepAside(path), path + ".bad");
+  WriteFile(path, "two");
+  WriteFile(path + ".bad1", "taken");
+  EXPECT_EQ(Files::KeepAside(path), path + ".bad2");
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_EQ(ReadFile(path + ".bad"), "one");
+  EXPECT_EQ(ReadFile(path + ".bad1"), "taken");
+  EXPECT_EQ(ReadFile(path + ".bad2"), "two");
+
+  std::string error;
+  EXPECT_EQ(Files::KeepAside(dir / "missing", &error), "");
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(FilesTest, DeleteAndRename) {
+  TempFolder dir;
+  WriteFile(dir / "a", "A");
+  WriteFile(dir / "b", "B");
+  EXPECT_TRUE(Files::Rename(dir / "a", dir / "b"));
+  EXPECT_EQ(ReadFile(dir / "b"), "A");
+  EXPECT_FALSE(Files::Rename(dir / "a", dir / "c"));
+  EXPECT_TRUE(Files::Delete(dir / "b"));
+  EXPECT_FALSE(Files::Exists(dir / "b"));
+  EXPECT_TRUE(Files::Delete(dir / "b"));  // already gone
+  std::string error;
+  EXPECT_FALSE(Files::Delete(dir.Path(), &error));  // a folder is not a file
+  EXPECT_FALSE(error.empty());
+}
+
+// Restores an environment variable when the test ends.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DataFolderTest, DefaultFollowsTheEnvironmentAndIsCreated) {
+  TempFolder dir;
+  DataFolder::SetPath("");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (dir / "xdg").c_str());
+    EXPECT_EQ(DataFolder::Path(), dir / "xdg/wordgame");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg/wordgame"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
+    ScopedEnv home("HOME", (dir / "home").c_str());
+    EXPECT_EQ(DataFolder::Path(), dir / "home/.local/share/wordgame");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "home/.local/share/wordgame"));
+  }
+  DataFolder::SetPath(dir / "override/");
+  EXPECT_EQ(DataFolder::Path(), dir / "override");
+  EXPECT_EQ(DataFolder::PathOf("save.json"), dir / "override/save.json");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "override"));
+  DataFolder::SetPath("");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,137 @@
+// Preferences: values surviving a restart, kinds, folder changes and the damaged-file rule.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+
+namespace engine {
+namespace {
+
+using iotest::ReadFile;
+using iotest::TempFolder;
+using iotest::WriteFile;
+using ::testing::ElementsAre;
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataFolder::SetPath(dir_.Path());
+    Preferences::Reload();
+  }
+  void TearDown() override {
+    DataFolder::SetPath("");
+    Preferences::Reload();
+  }
+  // A new run: memory forgotten, the file read again.
+  static void Restart() { Preferences::Reload(); }
+
+  TempFolder dir_;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+  LogCapture log;
+  EXPECT_EQ(Preferences::GetInt("session_num_show_spinner", 2), 2);
+  EXPECT_FALSE(Preferences::HasKey("session_count"));
+
+  Preferences::SetInt("session_count", 3);
+  Preferences::SetInt("negative", -2147483647 - 1);
+  Preferences::SetString("last_rate_us_time_showed", "133497648000000000");
+  Preferences::SetString("quoted", "a \"b\"\\\n\t\x01 Ä😀");
+  Preferences::SetString("to_delete", "x");
+  Preferences::DeleteKey("to_delete");
+  Restart();
+
+  EXPECT_EQ(Preferences::GetInt("session_count"), 3);
+  EXPECT_EQ(Preferences::GetInt("negative"), -2147483647 - 1);
+  EXPECT_EQ(Preferences::GetString("last_rate_us_time_showed"), "133497648000000000");
+  EXPECT_EQ(Preferences::GetString("quoted"), "a \"b\"\\\n\t\x01 Ä😀");
+  EXPECT_FALSE(Preferences::HasKey("to_delete"));
+  EXPECT_TRUE(Preferences::HasKey("session_count"));
+
+  Preferences::DeleteAll();
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("session_count"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferencesTest, ReadingTheOtherKindGivesTheDefault) {
+  Preferences::SetInt("number", 5);
+  Preferences::SetString("text", "7");
+  EXPECT_EQ(Preferences::GetString("number", "def"), "def");
+  EXPECT_EQ(Preferences::GetInt("text", -1), -1);
+  Preferences::SetString("number", "now text");  // a set replaces the kind too
+  EXPECT_EQ(Preferences::GetInt("number", -1), -1);
+  EXPECT_EQ(Preferences::GetString("number"), "now text");
+}
+
+TEST_F(PreferencesTest, IllFormedUtf8IsStoredSoTheFileStillParses) {
+  LogCapture log;
+  Preferences::SetString("name\xFF", "a\xC3");
+  Restart();
+  EXPECT_EQ(Preferences::GetString("name\xFF"), "a\xEF\xBF\xBD");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(PreferencesTest, AChangedDataFolderIsLoadedAfresh) {
+  TempFolder other;
+  Preferences::SetInt("coins", 1);
+  DataFolder::SetPath(other.Path());
+  EXPECT_FALSE(Preferences::HasKey("coins"));
+  Preferences::SetInt("coins", 2);
+  DataFolder::SetPath(dir_.Path());
+  EXPECT_EQ(Preferences::GetInt("coins"), 1);
+}
+
+TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndNeverOverwritten) {
+  const std::string path = dir_ / "prefs.json";
+  const std::vector<std::string> damaged = {
+      "",                       // empty
+      "{\"session_count\": 3",  // truncated
+      "[1, 2]",                 // not an object
+      "{\"a\": 1.5}",           // not an int
+      "{\"a\": true}",          // not an int or text
+      "{\"a\": 4294967296}",    // outside 32 bits
+      "{\"a\": \"\xFF\"}",      // ill-formed UTF-8
+  };
+  for (const std::string& content : damaged) {
+    SCOPED_TRACE(content);
+    TempFolder folder;
+    DataFolder::SetPath(folder.Path());
+    const std::string file = folder / "prefs.json";
+    WriteFile(file, content);
+    Restart();
+
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("session_count", 9), 9);
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, file), 1);
+    EXPECT_EQ(ReadFile(file + ".bad"), content);
+
+    Preferences::SetInt("session_count", 1);
+    EXPECT_EQ(ReadFile(file + ".bad"), content);
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json", "prefs.json.bad"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("session_count"), 1);
+  }
+
+  // A second damaged file does not replace the first kept copy.
+  LogCapture log;
+  WriteFile(path, "first damage");
+  DataFolder::SetPath(dir_.Path());
+  Restart();
+  Preferences::HasKey("x");
+  WriteFile(path, "second damage");
+  Restart();
+  Preferences::HasKey("x");
+  EXPECT_EQ(ReadFile(path + ".bad"), "first damage");
+  EXPECT_EQ(ReadFile(path + ".bad1"), "second damage");
+  EXPECT_EQ(log.Count(LogLevel::Error, path + ".bad1"), 1);
+}
+
+}  // namespace
+}  // namespace engine

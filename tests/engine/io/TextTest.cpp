@@ -1,0 +1,119 @@
+// Text helpers on non-ASCII text: root lower-casing, collation order, code points, trimming.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/io/Text.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(TextTest, ToLowerUsesRootRulesOverCodePoints) {
+  struct Row {
+    std::string in, out;
+  };
+  const Row rows[] = {
+      {"ÄÖÜ ABC", "äöü abc"},
+      {"ΟΔΥΣΣΕΥΣ", "οδυσσευς"},        // final sigma in context
+      {"İstanbul", "i\u0307stanbul"},  // root rules: dotted capital I keeps its dot as a mark
+      {"DIŞ", "diş"},                  // plain I is i, not dotless ı, outside Turkish
+      {"ẞ", "ß"},
+      {"ПРИВЕТ", "привет"},
+      {"😀A", "😀a"},
+      {"A\xFF\x42", "a\uFFFDb"},  // an ill-formed byte before "B"
+      {"", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(Text::ToLower(row.in), row.out);
+  }
+}
+
+TEST(TextTest, AsciiFastPathMatchesTheFullMapping) {
+  std::string ascii;
+  for (int c = 0; c < 128; ++c) ascii += static_cast<char>(c);
+  // The trailing "é" sends the same ASCII text through ICU.
+  EXPECT_EQ(Text::ToLower(ascii) + "é", Text::ToLower(ascii + "É"));
+}
+
+TEST(TextTest, CompareIsCultureAwareAndCaseSensitive) {
+  // Within each chain every text sorts strictly before the next.
+  const std::vector<std::vector<std::string>> chains = {
+      {"a", "A", "ä", "b", "B"},  // letters first, then accents, then case (lower first)
+      {"ate", "eat"},
+      {"cote", "coté", "côte", "côté"},
+      {"Apfel", "Äpfel", "Birne"},
+  };
+  for (const auto& chain : chains) {
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+      SCOPED_TRACE(chain[i] + " < " + chain[i + 1]);
+      EXPECT_LT(Text::Compare(chain[i], chain[i + 1]), 0);
+      EXPECT_GT(Text::Compare(chain[i + 1], chain[i]), 0);
+    }
+  }
+  EXPECT_LT(Text::Compare("a", "B"), 0);  // by code unit "B" would come first
+  EXPECT_EQ(Text::Compare("MEAT", "MEAT"), 0);
+  EXPECT_EQ(Text::Compare("\u00E9", "e\u0301"), 0);  // composed and decomposed é are the same
+  EXPECT_NE(Text::Compare("a\xFF", "a"), 0);         // ill-formed bytes do not crash
+
+  std::vector<std::string> words = {"TEAM", "EAT", "MEAT", "ATE"};
+  std::stable_sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
+    return Text::CodePointLength(x) != Text::CodePointLength(y)
+               ? Text::CodePointLength(x) < Text::CodePointLength(y)
+               : Text::Compare(x, y) < 0;
+  });
+  EXPECT_THAT(words, ElementsAre("ATE", "EAT", "MEAT", "TEAM"));
+}
+
+TEST(TextTest, CodePoints) {
+  EXPECT_EQ(Text::CodePointLength("Äbc"), 3u);
+  EXPECT_EQ(Text::CodePointLength("😀"), 1u);  // outside the BMP: one code point, four bytes
+  EXPECT_EQ(Text::CodePointLength("a😀ω"), 3u);
+  EXPECT_EQ(Text::CodePoints("a😀ω"), (std::u32string{U'a', U'\U0001F600', U'ω'}));
+  EXPECT_EQ(Text::FromCodePoints(U"a😀ω"), "a😀ω");
+  EXPECT_EQ(Text::FromCodePoint(U'Ä'), "Ä");
+
+  // Ill-formed input: one U+FFFD per maximal ill-formed part, never a crash.
+  EXPECT_EQ(Text::CodePoints("a\xFF\xFE\x62"), (std::u32string{U'a', 0xFFFD, 0xFFFD, U'b'}));
+  EXPECT_EQ(Text::CodePoints("\xE2\x82"), std::u32string{0xFFFD});  // truncated euro sign
+  EXPECT_EQ(Text::CodePointLength("\xE2\x82"), 1u);
+  EXPECT_EQ(Text::FromCodePoint(0xD800), "\uFFFD");
+  EXPECT_EQ(Text::FromCodePoint(0x110000), "\uFFFD");
+  EXPECT_EQ(Text::ToValidUtf8("a\xC0\xAF\x62"), "a\uFFFD\uFFFDb");  // overlong "/" before "b"
+}
+
+TEST(TextTest, IsValidUtf8IsStrict) {
+  EXPECT_TRUE(Text::IsValidUtf8(""));
+  EXPECT_TRUE(Text::IsValidUtf8("plain"));
+  EXPECT_TRUE(Text::IsValidUtf8("Ä ω 😀 \U0010FFFF"));
+  for (std::string_view bad :
+       {"\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
+    SCOPED_TRACE(std::string(bad));
+    EXPECT_FALSE(Text::IsValidUtf8(bad));
+  }
+}
+
+TEST(TextTest, TrimRemovesUnicodeWhiteSpace) {
+  struct Row {
+    std::string in, out;
+  };
+  const Row rows[] = {
+      {"  word\t\r\n", "word"},
+      {"\u00A0\u3000wörd\u2003\u2028", "wörd"},  // no-break, ideographic, em space, line separator
+      {"two words", "two words"},
+      {" \u00A0 ", ""},
+      {"", ""},
+      {"\xFF ", "\xFF"},  // ill-formed bytes are not space and are kept
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(Text::Trim(row.in), row.out);
+  }
+}
+
+}  // namespace
+}  // namespace engine
