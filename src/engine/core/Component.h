@@ -47,6 +47,12 @@ class Component : public Object {
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
 
+  // Hierarchy and geometry notifications, sent by the hierarchy and the UI layer.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
+  // The rect of this object's transform changed size (checked once a frame by the UI).
+  virtual void OnRectTransformDimensionsChange() {}
+
  protected:
   Component() = default;
   // Copies carry only the enabled flag: lifecycle state belongs to the instance.
@@ -65,8 +71,6 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnTransformParentChanged() {}
-  virtual void OnTransformChildrenChanged() {}
 
  private:
   GameObject* owner_ = nullptr;

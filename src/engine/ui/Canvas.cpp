@@ -1,0 +1,64 @@
+// Canvas scaling and the display's safe area.
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+struct ScreenState {
+  Vector2 pixels{540, 960};
+  Rect safeArea{0, 0, 540, 960};
+  bool customSafeArea = false;
+};
+ScreenState& Screen() {
+  static ScreenState state;
+  return state;
+}
+}  // namespace
+
+void Canvas::SetScreenPixels(int width, int height) {
+  Screen().pixels = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+  if (!Screen().customSafeArea) Screen().safeArea = {0, 0, Screen().pixels.x, Screen().pixels.y};
+}
+
+Vector2 Canvas::ScreenPixels() { return Screen().pixels; }
+
+float Canvas::ScaleFactor() {
+  Vector2 p = Screen().pixels;
+  return std::sqrt((p.x / ReferenceResolution().x) * (p.y / ReferenceResolution().y));
+}
+
+Vector2 Canvas::ScreenSize() { return Screen().pixels / ScaleFactor(); }
+
+Rect Canvas::SafeArea() { return Screen().safeArea; }
+
+void Canvas::SetSafeArea(Rect pixels) {
+  Screen().safeArea = pixels;
+  Screen().customSafeArea = true;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::FitToScreen() {
+  RectTransform* rt = rectTransform();
+  if (!rt || rt->parentRect()) return;
+  Vector2 size = ScreenSize();
+  if (rt->sizeDelta() == size && rt->anchorMin() == Vector2{} && rt->pivot() == Vector2{}) return;
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetAnchoredPosition({0, 0});
+  rt->SetSizeDelta(size);
+}
+
+GameObject* CreateCanvas(const std::string& name, int sortingOrder) {
+  GameObject* o = CreateUIObject(name);
+  auto* canvas = o->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->FitToScreen();
+  return o;
+}
+
+}  // namespace engine

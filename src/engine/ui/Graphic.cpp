@@ -1,0 +1,36 @@
+// Mesh caching for graphics.
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::SetColor(const Color& c) {
+  if (c == color_) return;
+  color_ = c;
+  dirty_ = true;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+const VertexHelper& Graphic::Mesh() {
+  Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
+  if (dirty_ || !(r == builtRect_)) {
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
+    builtRect_ = r;
+    dirty_ = false;
+  }
+  return mesh_;
+}
+
+bool Graphic::Raycast(Vector2 localPoint) const {
+  return rectTransform() && rectTransform()->rect().Contains(localPoint);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  if (!rectTransform()) return;
+  vh.AddRect(rectTransform()->rect(), Color32(color_));
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Base of everything drawn on a canvas: a colour, a mesh built in the element's space, an optional
+// texture and the raycast-target flag that hit testing reads (colour and alpha never matter there).
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Math2D.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace engine {
+
+class RectTransform;
+class Texture;
+
+class Graphic : public Component {
+ public:
+  Graphic() = default;
+  Graphic(const Graphic& other) : Component(other), raycastTarget(other.raycastTarget), color_(other.color_) {}
+
+  const Color& color() const { return color_; }
+  void SetColor(const Color& c);
+  bool raycastTarget = true;
+
+  RectTransform* rectTransform() const;
+  void SetVerticesDirty() { dirty_ = true; }
+  // The mesh in local space, rebuilt when marked dirty or when the rect changed.
+  const VertexHelper& Mesh();
+  // Null draws with plain white (the vertex colours alone).
+  virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+  // Hit test against a point in this element's space; the rect by default.
+  virtual bool Raycast(Vector2 localPoint) const;
+
+ protected:
+  // Default: one quad over the rect in the graphic's colour.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  void OnEnable() override { dirty_ = true; }
+
+ private:
+  Color color_ = Color::White();
+  VertexHelper mesh_;
+  Rect builtRect_{};
+  bool dirty_ = true;
+};
+
+}  // namespace engine

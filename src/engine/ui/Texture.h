@@ -1,0 +1,37 @@
+// A picture in memory (RGBA pixels), loaded from a PNG or rasterised from a built-in shape.
+// Renderers upload it once and keep their copy by id. UV (0,0) is the picture's bottom-left.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+ public:
+  // Takes ownership of an RGBA32 surface (converted when it is not).
+  explicit Texture(SDL_Surface* surface);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A picture under the assets folder; null with one error line naming the file when it fails.
+  static std::shared_ptr<Texture> LoadPng(const std::string& assetPath);
+  static std::shared_ptr<Texture> LoadPngFile(const std::string& fullPath);
+
+  int width() const;
+  int height() const;
+  SDL_Surface* surface() const { return surface_; }
+  uint64_t id() const { return id_; }
+  // Nine-slice borders in pixels: left, bottom, right, top.
+  float border[4] = {0, 0, 0, 0};
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  uint64_t id_;
+};
+
+}  // namespace engine
