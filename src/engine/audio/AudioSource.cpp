@@ -1,0 +1,70 @@
+// Audio source playback through the process-wide backend.
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      mute(other.mute),
+      playOnAwake(other.playOnAwake) {}
+
+float AudioSource::EffectiveVolume() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+// A voice of a backend that has since been replaced ended with it; its id means nothing to the new one.
+bool AudioSource::VoiceIsCurrent() const { return voice_ != 0 && voiceBackend_ == AudioSystem::Backend().Id(); }
+
+void AudioSource::Play() {
+  Stop();
+  if (!isActiveAndEnabled()) {
+    Log::Warning("Audio source on " + name() + " is inactive; it cannot play.");
+    return;
+  }
+  if (!clip || clip->empty()) return;
+  AudioBackend& backend = AudioSystem::Backend();
+  appliedVolume_ = EffectiveVolume();
+  voice_ = backend.Play(*clip, appliedVolume_, loop);
+  voiceBackend_ = backend.Id();
+  startTime_ = Time::UnscaledElapsed();
+}
+
+void AudioSource::Stop() {
+  if (VoiceIsCurrent()) AudioSystem::Backend().Stop(voice_);
+  voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const { return VoiceIsCurrent() && AudioSystem::Backend().IsPlaying(voice_); }
+
+double AudioSource::time() const {
+  if (!clip || !isPlaying()) return 0;
+  const double played = Time::UnscaledElapsed() - startTime_;
+  const double length = clip->length();
+  if (length <= 0) return 0;
+  return loop ? std::fmod(played, length) : std::min(played, length);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+void AudioSource::Update() {
+  const float wanted = EffectiveVolume();
+  if (wanted == appliedVolume_ || !VoiceIsCurrent()) return;
+  AudioSystem::Backend().SetVolume(voice_, wanted);
+  appliedVolume_ = wanted;
+}
+
+}  // namespace engine

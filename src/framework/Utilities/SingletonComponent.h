@@ -1,0 +1,68 @@
+// Base of the scene managers: one instance per type, registered when it wakes or found among the
+// loaded scenes on first use. The framework's and the game's copies differ only in logging and in
+// what Exists() means, and each keeps its own instances.
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/Utilities/TypeName.h"
+
+namespace Tamsk {
+
+// Flavour tags: the framework warns about a missing instance and answers Exists() from the cache;
+// the game stays silent and searches.
+struct FrameworkSingletonTag {
+  static constexpr bool kWarnWhenMissing = true;
+  static constexpr bool kExistsSearches = false;
+};
+
+template <class T, class Tag>
+class SingletonComponentBase : public engine::Component {
+ public:
+  static T* Instance() {
+    static_assert(std::is_base_of_v<SingletonComponentBase, T>,
+                  "each copy of the base answers only for its own derived types");
+    if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
+    if (!instance_ && Tag::kWarnWhenMissing) {
+      engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
+                           FullTypeName<T>() + ".");
+    }
+    return instance_.Get();
+  }
+
+  static bool Exists() {
+    static_assert(std::is_base_of_v<SingletonComponentBase, T>,
+                  "each copy of the base answers only for its own derived types");
+    if constexpr (Tag::kExistsSearches) {
+      if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
+    }
+    return static_cast<bool>(instance_);
+  }
+
+  bool SetInstance() {
+    T* mine = gameObject() ? gameObject()->template GetComponent<T>() : nullptr;
+    if (instance_ && instance_.Get() != mine) {
+      engine::Log::Warning("[SingletonComponent] Instance already set for type " + FullTypeName<T>());
+      return false;
+    }
+    instance_ = mine;
+    return true;
+  }
+
+ protected:
+  SingletonComponentBase() = default;
+  SingletonComponentBase(const SingletonComponentBase& other) : engine::Component(other) {}
+  void Awake() override { SetInstance(); }
+
+ private:
+  static inline engine::Ref<T> instance_;
+};
+
+template <class T>
+using SingletonComponent = SingletonComponentBase<T, FrameworkSingletonTag>;
+
+}  // namespace Tamsk

@@ -1,0 +1,111 @@
+// Catalogue reading: every problem is one log line naming the file, and the game goes on with
+// what could be read.
+#include "game/Data/CatalogueLoader.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/JsonNode.h"
+#include "engine/io/TextAssets.h"
+
+namespace Vellum {
+namespace {
+
+class Reporter {
+ public:
+  explicit Reporter(std::vector<CatalogueLoader::Problem>* problems) : problems_(problems) {}
+
+  void Report(engine::LogLevel level, const std::string& path, const std::string& reason) {
+    engine::Log::Write(level, "[CatalogueLoader] " + path + ": " + reason);
+    if (problems_) problems_->push_back({level, path, reason});
+  }
+
+ private:
+  std::vector<CatalogueLoader::Problem>* problems_;
+};
+
+std::string JoinPath(const std::string& dir, const std::string& relative) {
+  if (dir.empty()) return relative;
+  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
+}
+
+// An absent colour keeps the default; a malformed one is reported and keeps it too.
+engine::Color ReadColor(const engine::JsonNode& node, const std::string& what, const std::string& cataloguePath,
+                        Reporter& reporter) {
+  if (node.IsNull()) return engine::Color::White();
+  if (auto color = engine::Color::FromHex(node.AsString())) return *color;
+  reporter.Report(engine::LogLevel::Warning, cataloguePath,
+                  what + " \"" + node.AsString() + "\" is not a #RRGGBB or #RRGGBBAA colour; using white");
+  return engine::Color::White();
+}
+
+}  // namespace
+
+std::vector<PackInfo> CatalogueLoader::Load(const std::string& assetsDir, std::vector<Problem>* problems) {
+  std::string error;
+  const std::string path = JoinPath(assetsDir, CatalogueFileName);
+  auto text = engine::Files::ReadAll(path, &error);
+  if (!text) {
+    Reporter(problems).Report(engine::LogLevel::Error, CatalogueFileName, "cannot be read (" + error + ")");
+    return {};
+  }
+  return Parse(*text, CatalogueFileName, assetsDir, problems);
+}
+
+std::vector<PackInfo> CatalogueLoader::Parse(std::string_view text, const std::string& cataloguePath,
+                                             const std::string& assetsDir, std::vector<Problem>* problems) {
+  Reporter reporter(problems);
+  std::string error;
+  engine::JsonNode root = engine::JsonNode::Parse(text, cataloguePath, &error);
+  if (!error.empty()) {
+    const std::string prefix = cataloguePath + ": ";
+    if (error.starts_with(prefix)) error.erase(0, prefix.size());
+    reporter.Report(engine::LogLevel::Error, cataloguePath, "not valid JSON: " + error);
+    return {};
+  }
+  if (!root["packs"].IsArray()) {
+    reporter.Report(engine::LogLevel::Error, cataloguePath, "has no \"packs\" array");
+    return {};
+  }
+
+  std::vector<PackInfo> packs;
+  for (const engine::JsonNode& packNode : root["packs"].Items()) {
+    PackInfo pack;
+    pack.packName = packNode["packName"].AsString();
+    const std::string packLabel = "pack \"" + pack.packName + "\"";
+    pack.categoryColor = ReadColor(packNode["categoryColor"], packLabel + " categoryColor", cataloguePath, reporter);
+    pack.backgroundColor =
+        ReadColor(packNode["backgroundColor"], packLabel + " backgroundColor", cataloguePath, reporter);
+    pack.color = ReadColor(packNode["color"], packLabel + " color", cataloguePath, reporter);
+    pack.backgroundPath = packNode["background"].AsString();
+    if (!pack.backgroundPath.empty() && !engine::TextAssets::IsSafeRelativePath(pack.backgroundPath)) {
+      reporter.Report(engine::LogLevel::Warning, cataloguePath,
+                      packLabel + " background \"" + pack.backgroundPath + "\" leaves the assets folder; ignored");
+      pack.backgroundPath.clear();
+    }
+
+    for (const engine::JsonNode& categoryNode : packNode["categoryInfos"].Items()) {
+      CategoryInfo category;
+      category.displayName = categoryNode["displayName"].AsString();
+      category.coinsAwarded = categoryNode["coinsAwarded"].AsInt();
+      for (const engine::JsonNode& fileNode : categoryNode["levelFiles"].Items()) {
+        CategoryInfo::LevelFile file;
+        file.path = fileNode.AsString();
+        if (!engine::TextAssets::IsSafeRelativePath(file.path)) {
+          reporter.Report(engine::LogLevel::Error, cataloguePath,
+                          "level file \"" + file.path + "\" of category \"" + category.displayName +
+                              "\" is not a path inside the assets folder");
+        } else {
+          std::string readError;
+          file.contents = engine::Files::ReadAll(JoinPath(assetsDir, file.path), &readError);
+          if (!file.contents)
+            reporter.Report(engine::LogLevel::Error, file.path, "cannot be read (" + readError + ")");
+        }
+        category.levelFiles.push_back(std::move(file));
+      }
+      pack.categoryInfos.push_back(std::move(category));
+    }
+    packs.push_back(std::move(pack));
+  }
+  return packs;
+}
+
+}  // namespace Vellum
