@@ -1,34 +1,133 @@
-// Runs the frame loop on the game's scenes until quit or the time limit.
+// Runs the frame loop on the game's scenes until quit or the time limit. Input-phase hooks are
+// added in the order events must flow: the window's pump and the replay feed the event system,
+// which is installed after them so their events dispatch in the same frame.
 #include "app/GameApp.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <memory>
 
+#include "app/DemoScene.h"
+#include "app/DesktopWindow.h"
+#include "app/ReplayScript.h"
+#include "app/Screenshots.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAssets.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Data/AssetChecker.h"
 
 namespace app {
+namespace {
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr const char* kWindowTitle = "Word Wheel";
+// A real clock paces frames to this unless the game asks for another rate.
+constexpr int kDefaultFrameRate = 60;
+// Without a window there is nothing to close, so a headless run without --seconds stops here.
+constexpr double kHeadlessDefaultSeconds = 10;
+}  // namespace
+
+int GameApp::RunChecks() {
+  // The checker prints its own findings; the engine log would repeat each refusal.
+  engine::Log::SetEnabled(false);
+  int result = 0;
+  if (options_.checkAssets) {
+    std::string dir = options_.assetsDir.empty() ? engine::TextAssets::Root() : options_.assetsDir;
+    result = std::max(result, Vellum::AssetChecker::CheckAssets(dir, std::cout));
+  }
+  if (!options_.checkLevels.empty()) {
+    result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, std::cout));
+  }
+  return result;
+}
 
 int GameApp::Run() {
+  if (options_.checkAssets || !options_.checkLevels.empty()) return RunChecks();
+  // Outside input is checked before anything runs: a bad replay is a usage error.
+  ReplayScript replay;
+  if (!options_.inputFile.empty()) {
+    std::string error;
+    if (!ReplayScript::Load(options_.inputFile, replay, error)) {
+      std::fprintf(stderr, "wordgame: %s\n%s", error.c_str(), UsageText().c_str());
+      return 2;
+    }
+  }
+
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
   if (!options_.assetsDir.empty()) engine::TextAssets::SetRoot(options_.assetsDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
+
+  std::unique_ptr<DesktopWindow> window;
+  std::unique_ptr<engine::SdlRenderer> software;
+  if (options_.headless) {
+    engine::Canvas::SetScreenPixels(kWindowWidth, kWindowHeight);
+    if (!options_.screenshots.empty()) {
+      software = engine::SdlRenderer::Software(kWindowWidth, kWindowHeight);
+      if (!software) {
+        std::fprintf(stderr, "wordgame: cannot create the software renderer for screenshots\n");
+        return 1;
+      }
+    }
+  } else {
+    std::string error;
+    window = DesktopWindow::Open(kWindowTitle, kWindowWidth, kWindowHeight, error);
+    if (!window) {
+      std::fprintf(stderr, "wordgame: %s (use --headless to run without a display)\n", error.c_str());
+      return 1;
+    }
+  }
 
   std::unique_ptr<engine::Clock> clock;
   if (options_.fixedFps > 0) clock = std::make_unique<engine::SimulatedClock>(options_.fixedFps);
   else clock = std::make_unique<engine::RealClock>();
   engine::Engine engine(std::move(clock));
-  engine::Engine::RegisterScene("Main_Grid", [](engine::Scene&) {});
-  engine.LoadSceneNow("Main_Grid");
-  // Without a window there is nothing to close, so a headless run needs a limit.
+  if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
+
+  if (window) engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
+  // Replay times are read on the unscaled clock, like the run's limit, so a paused game cannot
+  // hold the replay back.
+  engine.AddPhaseHook(engine::FramePhase::Input, [&] { replay.PlayDue(engine::Time::UnscaledElapsed()); });
+  engine::EventSystem::Install(engine);
+  engine::UiSystem::Install(engine);
+
+  Screenshots screenshots(options_.screenshots);
+  engine.AddPhaseHook(engine::FramePhase::Render, [&] {
+    double now = engine::Time::UnscaledElapsed();
+    bool due = screenshots.AnyDue(now);
+    if (window) {
+      // A presented frame cannot be read back, so the window keeps a copy only when one is due.
+      window->renderer().SetCaptureFrames(due);
+      engine::CanvasDrawer::Draw(window->renderer());
+      if (due) screenshots.SaveDue(now, window->renderer());
+      window->renderer().SetCaptureFrames(false);
+    } else if (due && software) {
+      engine::CanvasDrawer::Draw(*software);
+      screenshots.SaveDue(now, *software);
+    }
+  });
+
+  DemoScene::Register();
+  engine.LoadSceneNow(DemoScene::Name);
+
   double limit = options_.seconds;
-  if (options_.headless && limit < 0) limit = 10;
+  if (!window && limit < 0) limit = kHeadlessDefaultSeconds;
   engine.Run(limit);
+  double endTime = engine::Time::UnscaledElapsed();
+  // Closing the window or the time limit both end the run as an application pause, then quit.
   engine.Shutdown();
-  return 0;
+  screenshots.ReportMissed(endTime);
+  return screenshots.AllSaved() ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// The program around the engine: data and asset folders, the clock, the scenes and the frame loop.
+// The program around the engine: data and asset folders, the clock, the window or the headless
+// renderer, input replay and screenshots, the scenes and the frame loop.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -8,10 +9,13 @@ namespace app {
 class GameApp {
  public:
   explicit GameApp(Options options) : options_(std::move(options)) {}
-  // Returns the process exit code.
+  // Returns the process exit code: 0, 1 when the run failed (no window, a screenshot not saved),
+  // 2 for a usage error found before running (a bad replay file).
   int Run();
 
  private:
+  // --check-assets and --check-level: validate content instead of playing.
+  int RunChecks();
   Options options_;
 };
 

@@ -49,16 +49,8 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *gCurrent; }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
-void Engine::Guard(Component* component, const char* what, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) +
-                   " threw: " + e.what());
-  } catch (...) {
-    Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) +
-                   " threw an unknown exception");
-  }
+void Engine::ReportException(Component* component, const char* what, const char* message) {
+  Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) + " threw: " + message);
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -103,7 +103,17 @@ class Engine {
   void OnComponentEnabledChanged(Component* component);
   bool WakeHeld() const { return wakeHold_ > 0; }
   // Runs a callback, logging an exception with the component's name instead of letting it out.
-  static void Guard(Component* component, const char* what, const std::function<void()>& call);
+  template <class F>
+  static void Guard(Component* component, const char* what, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      ReportException(component, what, e.what());
+    } catch (...) {
+      ReportException(component, what, "an unknown exception");
+    }
+  }
+  static void ReportException(Component* component, const char* what, const char* message);
 
  private:
   void EnableComponent(Component* c);

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -46,7 +48,10 @@ void Canvas::FitToScreen() {
   RectTransform* rt = rectTransform();
   if (!rt || rt->parentRect()) return;
   Vector2 size = ScreenSize();
-  if (rt->sizeDelta() == size && rt->anchorMin() == Vector2{} && rt->pivot() == Vector2{}) return;
+  if (rt->sizeDelta() == size && rt->anchorMin() == Vector2{} && rt->anchorMax() == Vector2{} &&
+      rt->pivot() == Vector2{} && rt->anchoredPosition() == Vector2{}) {
+    return;
+  }
   rt->SetAnchors({0, 0}, {0, 0});
   rt->SetPivot({0, 0});
   rt->SetAnchoredPosition({0, 0});
@@ -54,6 +59,8 @@ void Canvas::FitToScreen() {
 }
 
 GameObject* CreateCanvas(const std::string& name, int sortingOrder) {
+  // The UI pass keeps the canvas fitted to the window and sends the size notices under it.
+  UiSystem::Install(Engine::Current());
   GameObject* o = CreateUIObject(name);
   auto* canvas = o->AddComponent<Canvas>();
   canvas->sortingOrder = sortingOrder;

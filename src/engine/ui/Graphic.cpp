@@ -1,6 +1,8 @@
 // Mesh caching for graphics.
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,9 +17,10 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 const VertexHelper& Graphic::Mesh() {
   Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
-  if (dirty_ || !(r == builtRect_)) {
+  if (dirty_ || !(r == builtRect_) || IsMeshOutdated()) {
     mesh_.Clear();
     OnPopulateMesh(mesh_);
+    if (gameObject()) BaseMeshEffect::ApplyAll(*gameObject(), mesh_);
     builtRect_ = r;
     dirty_ = false;
   }

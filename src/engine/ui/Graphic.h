@@ -25,7 +25,8 @@ class Graphic : public Component {
 
   RectTransform* rectTransform() const;
   void SetVerticesDirty() { dirty_ = true; }
-  // The mesh in local space, rebuilt when marked dirty or when the rect changed.
+  // The mesh in local space, rebuilt when marked dirty, when the rect changed or when the graphic
+  // reports it outdated; the mesh effects on the same object then modify it in component order.
   const VertexHelper& Mesh();
   // Null draws with plain white (the vertex colours alone).
   virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
@@ -35,6 +36,9 @@ class Graphic : public Component {
  protected:
   // Default: one quad over the rect in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh);
+  // For meshes that depend on more than the rect and the marked changes (the window's pixel scale,
+  // a font atlas that was rebuilt).
+  virtual bool IsMeshOutdated() const { return false; }
   void OnEnable() override { dirty_ = true; }
 
  private:

@@ -73,17 +73,24 @@ Vector2 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector2 p) { SetAnchoredPosition(anchoredPosition_ + (p - localPosition())); }
 
+namespace {
+// A plain transform has no geometry: it sits at the origin of the nearest rect transform above it.
+// The world matrix and the world-keeping operations must agree on that ancestor.
+RectTransform* GeometryParent(const Transform* t) {
+  Transform* p = t->parent();
+  while (p && !dynamic_cast<RectTransform*>(p)) p = p->parent();
+  return static_cast<RectTransform*>(p);
+}
+}  // namespace
+
 Matrix2D RectTransform::localToWorld() const {
   Matrix2D local = Matrix2D::TRS(localPosition(), rotation_, localScale_);
-  Transform* p = parent();
-  // Walk up past plain transforms to the nearest rect transform.
-  while (p && !dynamic_cast<RectTransform*>(p)) p = p->parent();
-  if (auto* rp = dynamic_cast<RectTransform*>(p)) return rp->localToWorld() * local;
+  if (RectTransform* rp = GeometryParent(this)) return rp->localToWorld() * local;
   return local;
 }
 
 void RectTransform::SetPosition(Vector2 world) {
-  RectTransform* p = parentRect();
+  RectTransform* p = GeometryParent(this);
   Vector2 local = p ? p->worldToLocal().MultiplyPoint(world) : world;
   SetLocalPosition(local);
 }
@@ -106,7 +113,7 @@ void RectTransform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   Matrix2D world = localToWorld();
   Transform::SetParent(newParent, true);
-  RectTransform* p = parentRect();
+  RectTransform* p = GeometryParent(this);
   Matrix2D local = p ? p->worldToLocal() * world : world;
   rotation_ = local.RotationDegrees();
   localScale_ = local.Scale();

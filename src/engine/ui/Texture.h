@@ -26,12 +26,17 @@ class Texture {
   int height() const;
   SDL_Surface* surface() const { return surface_; }
   uint64_t id() const { return id_; }
+  // Bumped by code that draws into the surface after creation (a font atlas gaining glyphs), so
+  // renderers upload the pixels again.
+  unsigned version() const { return version_; }
+  void MarkPixelsChanged() { ++version_; }
   // Nine-slice borders in pixels: left, bottom, right, top.
   float border[4] = {0, 0, 0, 0};
 
  private:
   SDL_Surface* surface_ = nullptr;
   uint64_t id_;
+  unsigned version_ = 0;
 };
 
 }  // namespace engine

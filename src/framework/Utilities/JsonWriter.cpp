@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/io/Text.h"
+
 namespace Tamsk {
 namespace {
 
@@ -47,6 +49,13 @@ void Write(std::string& out, const SaveValue& value, bool q) {
 void AppendJsonString(std::string& out, std::string_view text, bool addQuoteEscapes) {
   if (addQuoteEscapes) out += '\\';
   out += '"';
+  // Ill-formed UTF-8 would make the whole save unreadable to the JSON reader on the next start,
+  // so it is written as U+FFFD and the rest of the document stays readable.
+  std::string valid;
+  if (!engine::Text::IsValidUtf8(text)) {
+    valid = engine::Text::ToValidUtf8(text);
+    text = valid;
+  }
   for (unsigned char c : text) {
     switch (c) {
       case '"': out += "\\\""; break;

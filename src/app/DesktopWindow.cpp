@@ -1,0 +1,134 @@
+// SDL window, renderer and event translation.
+#include "app/DesktopWindow.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+namespace app {
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height,
+                                                   std::string& error) {
+  // Phones report their back key only when asked to keep it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  auto renderer = engine::SdlRenderer::ForWindow(window);
+  if (!renderer) {
+    error = "cannot create the window's renderer";
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  std::unique_ptr<DesktopWindow> result(new DesktopWindow(window, std::move(renderer)));
+  result->UpdateScreenPixels();
+  return result;
+}
+
+DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {}
+
+DesktopWindow::~DesktopWindow() {
+  renderer_.reset();  // the renderer goes before its window
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void DesktopWindow::UpdateScreenPixels() {
+  engine::PixelSize pixels = renderer_->OutputPixels();
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  engine::Canvas::SetScreenPixels(pixels.width, pixels.height);
+  // Root canvases take the new screen size at once, before this frame's hit tests and drawing.
+  if (engine::Engine::HasCurrent()) {
+    for (engine::Canvas* canvas : engine::Engine::Current().FindObjectsOfType<engine::Canvas>(true)) canvas->FitToScreen();
+  }
+}
+
+engine::Vector2 DesktopWindow::FromWindow(int x, int y) const {
+  // With a high-density display the window's points are fewer than its pixels.
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  engine::PixelSize pixels = renderer_->OutputPixels();
+  float px = x * (w > 0 ? static_cast<float>(pixels.width) / w : 1.0f);
+  float py = y * (h > 0 ? static_cast<float>(pixels.height) / h : 1.0f);
+  float scale = engine::Canvas::ScaleFactor();
+  return {px / scale, py / scale};
+}
+
+engine::Vector2 DesktopWindow::FromTouch(float x, float y) const {
+  engine::Vector2 size = engine::Canvas::ScreenSize();
+  return {x * size.x, y * size.y};
+}
+
+void DesktopWindow::LoseFocus(engine::EventSystem* events) {
+  // The finger that was down is forgotten with the press it drove.
+  fingerDown_ = false;
+  if (events) events->FocusLost();
+}
+
+void DesktopWindow::PumpEvents(engine::Engine& engine) {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine.Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenPixels();
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus(events);
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        LoseFocus(events);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE) engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+        else if (e.key.keysym.sym == SDLK_AC_BACK) engine::Input::QueueKeyDown(engine::KeyCode::Back);
+        break;
+      // Touches arrive as finger events; SDL's mouse copies of them are skipped so a tap is one press.
+      case SDL_MOUSEBUTTONDOWN:
+        if (events && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          events->PointerDown(FromWindow(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (events && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          events->PointerUp(FromWindow(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (events && e.motion.which != SDL_TOUCH_MOUSEID) events->PointerMove(FromWindow(e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+        if (events && e.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {
+          fingerDown_ = true;
+          finger_ = e.tfinger.fingerId;
+          events->PointerDown(FromTouch(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (events && fingerDown_ && e.tfinger.fingerId == finger_) events->PointerMove(FromTouch(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (events && fingerDown_ && e.tfinger.fingerId == finger_) {
+          fingerDown_ = false;
+          events->PointerUp(FromTouch(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+// The desktop front end: a resizable portrait SDL window with its renderer, and the pump that
+// turns SDL's mouse, touch, key and window events into the game's pointer events and keys.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+class Engine;
+class EventSystem;
+}
+
+namespace app {
+
+class DesktopWindow {
+ public:
+  // Null, with the reason in error, when no window can be opened (no display).
+  static std::unique_ptr<DesktopWindow> Open(const std::string& title, int width, int height, std::string& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Runs in the input phase: pointer events go to the event system (canvas units, origin
+  // top-left), Escape and the platform back key to Input, focus loss ends a press, a resize
+  // rescales the canvases and closing the window asks the engine to quit.
+  void PumpEvents(engine::Engine& engine);
+  engine::SdlRenderer& renderer() { return *renderer_; }
+  // Reads the window's size in pixels into the canvas scale (at start and after a resize).
+  void UpdateScreenPixels();
+
+ private:
+  DesktopWindow(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer);
+  // Window coordinates (points) to screen points in canvas units.
+  engine::Vector2 FromWindow(int x, int y) const;
+  engine::Vector2 FromTouch(float x, float y) const;
+  void LoseFocus(engine::EventSystem* events);
+
+  SDL_Window* window_;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+  // One pointer: the first finger down drives it until it lifts; other fingers are ignored.
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+// An input replay: one event a line, "T verb args" with T in seconds of game time, played into
+// the frame's input phase on the first frame whose time has reached T. Pointer coordinates are
+// canvas units with the origin at the top-left and y down, as the game receives them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Math2D.h"
+
+namespace app {
+
+struct ReplayEvent {
+  double time = 0;
+  std::string verb;
+  std::vector<std::string> args;  // the words after the verb, as written
+  engine::Vector2 point;          // filled by the pointer verbs
+  int line = 0;
+};
+
+class ReplayScript {
+ public:
+  // A verb checks a line's arguments (and may fill the event from them), then plays the event
+  // when it is due. Built in: "down X Y", "move X Y", "up X Y" and "key back".
+  struct Verb {
+    // Empty when the arguments are good, else why the line is malformed.
+    std::function<std::string(ReplayEvent&)> parse;
+    std::function<void(const ReplayEvent&)> play;
+  };
+  // Verbs that need the game (a word traced over the wheel, a click on a named object) are added
+  // here by the app before the script is read; a name already taken is replaced.
+  static void RegisterVerb(const std::string& name, Verb verb);
+  static bool HasVerb(const std::string& name);
+
+  // False with "FILE:LINE: reason" (or "FILE: reason") in error when the text or file is bad.
+  static bool Parse(std::string_view text, const std::string& fileName, ReplayScript& out, std::string& error);
+  static bool Load(const std::string& path, ReplayScript& out, std::string& error);
+
+  const std::vector<ReplayEvent>& Events() const { return events_; }
+  // Plays, in order, every event not yet played whose time is at most now; returns the count.
+  int PlayDue(double now);
+  bool Finished() const { return next_ >= events_.size(); }
+
+ private:
+  static std::map<std::string, Verb>& Verbs();
+  std::vector<ReplayEvent> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,148 @@
+// The canvas walk: canvas units become window pixels (y flipped), group alpha and mask clips
+// are carried down the tree, and graphics wholly outside their clip are skipped.
+#include "engine/render/CanvasDrawer.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+namespace {
+
+Color& Background() {
+  static Color background = Color::Black();
+  return background;
+}
+
+struct Walk {
+  Renderer& renderer;
+  float kx, ky;       // pixels per canvas unit on each axis
+  float screenTop;    // the screen's height in canvas units: world y is flipped against it
+  CanvasDrawer::Stats stats;
+  std::vector<RenderVertex> buffer;
+
+  Rect ToPixels(const Rect& world) const {
+    return {world.x * kx, (screenTop - world.yMax()) * ky, world.width * kx, world.height * ky};
+  }
+
+  void DrawGraphic(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
+    auto* rt = graphic.rectTransform();
+    if (!rt) return;
+    const VertexHelper& mesh = graphic.Mesh();
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    const Matrix2D m = rt->localToWorld();
+    buffer.resize(mesh.vertices.size());
+    bool visible = false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      const UIVertex& v = mesh.vertices[i];
+      const Vector2 w = m.MultiplyPoint(v.position);
+      RenderVertex& out = buffer[i];
+      out.x = w.x * kx;
+      out.y = (screenTop - w.y) * ky;
+      out.color = v.color;
+      out.color.a = static_cast<uint8_t>(v.color.a * alpha + 0.5f);
+      out.u = v.uv.x;
+      out.v = 1 - v.uv.y;  // texture rows are stored top-down
+      visible = visible || out.color.a > 0;
+      x0 = std::min(x0, out.x);
+      x1 = std::max(x1, out.x);
+      y0 = std::min(y0, out.y);
+      y1 = std::max(y1, out.y);
+    }
+    if (!visible) return;
+    if (clip && !clip->Overlaps(Rect::MinMax({x0, y0}, {x1, y1}))) return;
+    auto texture = graphic.mainTexture();
+    renderer.DrawGeometry(buffer, mesh.indices, texture.get(), clip);
+    ++stats.graphics;
+    stats.vertices += static_cast<int>(buffer.size());
+  }
+
+  void DrawObject(GameObject& object, float parentAlpha, std::optional<Rect> clip) {
+    if (!object.activeSelf()) return;
+    float alpha = 1;
+    bool ignoreParents = false;
+    std::vector<Graphic*> graphics;
+    for (const auto& c : object.Components()) {
+      if (!c->enabled()) continue;
+      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        alpha *= group->alpha;
+        ignoreParents = ignoreParents || group->ignoreParentGroups;
+      } else if (auto* mask = dynamic_cast<RectMask2D*>(c.get())) {
+        Rect r = ToPixels(mask->WorldClipRect());
+        clip = clip ? clip->Intersect(r) : r;
+      } else if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+        graphics.push_back(graphic);
+      }
+    }
+    if (!ignoreParents) alpha *= parentAlpha;
+    if (alpha > 0) {
+      for (Graphic* g : graphics) DrawGraphic(*g, alpha, clip);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), alpha, clip);
+  }
+};
+
+// Canvases not inside another canvas, in scene order.
+void CollectRootCanvases(GameObject& object, std::vector<std::pair<Canvas*, GameObject*>>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+    out.emplace_back(canvas, &object);
+    return;
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i) CollectRootCanvases(*object.Child(i), out);
+}
+
+}  // namespace
+
+void CanvasDrawer::SetBackgroundColor(Color color) { Background() = color; }
+Color CanvasDrawer::BackgroundColor() { return Background(); }
+
+CanvasDrawer::Stats CanvasDrawer::Draw(Renderer& renderer) {
+  renderer.BeginFrame(Background());
+  Stats stats = DrawCanvases(renderer);
+  renderer.EndFrame();
+  return stats;
+}
+
+CanvasDrawer::Stats CanvasDrawer::DrawCanvases(Renderer& renderer) {
+  std::vector<std::pair<Canvas*, GameObject*>> canvases;
+  if (Engine::HasCurrent()) {
+    for (Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()}) {
+      for (size_t i = 0; i < scene->RootCount(); ++i) CollectRootCanvases(*scene->Root(i), canvases);
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+
+  // The canvas lays out for Canvas::ScreenPixels; a renderer of another size stretches it to fit.
+  const PixelSize output = renderer.OutputPixels();
+  const Vector2 screen = Canvas::ScreenPixels();
+  const float scale = Canvas::ScaleFactor();
+  Walk walk{renderer,
+            scale * (output.width > 0 ? output.width / screen.x : 1),
+            scale * (output.height > 0 ? output.height / screen.y : 1),
+            Canvas::ScreenSize().y,
+            {},
+            {}};
+  for (auto& [canvas, object] : canvases) {
+    float alpha = object->parent() ? CanvasGroup::EffectiveAlpha(object->parent()) : 1;
+    std::optional<Rect> clip;
+    if (object->parent()) {
+      if (auto c = RectMask2D::ClipRectFor(object->parent())) clip = walk.ToPixels(*c);
+    }
+    walk.DrawObject(*object, alpha, clip);
+  }
+  return walk.stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The SDL renderer: over a window's SDL_Renderer, or as a software renderer drawing into its own
+// surface (headless runs, screenshots, tests). Textures are uploaded once per renderer and kept by id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Null, with one error line, when SDL cannot make the renderer.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+  static std::unique_ptr<SdlRenderer> Software(int width, int height);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(Color clear) override;
+  void DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices, const Texture* texture,
+                    const std::optional<Rect>& clip) override;
+  void EndFrame() override;
+  PixelSize OutputPixels() const override;
+
+  // A window renderer keeps a copy of each finished frame while this is on, for SavePng and
+  // ReadPixel (a presented frame cannot be read back). The software renderer always has its frame.
+  void SetCaptureFrames(bool capture) { captureFrames_ = capture; }
+  // The last finished frame as a PNG; false, with one error line naming the file, when it fails.
+  bool SavePng(const std::string& path) const;
+  // A pixel of the last finished frame; transparent black outside it or without a frame.
+  Color32 ReadPixel(int x, int y) const;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  int drawCallsLastFrame() const { return lastDrawCalls_; }
+  size_t cachedTextureCount() const { return textures_.size(); }
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+  SDL_Texture* Upload(const Texture& texture, bool pixelExact);
+  void SetClip(const std::optional<Rect>& clip);
+  void EvictUnused();
+
+  struct Cached {
+    SDL_Texture* linear = nullptr;   // for textures drawn scaled or turned
+    SDL_Texture* nearest = nullptr;  // for textures drawn 1:1 (glyphs, shapes made for the pixel scale)
+    unsigned version = 0;
+    int width = 0, height = 0;
+    int64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;   // the software renderer's frame; null for a window
+  SDL_Surface* capture_ = nullptr;  // a window's last captured frame
+  bool captureFrames_ = false;
+  std::unordered_map<uint64_t, Cached> textures_;
+  std::vector<int> indices_;  // the draw's indices, rewritten for SDL's rect copies
+  int64_t frame_ = 0;
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
+  bool clipOn_ = false;
+  int clipRect_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// A TrueType font file opened at one pixel size (SDL_ttf), with its metrics and a glyph atlas that
+// grows as glyphs are first drawn. Fonts are shared per (file, pixel size) and work without a window.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+class Font {
+ public:
+  // A glyph's ink box relative to the pen on the baseline (pixels, y up) and its place in the atlas.
+  struct Glyph {
+    int left = 0, bottom = 0, width = 0, height = 0;
+    int atlasX = 0, atlasY = 0;  // top-left corner in the atlas surface
+    bool visible = false;        // false for blanks, or when the atlas had no room
+  };
+
+  // The font of file at pixelSize (clamped to 1..1000); null when the file cannot be opened, with
+  // one error line naming the file the first time.
+  static std::shared_ptr<Font> Get(const std::string& file, int pixelSize);
+  static std::string RegularPath();
+  static std::string BoldPath();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int pixelSize() const { return pixelSize_; }
+  int ascent() const { return ascent_; }    // above the baseline
+  int descent() const { return descent_; }  // below the baseline, negative
+  int height() const { return ascent_ - descent_; }
+  int lineSkip() const { return lineSkip_; }  // baseline to baseline
+
+  int Advance(char32_t codePoint);
+  int Kerning(char32_t previous, char32_t next);
+  // Rasterises the glyph into the atlas on first use.
+  const Glyph& GetGlyph(char32_t codePoint);
+
+  std::shared_ptr<Texture> atlas() const { return atlas_; }
+  // Changes when the atlas is replaced by a larger one (glyph coordinates stay, uvs change).
+  unsigned generation() const { return generation_; }
+
+  static constexpr int MaxAtlasSize = 4096;
+
+ private:
+  Font(_TTF_Font* font, int pixelSize);
+  bool Place(int width, int height, int* x, int* y);
+  bool GrowAtlas();
+
+  _TTF_Font* font_;
+  int pixelSize_, ascent_, descent_, lineSkip_;
+  std::map<char32_t, int> advances_;
+  std::map<char32_t, Glyph> glyphs_;
+  std::shared_ptr<Texture> atlas_;
+  unsigned generation_ = 0;
+  int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;  // shelf packing with a 1-pixel gap
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// Layout element: any change asks the surrounding layout for a new pass.
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* LayoutElement::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void LayoutElement::SetDirty() {
+  if (!isActiveAndEnabled()) return;
+  LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+// The wishes just went away: the parent group has to lay out without them.
+void LayoutElement::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+}  // namespace engine

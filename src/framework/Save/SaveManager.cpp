@@ -1,0 +1,182 @@
+// The save file's reading, damage handling and whole-document writing.
+#include "framework/Save/SaveManager.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "framework/Utilities/JsonWriter.h"
+#include "framework/Utilities/Utilities.h"
+
+namespace Tamsk {
+namespace {
+
+// Writes a member read from the file back in the writer's own compact form, for a saveable that
+// is gone before it could give a fresher record.
+void AppendNode(std::string& out, const engine::JsonNode& node) {
+  if (node.IsObject()) {
+    out += '{';
+    bool first = true;
+    for (const auto& key : node.Keys()) {
+      if (!first) out += ',';
+      first = false;
+      AppendJsonString(out, key);
+      out += ':';
+      AppendNode(out, node[key]);
+    }
+    out += '}';
+  } else if (node.IsArray()) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : node.Items()) {
+      if (!first) out += ',';
+      first = false;
+      AppendNode(out, item);
+    }
+    out += ']';
+  } else if (node.IsString()) {
+    AppendJsonString(out, node.AsString());
+  } else if (node.IsBool()) {
+    out += node.AsBool() ? "true" : "false";
+  } else if (node.IsNumber()) {
+    out += node.AsString();
+  } else {
+    out += "null";
+  }
+}
+
+}  // namespace
+
+std::string SaveManager::SaveFilePath() { return engine::DataFolder::Path() + "/save.json"; }
+
+void SaveManager::Register(ISaveable* saveable) {
+  if (saveable == nullptr) return;
+  Registration entry{saveable, saveable->Liveness(), saveable->SaveId(), std::nullopt};
+  for (auto& existing : saveables) {
+    bool alive = !existing.alive.expired();
+    if (alive && existing.saveable == saveable) return;
+    if (existing.saveId != entry.saveId) continue;
+    // One member per id: a newcomer with a known id (a reloaded scene's controller) takes over the
+    // slot, and the member written so far stays until the newcomer writes its own.
+    if (alive) {
+      engine::Log::Warning("[SaveManager] Two saveables use the save id \"" + entry.saveId +
+                           "\"; the later registration is written.");
+    }
+    entry.lastText = std::move(existing.lastText);
+    existing = std::move(entry);
+    return;
+  }
+  saveables.push_back(std::move(entry));
+}
+
+std::optional<engine::JsonNode> SaveManager::LoadSave(ISaveable* saveable) {
+  if (saveable == nullptr) return std::nullopt;
+  return LoadSave(saveable->SaveId());
+}
+
+std::optional<engine::JsonNode> SaveManager::LoadSave(const std::string& saveId) {
+  // A damaged file that could not be moved aside is not read again: once is enough to report it.
+  if (!loadedSave && (writeBlocked_ || !ReadDocument())) return std::nullopt;
+  if (!loadedSave->HasMember(saveId)) return std::nullopt;
+  return (*loadedSave)[saveId];
+}
+
+bool SaveManager::ReadDocument() {
+  const std::string path = SaveFilePath();
+  if (!engine::Files::Exists(path)) return false;
+  std::string error;
+  std::optional<std::string> text = engine::Files::ReadAll(path, &error);
+  if (!text) {
+    KeepDamagedFileAside(path, path + ": cannot be read: " + error);
+    return false;
+  }
+  engine::JsonNode document = engine::JsonNode::Parse(*text, path, &error);
+  if (!error.empty()) {
+    KeepDamagedFileAside(path, error);
+    return false;
+  }
+  // A document of JSON null holds nothing: it counts as no file and may be replaced.
+  if (document.IsNull()) return false;
+  if (!document.IsObject()) {
+    KeepDamagedFileAside(path, path + ": the save document is not a JSON object");
+    return false;
+  }
+  loadedSave = std::move(document);
+  return true;
+}
+
+void SaveManager::KeepDamagedFileAside(const std::string& path, const std::string& reason) {
+  std::string error;
+  std::string keptAs = engine::Files::KeepAside(path, &error);
+  if (keptAs.empty()) {
+    writeBlocked_ = true;
+    engine::Log::Error("[SaveManager] " + reason + "; it could not be moved aside (" + error +
+                       "), so the save file is not written this run.");
+    return;
+  }
+  engine::Log::Error("[SaveManager] " + reason + "; kept it aside as " + keptAs +
+                     " and started without a save.");
+}
+
+std::optional<std::string> SaveManager::MemberText(Registration& registration) {
+  if (!registration.alive.expired()) {
+    ISaveable* saveable = registration.saveable;
+    try {
+      registration.saveId = saveable->SaveId();
+      registration.lastText = Utilities::ConvertToJsonString(SaveValue(saveable->Save()), false);
+    } catch (const std::exception& e) {
+      engine::Log::Error("[SaveManager] Saving \"" + registration.saveId + "\" failed (" + e.what() +
+                         "); its last record is written instead.");
+    } catch (...) {
+      engine::Log::Error("[SaveManager] Saving \"" + registration.saveId +
+                         "\" failed; its last record is written instead.");
+    }
+  }
+  // Gone (or failing) before it ever gave a record this run: what the file held is its last record.
+  if (!registration.lastText && loadedSave && loadedSave->HasMember(registration.saveId)) {
+    std::string text;
+    AppendNode(text, (*loadedSave)[registration.saveId]);
+    registration.lastText = std::move(text);
+  }
+  return registration.lastText;
+}
+
+void SaveManager::Save() {
+  if (saveables.empty() || writeBlocked_) return;
+  // Look at the file before the first write, so a damaged one is kept aside, not overwritten.
+  if (!wroteOnce_ && !loadedSave) ReadDocument();
+  if (writeBlocked_) return;
+
+  std::string text = "{";
+  bool first = true;
+  for (auto& registration : saveables) {
+    std::optional<std::string> member = MemberText(registration);
+    if (!member) continue;
+    if (!first) text += ',';
+    first = false;
+    AppendJsonString(text, registration.saveId);
+    text += ':';
+    text += *member;
+  }
+  text += '}';
+
+  const std::string path = SaveFilePath();
+  std::string error;
+  if (!engine::Files::WriteAtomic(path, text, &error)) {
+    engine::Log::Error("[SaveManager] Could not write the save file " + path + " (" + error +
+                       "); the previous file is kept.");
+    return;
+  }
+  wroteOnce_ = true;
+}
+
+void SaveManager::Start() { engine::Log::Info("Save file path: " + SaveFilePath()); }
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void SaveManager::OnDestroy() { Save(); }
+
+}  // namespace Tamsk

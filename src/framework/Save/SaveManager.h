@@ -1,0 +1,60 @@
+// Owns the save file: hands each saveable its stored member and writes every registered
+// saveable's record, in registration order, when the application pauses or the manager goes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/JsonNode.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Utilities/SingletonComponent.h"
+
+namespace Tamsk {
+
+class SaveManager : public SingletonComponent<SaveManager> {
+  ENGINE_COMPONENT(SaveManager)
+ public:
+  SaveManager() = default;
+  // A copy starts with no registrations and no document of its own.
+  SaveManager(const SaveManager& other) : SingletonComponent<SaveManager>(other) {}
+
+  // The persistent data folder followed by "/save.json".
+  static std::string SaveFilePath();
+
+  void Register(ISaveable* saveable);
+
+  std::optional<engine::JsonNode> LoadSave(ISaveable* saveable);
+  // The member stored under saveId, or none (no file, an unreadable file, or no such member).
+  // The file is parsed once; the document is kept for the rest of the run.
+  std::optional<engine::JsonNode> LoadSave(const std::string& saveId);
+
+ protected:
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  struct Registration {
+    ISaveable* saveable = nullptr;
+    std::weak_ptr<const void> alive;
+    std::string saveId;
+    // The member's text as last written; a saveable that is gone keeps it.
+    std::optional<std::string> lastText;
+  };
+
+  bool ReadDocument();
+  // Moves a file that could not be read out of the way so it is never overwritten.
+  void KeepDamagedFileAside(const std::string& path, const std::string& reason);
+  std::optional<std::string> MemberText(Registration& registration);
+  void Save();
+
+  std::vector<Registration> saveables;
+  std::optional<engine::JsonNode> loadedSave;
+  bool wroteOnce_ = false;
+  // A damaged file that could not be moved aside: writing would destroy it.
+  bool writeBlocked_ = false;
+};
+
+}  // namespace Tamsk

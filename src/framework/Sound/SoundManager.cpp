@@ -1,0 +1,147 @@
+// Sound playback by id, the per-frame release of finished one-shot sounds, the on/off switches and
+// their save record.
+#include "framework/Sound/SoundManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/Save/SaveManager.h"
+
+namespace Tamsk {
+
+SoundManager::SoundManager(const SoundManager& other)
+    : SingletonComponent<SoundManager>(other), ISaveable(other), soundInfos(other.soundInfos) {}
+
+void SoundManager::Awake() {
+  SingletonComponent<SoundManager>::Awake();
+  if (SaveManager* saves = SaveManager::Instance()) saves->Register(this);
+  playingAudioSources.clear();
+  loopingAudioSources.clear();
+  if (!LoadSave()) {
+    isMusicOn_ = true;
+    isSoundEffectsOn_ = true;
+  }
+}
+
+void SoundManager::Start() { PlayStartLoops(false, SoundType::Music); }
+
+SaveRecord SoundManager::Save() {
+  return SaveRecord{{"is_music_on", isMusicOn_}, {"is_sound_effects_on", isSoundEffectsOn_}};
+}
+
+bool SoundManager::LoadSave() {
+  SaveManager* saves = SaveManager::Instance();
+  if (!saves) return false;
+  std::optional<engine::JsonNode> record = saves->LoadSave(this);
+  if (!record) return false;
+  if (!record->IsObject()) {
+    // A damaged record would otherwise read as both switches off; keep the player's sound instead.
+    engine::Log::Error("[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() +
+                       " is not an object; keeping the current sound settings.");
+    return false;
+  }
+  isMusicOn_ = (*record)["is_music_on"].AsBool();
+  isSoundEffectsOn_ = (*record)["is_sound_effects_on"].AsBool();
+  return true;
+}
+
+void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
+  const SoundInfo* info = nullptr;
+  for (const SoundInfo& row : soundInfos) {
+    if (row.id == id) {
+      info = &row;
+      break;
+    }
+  }
+  if (!info) {
+    engine::Log::Error("[SoundManager] There is no Sound Info with the given id: " + id);
+    return;
+  }
+  if (!IsTypeOn(info->type)) return;
+
+  PlayingSound sound{*info, nullptr, 0, false};
+  engine::AudioSource* source = CreateAudioSource(id);
+  source->clip = info->audioClip;
+  source->loop = loop;
+  source->volume = info->clipVolume;
+  sound.audioSource = source;
+  if (playDelay > 0) {
+    sound.waiting = true;
+    sound.startAt = engine::Time::Elapsed() + playDelay;
+  } else {
+    source->Play();
+  }
+  (loop ? loopingAudioSources : playingAudioSources).push_back(std::move(sound));
+}
+
+engine::AudioSource* SoundManager::CreateAudioSource(const std::string& id) {
+  engine::GameObject* holder = engine::GameObject::Create("sound_" + id, gameObject());
+  return holder->AddComponent<engine::AudioSource>();
+}
+
+template <class Match>
+void SoundManager::StopWhere(Match match) {
+  for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+    for (size_t i = 0; i < list->size();) {
+      PlayingSound& sound = (*list)[i];
+      if (!match(sound.soundInfo)) {
+        ++i;
+        continue;
+      }
+      if (engine::AudioSource* source = sound.audioSource.Get()) {
+        source->Stop();
+        engine::Destroy(source->gameObject());
+      }
+      list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+void SoundManager::Stop(const std::string& id) {
+  StopWhere([&id](const SoundInfo& info) { return info.id == id; });
+}
+
+void SoundManager::Stop(SoundType type) {
+  StopWhere([type](const SoundInfo& info) { return info.type == type; });
+}
+
+void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
+  if (IsTypeOn(type) == isOn) return;
+  (type == SoundType::Music ? isMusicOn_ : isSoundEffectsOn_) = isOn;
+  if (isOn) PlayStartLoops(true, type);
+  else Stop(type);
+}
+
+void SoundManager::PlayStartLoops(bool onlyOfType, SoundType type) {
+  // Play may not touch the table, but copy the ids anyway: a row is played by its id.
+  std::vector<std::string> ids;
+  for (const SoundInfo& row : soundInfos) {
+    if (row.playAndLoopOnStart && (!onlyOfType || row.type == type)) ids.push_back(row.id);
+  }
+  for (const std::string& id : ids) Play(id, true, 0);
+}
+
+void SoundManager::Update() {
+  const double now = engine::Time::Elapsed();
+  for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+    for (PlayingSound& sound : *list) {
+      if (!sound.waiting || now < sound.startAt - 1e-9) continue;
+      sound.waiting = false;
+      if (engine::AudioSource* source = sound.audioSource.Get()) source->Play();
+    }
+  }
+  // Release finished one-shot sounds. A source that other code destroyed is dropped as well.
+  for (size_t i = 0; i < playingAudioSources.size();) {
+    PlayingSound& sound = playingAudioSources[i];
+    engine::AudioSource* source = sound.audioSource.Get();
+    if (source && (sound.waiting || source->isPlaying())) {
+      ++i;
+      continue;
+    }
+    if (source) engine::Destroy(source->gameObject());
+    playingAudioSources.erase(playingAudioSources.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+}  // namespace Tamsk

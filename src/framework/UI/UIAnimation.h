@@ -1,0 +1,244 @@
+// The tween component: animates one property of a UI element (position, scale, rotation, size,
+// colour or alpha) from a start to an end value, with an easing style, a start delay and a loop.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tamsk {
+
+// Everything a tween does on its own element. The per-copy statics (factories, lookups by id)
+// live in BasicUIAnimation, so the framework's and the game's tweens never find each other.
+class UIAnimationBase : public engine::Component {
+ public:
+  enum class Type { PositionX = 0, PositionY = 1, ScaleX = 2, ScaleY = 3, RotationZ = 4, Width = 5, Height = 6,
+                    Color = 7, Alpha = 8 };
+  enum class LoopType { None = 0, Repeat = 1, Reverse = 2 };
+  enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
+  using AnimationFinished = std::function<void(engine::GameObject*)>;
+
+  // Settings: scene data for placed tweens, set by code after a factory call.
+  std::string id;
+  Type type = Type::PositionX;
+  LoopType loopType = LoopType::None;
+  Style style = Style::Linear;
+  float duration = 0;
+  float startDelay = 0;
+  bool startOnFirstFrame = false;
+  bool useCurrentFrom = false;
+  bool playOnStart = false;
+  engine::AnimationCurve animationCurve;
+
+  // Start and end: the floats for every type but Color, the colours for Color.
+  float fromValue = 0;
+  float toValue = 0;
+  engine::Color fromColor = engine::Color::White();
+  engine::Color toColor = engine::Color::White();
+  // Factories set it, so code-made tweens do not pile up on an element.
+  bool destroyOnFinish = false;
+
+  // Raised with the tween's object when a run that does not loop ends. Not copied with the object.
+  AnimationFinished OnAnimationFinished;
+  // Chains a step after whatever the callback already does.
+  void AddOnAnimationFinished(AnimationFinished step);
+
+  void Play();
+  // The property keeps its value; no callback. A pending delayed start still happens.
+  void Stop() { isPlaying_ = false; }
+  bool IsPlaying() const { return isPlaying_; }
+  float ElapsedTime() const { return static_cast<float>(elapsedTime_); }
+  // Marked for removal: factories no longer reuse it.
+  bool IsDestroyed() const { return isDestroyed_; }
+  // This tween added the element's canvas group itself (it is removed with the tween).
+  bool CanvasGroupAdded() const { return static_cast<bool>(addedGroup_); }
+
+  static const char* TypeName(Type type);
+
+ protected:
+  UIAnimationBase() = default;
+  // A copy keeps the settings and values; run state and run-time callbacks stay behind.
+  UIAnimationBase(const UIAnimationBase& other);
+
+  void Start() override;
+  void Update() override;
+
+  // Marks the tween removed, asks the engine to destroy it, and takes its added canvas group along.
+  void DestroyAnimation();
+
+ private:
+  void Init();
+  bool Check() const;
+  void SetFromValue();
+  float GetLerpT(double elapsed) const;
+  float Ease(float p);
+  void ApplyProgress(float p);
+  void SetValue(float value);
+  float CurrentValue() const;
+  void EnsureCanvasGroup();
+  void BeginRun();
+  engine::Routine DelayedStart(float delay);
+
+  double elapsedTime_ = 0;
+  bool isPlaying_ = false;
+  bool isDestroyed_ = false;
+  bool curveWarned_ = false;
+  engine::Ref<engine::RectTransform> rectT_;
+  engine::Ref<engine::Graphic> graphic_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::CanvasGroup> addedGroup_;
+};
+
+// One copy of the tween type. Tag keeps each copy's instances to itself.
+template <class Tag>
+class BasicUIAnimation final : public UIAnimationBase {
+  ENGINE_COMPONENT(BasicUIAnimation)
+
+ public:
+  BasicUIAnimation() = default;
+  BasicUIAnimation(const BasicUIAnimation&) = default;
+
+  // The statics look only at the target's own components, in order, never at its children.
+  static void PlayAllById(engine::GameObject* target, const std::string& animId) {
+    for (BasicUIAnimation* a : Own(target)) {
+      if (a->id == animId) a->Play();
+    }
+  }
+  static void StopAllById(engine::GameObject* target, const std::string& animId) {
+    for (BasicUIAnimation* a : Own(target)) {
+      if (a->id == animId) a->Stop();
+    }
+  }
+  // Tweens marked removed count here.
+  static BasicUIAnimation* GetAnimation(engine::GameObject* target, Type animType) {
+    for (BasicUIAnimation* a : Own(target)) {
+      if (a->type == animType) return a;
+    }
+    return nullptr;
+  }
+  static std::vector<BasicUIAnimation*> GetAnimationsById(engine::GameObject* target, const std::string& animId) {
+    std::vector<BasicUIAnimation*> out;
+    for (BasicUIAnimation* a : Own(target)) {
+      if (a->id == animId) out.push_back(a);
+    }
+    return out;
+  }
+  static void DestroyAllAnimations(engine::GameObject* target) {
+    for (BasicUIAnimation* a : Own(target)) a->DestroyAnimation();
+  }
+
+  // Factories: find or add the element's tween of the type, set it up, and return it unstarted.
+  // Forms without a start value take it from the property when the tween is played.
+  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::PositionX, nullptr, to, dur);
+  }
+  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::PositionX, &from, to, dur);
+  }
+  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::PositionY, nullptr, to, dur);
+  }
+  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::PositionY, &from, to, dur);
+  }
+  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::ScaleX, nullptr, to, dur);
+  }
+  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::ScaleX, &from, to, dur);
+  }
+  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::ScaleY, nullptr, to, dur);
+  }
+  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::ScaleY, &from, to, dur);
+  }
+  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::RotationZ, nullptr, to, dur);
+  }
+  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::RotationZ, &from, to, dur);
+  }
+  static BasicUIAnimation* Width(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::Width, nullptr, to, dur);
+  }
+  static BasicUIAnimation* Width(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::Width, &from, to, dur);
+  }
+  static BasicUIAnimation* Height(engine::RectTransform* rt, float to, float dur) {
+    return Make(rt, Type::Height, nullptr, to, dur);
+  }
+  static BasicUIAnimation* Height(engine::RectTransform* rt, float from, float to, float dur) {
+    return Make(rt, Type::Height, &from, to, dur);
+  }
+  static BasicUIAnimation* Alpha(engine::GameObject* target, float to, float dur) {
+    return Setup(GetUIAnimation(target, Type::Alpha), nullptr, to, dur);
+  }
+  static BasicUIAnimation* Alpha(engine::GameObject* target, float from, float to, float dur) {
+    return Setup(GetUIAnimation(target, Type::Alpha), &from, to, dur);
+  }
+  static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& to, float dur) {
+    return SetupColor(graphic, nullptr, to, dur);
+  }
+  static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& from, const engine::Color& to,
+                                 float dur) {
+    return SetupColor(graphic, &from, to, dur);
+  }
+
+ private:
+  // A snapshot, so playing or removing (which may add or drop components) cannot upset the walk.
+  static std::vector<BasicUIAnimation*> Own(engine::GameObject* target) {
+    std::vector<BasicUIAnimation*> out;
+    if (target) target->GetComponents(out);
+    return out;
+  }
+  // The first live tween of the type is reused as it stands, still running at its old elapsed time.
+  static BasicUIAnimation* GetUIAnimation(engine::GameObject* target, Type animType) {
+    if (!target) return nullptr;
+    for (BasicUIAnimation* a : Own(target)) {
+      if (!a->IsDestroyed() && a->type == animType) return a;
+    }
+    auto* added = target->AddComponent<BasicUIAnimation>();
+    added->type = animType;
+    return added;
+  }
+  static BasicUIAnimation* Make(engine::RectTransform* rt, Type animType, const float* from, float to, float dur) {
+    return Setup(GetUIAnimation(rt ? rt->gameObject() : nullptr, animType), from, to, dur);
+  }
+  static BasicUIAnimation* Setup(BasicUIAnimation* a, const float* from, float to, float dur) {
+    if (!a) return nullptr;
+    a->duration = dur;
+    a->destroyOnFinish = true;
+    a->useCurrentFrom = from == nullptr;
+    if (from) a->fromValue = *from;
+    a->toValue = to;
+    return a;
+  }
+  static BasicUIAnimation* SetupColor(engine::Graphic* graphic, const engine::Color* from, const engine::Color& to,
+                                      float dur) {
+    BasicUIAnimation* a = GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color);
+    if (!a) return nullptr;
+    a->duration = dur;
+    a->destroyOnFinish = true;
+    a->useCurrentFrom = from == nullptr;
+    if (from) a->fromColor = *from;
+    a->toColor = to;
+    return a;
+  }
+};
+
+struct FrameworkTweenTag {};
+// The framework's tween: screens, popups, the toggle slider, the framework's lists and spawner.
+using UIAnimation = BasicUIAnimation<FrameworkTweenTag>;
+extern template class BasicUIAnimation<FrameworkTweenTag>;
+
+}  // namespace Tamsk

@@ -1,0 +1,43 @@
+// The framework's static helpers.
+#include "framework/Utilities/Utilities.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Utilities/JsonWriter.h"
+
+namespace Tamsk {
+namespace {
+
+// The pivot's offset inside the rectangle, measured from the rectangle's own origin.
+engine::Vector2 PivotDerivedOffset(const engine::RectTransform* rect) {
+  engine::Rect r = rect->rect();
+  engine::Vector2 pivot = rect->pivot();
+  return {r.width * pivot.x + r.xMin(), r.height * pivot.y + r.yMin()};
+}
+
+}  // namespace
+
+engine::Canvas* Utilities::GetCanvas(const engine::Transform* transform) {
+  for (const engine::Transform* t = transform; t != nullptr; t = t->parent()) {
+    if (auto* canvas = t->GetComponent<engine::Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform* from, const engine::RectTransform* to) {
+  if (from == nullptr || to == nullptr) return {};
+  engine::Vector2 screen = engine::WorldToScreen(from->position()) + PivotDerivedOffset(from);
+  engine::Vector2 local;
+  engine::ScreenPointToLocalPointInRectangle(to, screen, &local);
+  return local - PivotDerivedOffset(to);
+}
+
+double Utilities::SystemTimeInMilliseconds() { return static_cast<double>(engine::WallClock::NowUtcMillis()); }
+
+std::string Utilities::ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes) {
+  return Tamsk::ConvertToJsonString(data, addQuoteEscapes);
+}
+
+}  // namespace Tamsk

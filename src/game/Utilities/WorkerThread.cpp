@@ -1,0 +1,29 @@
+// Starting and joining a worker's thread.
+#include "game/Utilities/WorkerThread.h"
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace Vellum {
+
+bool WorkerThread::Start(std::unique_ptr<Worker> worker) {
+  Reset();
+  worker_ = std::move(worker);
+  if (!worker_) return false;
+  try {
+    thread_ = std::thread(&Worker::Run, worker_.get());
+  } catch (const std::system_error& e) {
+    engine::Log::Error(std::string("A background job could not be started: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+void WorkerThread::Reset() {
+  if (worker_) worker_->Stop();
+  if (thread_.joinable()) thread_.join();
+  worker_.reset();
+}
+
+}  // namespace Vellum

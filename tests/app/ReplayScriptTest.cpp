@@ -1,0 +1,101 @@
+// Replay files: which lines are read and how, which are refused and with what line number, and
+// when the events play.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/ReplayScript.h"
+#include "engine/io/TempFolder.h"
+
+namespace app {
+namespace {
+
+TEST(ReplayScriptTest, ReadsPointerAndKeyEventsSkippingBlanksAndComments) {
+  const char* text =
+      "# a tap on the button\n"
+      "\n"
+      "0 down 540 405\n"
+      "  0.25\tmove 541.5 -3   \r\n"
+      "0.25 up 1e3 2000\n"
+      "   # indented comment\n"
+      "2 key back";  // no final newline
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(ReplayScript::Parse(text, "r.txt", script, error)) << error;
+  const auto& e = script.Events();
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].verb, "down");
+  EXPECT_EQ(e[0].point, engine::Vector2(540, 405));
+  EXPECT_EQ(e[0].line, 3);
+  EXPECT_DOUBLE_EQ(e[1].time, 0.25);
+  EXPECT_EQ(e[1].point, engine::Vector2(541.5f, -3));
+  EXPECT_EQ(e[2].point, engine::Vector2(1000, 2000));
+  EXPECT_EQ(e[3].verb, "key");
+  EXPECT_EQ(e[3].line, 7);
+}
+
+TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0 down 1 2\nsoon down 1 2\n", "r.txt:2: 'soon' is not a time"},
+      {"-1 down 1 2\n", "r.txt:1: '-1' is not a time"},
+      {"nan down 1 2\n", "r.txt:1: 'nan' is not a time"},
+      {"# only\n1\n", "r.txt:2: an event needs a verb"},
+      {"1 tap 3 4\n", "r.txt:1: unknown event 'tap'"},
+      {"1 down 3\n", "r.txt:1: 'down' needs two numbers X Y"},
+      {"1 move 3 4 5\n", "r.txt:1: 'move' needs two numbers X Y"},
+      {"1 up x 4\n", "r.txt:1: 'up' needs two numbers X Y"},
+      {"1 up 3 inf\n", "r.txt:1: 'up' needs two numbers X Y"},
+      {"1 key escape\n", "r.txt:1: 'key' takes one key name: back"},
+      {"1 key\n", "r.txt:1: 'key' takes one key name: back"},
+      {"1 down 1 2\n\n\n0.5 up 1 2\n", "r.txt:4: time 0.5 is earlier than the line before"},
+      {"1 DOWN 1 2\n", "r.txt:1: unknown event 'DOWN'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ReplayScript script;
+    std::string error;
+    EXPECT_FALSE(ReplayScript::Parse(c.text, "r.txt", script, error));
+    EXPECT_THAT(error, ::testing::StartsWith(c.error));
+    EXPECT_TRUE(script.Events().empty());
+  }
+}
+
+TEST(ReplayScriptTest, AFileThatCannotBeReadIsNamed) {
+  engine::iotest::TempFolder folder;
+  ReplayScript script;
+  std::string error;
+  EXPECT_FALSE(ReplayScript::Load(folder / "missing.txt", script, error));
+  EXPECT_THAT(error, ::testing::StartsWith(folder / "missing.txt" + ": cannot read"));
+  EXPECT_FALSE(ReplayScript::Load(folder.Path(), script, error));  // a folder
+  EXPECT_THAT(error, ::testing::HasSubstr("cannot read"));
+
+  engine::iotest::WriteFile(folder / "r.txt", "0 down 1 2\n1 wiggle\n");
+  EXPECT_FALSE(ReplayScript::Load(folder / "r.txt", script, error));
+  EXPECT_THAT(error, ::testing::StartsWith(folder / "r.txt:2: unknown event 'wiggle'"));
+}
+
+TEST(ReplayScriptTest, AddedVerbsParseAndPlayInOrderWhenDue) {
+  // The way later verbs plug in: a parse that checks the words and a play that acts.
+  std::vector<std::string> played;
+  ReplayScript::RegisterVerb("say", {[](ReplayEvent& e) -> std::string { return e.args.size() == 1 ? "" : "'say' needs one word"; },
+                                     [&](const ReplayEvent& e) { played.push_back(e.args[0]); }});
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(ReplayScript::Parse("0.5 say a\n0.5 say b\n1 say c\n", "r.txt", script, error)) << error;
+  EXPECT_FALSE(ReplayScript::Parse("1 say\n", "r.txt", script, error));
+  EXPECT_EQ(error, "r.txt:1: 'say' needs one word");
+
+  ASSERT_TRUE(ReplayScript::Parse("0.5 say a\n0.5 say b\n1 say c\n", "r.txt", script, error));
+  EXPECT_EQ(script.PlayDue(29.0 / 60), 0);
+  EXPECT_EQ(script.PlayDue(30.0 / 60), 2);  // the frame at 0.5 s takes both, in file order
+  EXPECT_EQ(script.PlayDue(0.9), 0);
+  EXPECT_EQ(script.PlayDue(5), 1);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_THAT(played, ::testing::ElementsAre("a", "b", "c"));
+}
+
+}  // namespace
+}  // namespace app

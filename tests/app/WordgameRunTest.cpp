@@ -1,0 +1,96 @@
+// End to end: the real program, headless on the simulated clock, driven by a replay; what a
+// player would see is checked in its screenshots, and bad input in its exit code and message.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/TempFolder.h"
+#include "support/RunWordgame.h"
+
+namespace app {
+namespace {
+
+using testing_support::RunResult;
+using testing_support::RunWordgame;
+
+// Pixels of a PNG that differ from another's inside a rect (pixels, top-left origin).
+int DifferingPixels(const std::string& a, const std::string& b, SDL_Rect area) {
+  SDL_Surface* sa = IMG_Load(a.c_str());
+  SDL_Surface* sb = IMG_Load(b.c_str());
+  int count = -1;
+  if (sa && sb) {
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0);
+    count = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        auto pa = static_cast<const uint32_t*>(ca->pixels)[y * (ca->pitch / 4) + x];
+        auto pb = static_cast<const uint32_t*>(cb->pixels)[y * (cb->pitch / 4) + x];
+        count += pa != pb;
+      }
+    }
+    SDL_FreeSurface(ca);
+    SDL_FreeSurface(cb);
+  }
+  SDL_FreeSurface(sa);
+  SDL_FreeSurface(sb);
+  return count;
+}
+
+class WordgameRunTest : public ::testing::Test {
+ protected:
+  std::string Headless() const { return "--headless --fixed-fps 60 --seconds 1 --data-dir " + folder.Path(); }
+  engine::iotest::TempFolder folder;
+};
+
+TEST_F(WordgameRunTest, AReplayedTapOnTheDemoButtonChangesTheTitle) {
+  // The button's centre, in reference units from the top-left.
+  engine::iotest::WriteFile(folder / "tap.txt", "# press demoButton\n0.1 down 540 405\n0.15 up 540 405\n");
+  std::string before = folder / "before.png", after = folder / "after.png";
+  RunResult run = RunWordgame(Headless() + " --input " + folder / "tap.txt" + " --screenshot 0.05:" + before +
+                              " --screenshot 0.5:" + after);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(before));
+  ASSERT_TRUE(std::filesystem::exists(after));
+  // Screenshots are 540x960: the title changed, the button went back to its colour, the list stayed.
+  EXPECT_GT(DifferingPixels(before, after, {40, 50, 460, 95}), 200);
+  EXPECT_EQ(DifferingPixels(before, after, {130, 165, 280, 75}), 0);
+  EXPECT_EQ(DifferingPixels(before, after, {45, 280, 450, 630}), 0);
+}
+
+TEST_F(WordgameRunTest, BadInputIsAUsageErrorBeforeAnythingRuns) {
+  engine::iotest::WriteFile(folder / "bad.txt", "0.1 down 540 405\n\n0.2 down 540\n");
+  std::string shot = folder / "never.png";
+  RunResult run = RunWordgame(Headless() + " --input " + folder / "bad.txt" + " --screenshot 0.5:" + shot);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, ::testing::HasSubstr(folder / "bad.txt:3: 'down' needs two numbers X Y"));
+  EXPECT_THAT(run.output, ::testing::HasSubstr("usage: wordgame"));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+
+  run = RunWordgame(Headless() + " --input " + folder / "absent.txt");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, ::testing::HasSubstr(folder / "absent.txt: cannot read the replay file"));
+
+  run = RunWordgame(Headless() + " --frobnicate");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, ::testing::HasSubstr("unknown option '--frobnicate'"));
+}
+
+TEST_F(WordgameRunTest, AScreenshotThatCannotBeSavedFailsTheRunWithOneLine) {
+  std::string unwritable = folder / "no-such-folder/shot.png";
+  std::string late = folder / "late.png";
+  RunResult run = RunWordgame(Headless() + " --screenshot 0.5:" + unwritable + " --screenshot 5:" + late);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, ::testing::HasSubstr(unwritable));
+  EXPECT_THAT(run.output, ::testing::HasSubstr(late + " not saved: the run ended"));
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
+}
+
+}  // namespace
+}  // namespace app
