@@ -10,9 +10,9 @@
 #include <iostream>
 #include <memory>
 
-#include "app/DemoScene.h"
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
+#include "app/scenes/MainGridScene.h"
 #include "app/Screenshots.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -117,8 +117,8 @@ int GameApp::Run() {
     }
   });
 
-  DemoScene::Register();
-  engine.LoadSceneNow(DemoScene::Name);
+  engine::Engine::RegisterScene("Main_Grid", BuildMainGridScene);
+  engine.LoadSceneNow("Main_Grid");
 
   double limit = options_.seconds;
   if (!window && limit < 0) limit = kHeadlessDefaultSeconds;

@@ -49,19 +49,18 @@ class WordgameRunTest : public ::testing::Test {
   engine::iotest::TempFolder folder;
 };
 
-TEST_F(WordgameRunTest, AReplayedTapOnTheDemoButtonChangesTheTitle) {
-  // The button's centre, in reference units from the top-left.
-  engine::iotest::WriteFile(folder / "tap.txt", "# press demoButton\n0.1 down 540 405\n0.15 up 540 405\n");
+TEST_F(WordgameRunTest, AReplayedTapOnPlayLeavesTheHomeScreen) {
+  // The play button's centre on the home screen, in reference units from the top-left.
+  engine::iotest::WriteFile(folder / "tap.txt", "# press playButton\n0.1 down 540 1394\n0.15 up 540 1394\n");
   std::string before = folder / "before.png", after = folder / "after.png";
   RunResult run = RunWordgame(Headless() + " --input " + folder / "tap.txt" + " --screenshot 0.05:" + before +
-                              " --screenshot 0.5:" + after);
+                              " --screenshot 0.9:" + after);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(std::filesystem::exists(before));
   ASSERT_TRUE(std::filesystem::exists(after));
-  // Screenshots are 540x960: the title changed, the button went back to its colour, the list stayed.
-  EXPECT_GT(DifferingPixels(before, after, {40, 50, 460, 95}), 200);
-  EXPECT_EQ(DifferingPixels(before, after, {130, 165, 280, 75}), 0);
-  EXPECT_EQ(DifferingPixels(before, after, {45, 280, 450, 630}), 0);
+  // Screenshots are 540x960: the title and the play button are gone once the next screen is in.
+  EXPECT_GT(DifferingPixels(before, after, {40, 150, 460, 80}), 2000);
+  EXPECT_GT(DifferingPixels(before, after, {110, 650, 320, 95}), 2000);
 }
 
 TEST_F(WordgameRunTest, BadInputIsAUsageErrorBeforeAnythingRuns) {
@@ -89,7 +88,11 @@ TEST_F(WordgameRunTest, AScreenshotThatCannotBeSavedFailsTheRunWithOneLine) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.output, ::testing::HasSubstr(unwritable));
   EXPECT_THAT(run.output, ::testing::HasSubstr(late + " not saved: the run ended"));
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
+  // One line per failed screenshot; the game's own log lines may come around them.
+  int failureLines = 0;
+  for (size_t at = run.output.find("wordgame: "); at != std::string::npos; at = run.output.find("wordgame: ", at + 1))
+    ++failureLines;
+  EXPECT_EQ(failureLines, 2) << run.output;
 }
 
 }  // namespace

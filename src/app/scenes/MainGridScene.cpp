@@ -1,0 +1,390 @@
+// Layout of "Main_Grid" in the 1080x1920 reference units. The screens are placeholders until the
+// menus fill them; what they hold is named after the fields and ids the game looks for.
+#include "app/scenes/MainGridScene.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/scenes/UiKit.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Texture.h"
+#include "framework/Popup/PopupManager.h"
+#include "framework/Save/SaveManager.h"
+#include "framework/Screen/Screen.h"
+#include "framework/Screen/ScreenBackButton.h"
+#include "framework/Screen/ScreenManager.h"
+#include "framework/Sound/SoundManager.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using Tamsk::Popup;
+using Tamsk::PopupManager;
+using Tamsk::Screen;
+using Tamsk::ScreenManager;
+using Tamsk::SoundManager;
+using Tamsk::UIAnimation;
+
+// Room the top bar takes above every screen's content.
+constexpr float kTopBarHeight = 210;
+constexpr float kMenuFadeDuration = 0.3f;
+constexpr float kSwipeDuration = 0.4f;
+constexpr float kTopBarAnimDuration = 0.35f;
+constexpr float kPopupDuration = 0.3f;
+
+Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
+
+Screen::TransitionInfo Transition(Screen::TransitionInfo::Type type, float duration) {
+  Screen::TransitionInfo info;
+  info.animate = true;
+  info.animationType = type;
+  info.animationDuration = duration;
+  info.animationStyle = UIAnimation::Style::EaseOut;
+  return info;
+}
+
+// A full-page screen: the home screen fades, the others swipe sideways like pages.
+Screen* AddScreen(GameObject* parent, const std::string& id, Screen::TransitionInfo::Type type, float duration) {
+  GameObject* o = UiKit::Stretched(id, parent);
+  o->AddComponent<engine::CanvasGroup>();
+  auto* screen = o->AddComponent<Screen>();
+  screen->id = id;
+  screen->showTransition = Transition(type, duration);
+  screen->hideTransition = Transition(type, duration);
+  return screen;
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
+
+// Shows a screen through the scene's manager when the button is clicked.
+void ShowsScreen(engine::Button* button, ScreenManager* manager, std::string screenId) {
+  engine::Ref<ScreenManager> ref(manager);
+  OnClick(button, [ref, screenId] {
+    if (ScreenManager* m = ref.Get()) m->Show(screenId);
+  });
+}
+
+// A round letter tile as the wheel and the board show letters.
+void LetterDisc(GameObject* parent, const std::string& letter, float x, float y, float size, Color color,
+                Color text) {
+  GameObject* o = UiKit::Centred("letter" + letter, parent, x, y, size, size);
+  UiKit::Circle(UiKit::Centred("shadow", o, 0, -size * 0.05f, size, size), UiKit::Shadow());
+  UiKit::Circle(UiKit::Stretched("face", o), color);
+  UiKit::Label(o, "letterText", letter, size * 0.52f, text);
+}
+
+// The letters laid round a disc, the first at the top, going clockwise.
+void LetterWheel(GameObject* parent, const std::string& name, float y, float diameter,
+                 const std::vector<std::string>& letters) {
+  GameObject* wheel = UiKit::Centred(name, parent, 0, y, diameter, diameter);
+  UiKit::Circle(UiKit::Centred("shadow", wheel, 0, -16, diameter + 8, diameter + 8), UiKit::Shadow());
+  UiKit::Circle(UiKit::Stretched("disc", wheel), UiKit::Cream().WithAlpha(0.92f));
+  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", wheel, 24, 24, 24, 24), UiKit::Leaf().WithAlpha(0.22f));
+  ring->SetShape(engine::Image::Shape::Ring, 0.03f);
+  const float radius = diameter * 0.31f;
+  const float tile = diameter * 0.25f;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * static_cast<double>(i) / letters.size();
+    LetterDisc(wheel, letters[i], static_cast<float>(radius * std::cos(angle)),
+               static_cast<float>(radius * std::sin(angle)), tile, UiKit::Amber(), Color::White());
+  }
+}
+
+void BuildBackground(GameObject* canvas) {
+  GameObject* background = UiKit::Stretched("backgroundImage", canvas);
+  engine::Image* image = UiKit::Fill(background, Color::White());
+  image->sprite = engine::Texture::LoadPng("backgrounds/forest.png");
+  if (!image->sprite) image->SetColor(UiKit::Leaf());
+  // Soft light spots give the flat gradient some depth, like leaves against the sky.
+  struct Spot {
+    float x, y, d, a;
+  };
+  for (Spot s : {Spot{-420, 760, 440, 0.07f}, Spot{440, 480, 360, 0.07f}, Spot{-320, -520, 420, 0.05f},
+                 Spot{380, -760, 560, 0.06f}}) {
+    UiKit::Circle(UiKit::Centred("lightSpot", background, s.x, s.y, s.d, s.d), Color(1, 1, 0.92f, s.a));
+  }
+}
+
+void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popups) {
+  GameObject* o = screen->gameObject();
+  GameObject* title = UiKit::TopCentred("title", o, 0, 300, 1000, 170);
+  UiKit::Title(title, "WORD WHEEL", 120, Color::White());
+  GameObject* tagline = UiKit::TopCentred("tagline", o, 0, 470, 1000, 70);
+  UiKit::Label(tagline, "taglineText", "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
+
+  LetterWheel(o, "wheelPreview", 60, 560, {"W", "O", "R", "D", "S"});
+
+  GameObject* play = UiKit::BottomCentred("playButton", o, 0, 430, 660, 192);
+  ShowsScreen(UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96), screens, "pack");
+  UiKit::Label(play, "playButtonText", "PLAY", 92, Color::White());
+
+  GameObject* level = UiKit::BottomCentred("nextLevel", o, 0, 330, 800, 70);
+  UiKit::Label(level, "nextLevelText", "Level 1  \u00b7  Forest", 46, UiKit::Cream(), false);
+
+  GameObject* settings = UiKit::BottomCentred("settingsButton", o, -400, 90, 150, 150);
+  engine::Button* settingsButton = UiKit::RaiseButton(settings, UiKit::Cream(), Hex("#D8CDB4"), 75);
+  engine::Ref<PopupManager> popupRef(popups);
+  OnClick(settingsButton, [popupRef] {
+    if (PopupManager* m = popupRef.Get()) m->Show("settings");
+  });
+  UiKit::Label(settings, "settingsIcon", "\u2699", 92, UiKit::Ink(), false);
+}
+
+// One row of a pack card: a category name and its progress.
+GameObject* CategoryRow(GameObject* card, const std::string& name, const std::string& label, float y, bool open) {
+  GameObject* row = UiKit::TopCentred(name, card, 0, y, 900, 104);
+  UiKit::Fill(row, open ? Color::White() : Color(1, 1, 1, 0.55f), 30, true);
+  GameObject* text = UiKit::Stretched("categoryName", row, 40, 0, 40, 0);
+  UiKit::Label(text, "categoryNameText", label, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
+               TextAnchor::MiddleLeft);
+  UiKit::Label(text, "categoryProgressText", open ? "0 / 8  \u203a" : "\u2022 \u2022 \u2022", 44,
+               open ? UiKit::AmberDark() : UiKit::InkSoft(), true, TextAnchor::MiddleRight);
+  return row;
+}
+
+GameObject* PackCard(GameObject* parent, const std::string& name, Color color, float y, float height,
+                     const std::string& detail) {
+  GameObject* card = UiKit::TopCentred(name, parent, 0, y, 960, height);
+  UiKit::Raise(card, UiKit::Cream(), 44);
+  GameObject* header = UiKit::TopCentred("packHeader", card, 0, 0, 960, 150);
+  UiKit::Fill(header, color, 44);
+  // An open card's header meets its rows with a straight edge.
+  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), color);
+  GameObject* headerText = UiKit::Stretched("packName", header, 48, 0, 48, 0);
+  UiKit::Label(headerText, "packNameText", name, 62, Color::White(), true, TextAnchor::MiddleLeft);
+  UiKit::Label(headerText, "packDetailText", detail, 40, Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
+  return card;
+}
+
+void BuildPackScreen(Screen* screen, ScreenManager* screens) {
+  GameObject* o = screen->gameObject();
+  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 20, 1000, 110), "Choose a pack", 80, Color::White());
+
+  const float top = kTopBarHeight + 170;
+  GameObject* forest = PackCard(o, "FOREST", Hex("#3E8E41"), top, 560, "3 categories");
+  GameObject* first = CategoryRow(forest, "categoryButton", "Seedling", 180, true);
+  ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
+  CategoryRow(forest, "categorySapling", "Sapling", 300, false);
+  CategoryRow(forest, "categoryOak", "Oak", 420, false);
+
+  struct Pack {
+    const char* name;
+    const char* color;
+    const char* detail;
+  };
+  float y = top + 560 + 44;
+  for (Pack p : {Pack{"RIVERINE", "#1E88E5", "2 categories"}, Pack{"CITY", "#F4A300", "3 categories"},
+                 Pack{"DESERT", "#E07A2F", "2 categories"}, Pack{"JUNGLE", "#2BA84A", "3 categories"}}) {
+    PackCard(o, p.name, Hex(p.color), y, 150, p.detail);
+    y += 150 + 40;
+  }
+}
+
+void BuildLevelScreen(Screen* screen, ScreenManager* screens) {
+  GameObject* o = screen->gameObject();
+  GameObject* pack = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
+  UiKit::Label(pack, "packNameText", "FOREST", 44, UiKit::LeafDark(), true);
+  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), "Seedling", 96, Color::White());
+
+  const float tile = 200, gap = 40;
+  const float gridTop = kTopBarHeight + 280;
+  for (int i = 0; i < 8; ++i) {
+    const int col = i % 4, row = i / 4;
+    const float x = (col - 1.5f) * (tile + gap);
+    const float y = gridTop + row * (tile + gap + 10);
+    const bool open = i == 0;
+    GameObject* box = UiKit::TopCentred(open ? "levelButton" : "level" + std::to_string(i + 1), o, x, y, tile, tile);
+    if (open) {
+      ShowsScreen(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), screens, "game");
+      UiKit::Label(box, "levelNumberText", "1", 96, Color::White());
+    } else {
+      UiKit::Raise(box, Color(1, 1, 1, 0.6f), 48, 8);
+      UiKit::Label(box, "levelNumberText", std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
+    }
+  }
+
+  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridTop + 2 * (tile + gap + 10) + 30, 620, 96);
+  UiKit::Raise(progress, UiKit::Cream(), 48, 8);
+  UiKit::Label(progress, "categoryProgressText", "0 of 8 solved", 46, UiKit::Ink(), true);
+
+  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridTop + 2 * (tile + gap + 10) + 170, 900, 70);
+  UiKit::Label(prize, "categoryPrizeText", "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
+}
+
+void BuildGameScreen(Screen* screen) {
+  GameObject* o = screen->gameObject();
+  UiKit::Title(UiKit::TopCentred("gameLevel", o, 0, kTopBarHeight + 10, 1000, 110), "LEVEL 1", 84, Color::White());
+
+  // A small crossword: TREES across, with REST and SEE hanging down from it.
+  GameObject* board = UiKit::TopCentred("board", o, 0, kTopBarHeight + 160, 960, 680);
+  UiKit::Raise(board, Color(0.04f, 0.18f, 0.07f, 0.22f), 50, 6);
+  const float cell = 120, step = 132;
+  struct Cell {
+    int col, row;
+    const char* letter;  // empty: not found yet
+  };
+  const std::vector<Cell> cells = {{0, 1, "T"}, {1, 1, "R"}, {2, 1, "E"}, {3, 1, "E"}, {4, 1, "S"}, {1, 2, ""},
+                                   {1, 3, ""},  {1, 4, ""},  {4, 0, ""},  {4, 2, ""},  {4, 3, ""}};
+  for (const Cell& c : cells) {
+    float x = (c.col - 2) * step;
+    float y = 2 * step - c.row * step;
+    GameObject* box = UiKit::Centred("cell", board, x, y, cell, cell);
+    const bool found = c.letter[0] != '\0';
+    UiKit::Raise(box, found ? UiKit::Amber() : UiKit::Cream(), 26, 6);
+    if (found) UiKit::Label(box, "letterText", c.letter, 72, Color::White());
+  }
+
+  GameObject* word = UiKit::TopCentred("selectedWord", o, 0, kTopBarHeight + 870, 360, 100);
+  UiKit::Raise(word, UiKit::Cream(), 50, 8);
+  UiKit::Label(word, "selectedWordText", "REST", 60, UiKit::AmberDark());
+
+  LetterWheel(o, "letterWheel", -560, 600, {"T", "R", "E", "E", "S"});
+}
+
+// The settings popup's placeholder: a dimmed backdrop and a panel that zooms in.
+Popup* BuildSettingsPopup(GameObject* parent) {
+  GameObject* o = UiKit::Stretched("settings", parent);
+  o->AddComponent<engine::CanvasGroup>();
+  auto* popup = o->AddComponent<Popup>();
+  popup->canAndroidBackClosePopup = true;
+  popup->animDuration = kPopupDuration;
+  popup->animType = Popup::AnimType::Zoom;
+  // Overshoots a little before it settles, so the panel pops.
+  popup->animCurve = engine::AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
+
+  // The backdrop takes every tap, so nothing behind the popup reacts while it is open.
+  UiKit::Fill(UiKit::Stretched("backdrop", o), Color(0.02f, 0.08f, 0.04f, 0.62f), 0, true);
+  GameObject* container = UiKit::Centred("container", o, 0, 40, 880, 900);
+  popup->animContainer = UiKit::Rt(container);
+  UiKit::Raise(container, UiKit::Cream(), 56, 16);
+  GameObject* header = UiKit::TopCentred("header", container, 0, 0, 880, 170);
+  UiKit::Fill(header, UiKit::Leaf(), 56);
+  UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 880, 56), UiKit::Leaf());
+  UiKit::Label(header, "titleText", "SETTINGS", 76, Color::White());
+
+  struct Row {
+    const char* name;
+    const char* label;
+    bool on;
+  };
+  float y = 230;
+  for (Row r : {Row{"musicToggle", "Music", true}, Row{"soundToggle", "Sound effects", true}}) {
+    GameObject* row = UiKit::TopCentred(std::string(r.name) + "Row", container, 0, y, 760, 120);
+    UiKit::Label(row, "labelText", r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
+    GameObject* toggle = engine::CreateUIObject(r.name, row);
+    UiKit::Rt(toggle)->SetAnchors({1, 0.5f}, {1, 0.5f});
+    UiKit::Rt(toggle)->SetPivot({1, 0.5f});
+    UiKit::Rt(toggle)->SetSizeDelta({190, 96});
+    UiKit::Fill(toggle, r.on ? UiKit::Leaf() : Hex("#C9C2B2"), 48, true);
+    GameObject* knob = UiKit::Centred("knob", toggle, r.on ? 47 : -47, 0, 80, 80);
+    UiKit::Circle(knob, Color::White());
+    y += 150;
+  }
+
+  GameObject* privacy = UiKit::TopCentred("privacyPolicyButton", container, 0, 560, 620, 130);
+  UiKit::RaiseButton(privacy, UiKit::Amber(), UiKit::AmberDark(), 65);
+  UiKit::Label(privacy, "labelText", "Privacy policy", 54, Color::White());
+  GameObject* version = UiKit::BottomCentred("version", container, 0, 40, 600, 60);
+  UiKit::Label(version, "versionText", "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
+
+  // The close button sits on the panel's corner.
+  GameObject* close = engine::CreateUIObject("closeButton", container);
+  UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(close)->SetAnchoredPosition({-30, -30});
+  UiKit::Rt(close)->SetSizeDelta({130, 130});
+  engine::Button* closeButton = UiKit::RaiseButton(close, Hex("#E5533D"), Hex("#B23A27"), 65);
+  engine::Ref<Popup> ref(popup);
+  OnClick(closeButton, [ref] {
+    if (Popup* p = ref.Get()) p->Hide(true);
+  });
+  UiKit::Label(close, "closeIcon", "\u2715", 64, Color::White());
+
+  o->SetActive(false);  // popups wait closed until they are opened
+  return popup;
+}
+
+void BuildTopBar(GameObject* canvas) {
+  GameObject* bar = engine::CreateUIObject("topBar", canvas);
+  UiKit::Rt(bar)->SetAnchors({0, 1}, {1, 1});
+  UiKit::Rt(bar)->SetPivot({0.5f, 1});
+  UiKit::Rt(bar)->SetSizeDelta({0, kTopBarHeight});
+
+  GameObject* back = engine::CreateUIObject("backButton", bar);
+  UiKit::Rt(back)->SetAnchors({0, 0.5f}, {0, 0.5f});
+  UiKit::Rt(back)->SetPivot({0, 0.5f});
+  UiKit::Rt(back)->SetAnchoredPosition({44, 0});
+  UiKit::Rt(back)->SetSizeDelta({130, 130});
+  back->AddComponent<engine::CanvasGroup>();
+  UiKit::RaiseButton(back, UiKit::Cream(), Hex("#D8CDB4"), 65);
+  UiKit::Label(back, "backIcon", "\u25c0", 54, UiKit::LeafDark());
+  back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
+
+  // The coin counter's place; the game fills it.
+  GameObject* coins = engine::CreateUIObject("coins", bar);
+  UiKit::Rt(coins)->SetAnchors({1, 0.5f}, {1, 0.5f});
+  UiKit::Rt(coins)->SetPivot({1, 0.5f});
+  UiKit::Rt(coins)->SetAnchoredPosition({-44, 0});
+  UiKit::Rt(coins)->SetSizeDelta({290, 110});
+  UiKit::Raise(coins, UiKit::Cream(), 55, 8);
+  GameObject* coin = UiKit::Centred("coinIcon", coins, -90, 0, 80, 80);
+  UiKit::Circle(coin, Hex("#FFC107"));
+  UiKit::Circle(UiKit::Stretched("coinInner", coin, 14, 14, 14, 14), Hex("#FFD54F"));
+  GameObject* amount = UiKit::Stretched("coinsText", coins, 120, 0, 34, 0);
+  UiKit::Label(amount, "coinsText", "250", 54, UiKit::Ink(), true, TextAnchor::MiddleRight);
+}
+
+void BuildManagers(ScreenManager*& screens, PopupManager*& popups) {
+  // The save manager comes first: the sound manager reads its record when it wakes.
+  GameObject::Create("SaveManager")->AddComponent<Tamsk::SaveManager>();
+  auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found",
+                         "hint-used", "coins-awarded", "button-click"}) {
+    sounds->soundInfos.push_back(
+        {id, engine::AudioClips::Get(std::string("sounds/") + id + ".wav"), SoundManager::SoundType::SoundEffect});
+  }
+  sounds->soundInfos.push_back({"music", engine::AudioClips::Get("sounds/music.wav"), SoundManager::SoundType::Music,
+                                true, 0.45f});
+  screens = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+  screens->homeScreenId = "main";
+  popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+}
+
+}  // namespace
+
+void BuildMainGridScene(engine::Scene&) {
+  ScreenManager* screens = nullptr;
+  PopupManager* popups = nullptr;
+  BuildManagers(screens, popups);
+
+  GameObject* canvas = engine::CreateCanvas("Canvas");
+  BuildBackground(canvas);
+
+  GameObject* screenRoot = UiKit::Stretched("screens", canvas);
+  using Type = Screen::TransitionInfo::Type;
+  Screen* main = AddScreen(screenRoot, "main", Type::Fade, kMenuFadeDuration);
+  Screen* pack = AddScreen(screenRoot, "pack", Type::Swipe, kSwipeDuration);
+  Screen* level = AddScreen(screenRoot, "level", Type::Swipe, kSwipeDuration);
+  Screen* game = AddScreen(screenRoot, "game", Type::Swipe, kSwipeDuration);
+  screens->screens = {main, pack, level, game};
+
+  BuildMainScreen(main, screens, popups);
+  BuildPackScreen(pack, screens);
+  BuildLevelScreen(level, screens);
+  BuildGameScreen(game);
+  BuildTopBar(canvas);
+
+  GameObject* popupRoot = UiKit::Stretched("popups", canvas);
+  popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
+}
+
+}  // namespace app

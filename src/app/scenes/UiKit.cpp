@@ -1,0 +1,145 @@
+// The scene building blocks: placement in reference units, labels, cards and buttons.
+#include "app/scenes/UiKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "framework/Sound/ButtonSound.h"
+
+namespace app {
+namespace {
+// Every button says it was pressed.
+constexpr const char* kClickSound = "button-click";
+}  // namespace
+
+engine::RectTransform* UiKit::Rt(engine::GameObject* o) { return dynamic_cast<engine::RectTransform*>(o->transform()); }
+
+engine::GameObject* UiKit::TopCentred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
+                                      float h) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  engine::RectTransform* rt = Rt(o);
+  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetAnchoredPosition({x, -y});
+  rt->SetSizeDelta({w, h});
+  return o;
+}
+
+engine::GameObject* UiKit::BottomCentred(const std::string& name, engine::GameObject* parent, float x, float y,
+                                         float w, float h) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  engine::RectTransform* rt = Rt(o);
+  rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+  rt->SetPivot({0.5f, 0});
+  rt->SetAnchoredPosition({x, y});
+  rt->SetSizeDelta({w, h});
+  return o;
+}
+
+engine::GameObject* UiKit::Centred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
+                                   float h) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  engine::RectTransform* rt = Rt(o);
+  rt->SetAnchoredPosition({x, y});
+  rt->SetSizeDelta({w, h});
+  return o;
+}
+
+engine::GameObject* UiKit::Stretched(const std::string& name, engine::GameObject* parent, float left, float bottom,
+                                     float right, float top) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  Rt(o)->Stretch(left, bottom, right, top);
+  return o;
+}
+
+engine::Image* UiKit::Fill(engine::GameObject* o, engine::Color color, float radius, bool raycast) {
+  auto* image = o->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->raycastTarget = raycast;
+  if (radius <= 0) return image;
+  const engine::Rect r = Rt(o)->rect();
+  const float side = std::min(r.width, r.height);
+  if (side > 0 && radius * 2 >= side && std::abs(r.width - r.height) < 0.5f) {
+    image->SetShape(engine::Image::Shape::Circle);
+    return image;
+  }
+  // Corners that meet in the middle would overlap their slices, and a see-through colour shows
+  // the overlap as a seam: keep the radius within half the short side in whole pixels.
+  if (side > 0) {
+    const float scale = engine::Canvas::ScaleFactor();
+    radius = std::min(radius, std::floor(side * scale / 2) / scale);
+  }
+  image->SetShape(engine::Image::Shape::RoundedRect, radius);
+  return image;
+}
+
+engine::Image* UiKit::Circle(engine::GameObject* o, engine::Color color, bool raycast) {
+  auto* image = o->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetShape(engine::Image::Shape::Circle);
+  image->raycastTarget = raycast;
+  return image;
+}
+
+engine::TextGraphic* UiKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                  float size, engine::Color color, bool bold, engine::TextAnchor alignment) {
+  engine::GameObject* o = Stretched(name, parent);
+  auto* t = o->AddComponent<engine::TextGraphic>();
+  t->text = text;
+  t->fontSize = size;
+  t->bold = bold;
+  t->alignment = alignment;
+  t->wrap = false;
+  t->SetColor(color);
+  t->raycastTarget = false;
+  return t;
+}
+
+engine::TextGraphic* UiKit::Title(engine::GameObject* parent, const std::string& text, float size,
+                                  engine::Color color) {
+  // A drop shadow, then a dark rim drawn as eight offset copies, so light text reads on the sky.
+  const float drop = std::round(size * 0.05f) * 2;
+  engine::GameObject* shadow = Stretched("titleShadow", parent, 0, drop, 0, -drop);
+  Label(shadow, "shadowText", text, size, engine::Color(0.04f, 0.16f, 0.06f, 0.35f));
+  const float rim = std::max(2.0f, std::round(size * 0.02f) * 2);
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      engine::GameObject* copy = Stretched("titleRim", parent, dx * rim, dy * rim, -dx * rim, -dy * rim);
+      Label(copy, "rimText", text, size, LeafDark());
+    }
+  }
+  return Label(parent, "titleText", text, size, color);
+}
+
+engine::Image* UiKit::Raise(engine::GameObject* box, engine::Color color, float radius, float depth) {
+  Fill(Stretched("shadow", box, -4, -depth, -4, depth - 4), Shadow(), radius + 4);
+  return Fill(Stretched("face", box), color, radius, true);
+}
+
+engine::Button* UiKit::RaiseButton(engine::GameObject* box, engine::Color color, engine::Color lip, float radius) {
+  const float lipDepth = 10;
+  Fill(Stretched("shadow", box, -4, -lipDepth - 12, -4, 8), Shadow(), radius + 4);
+  Fill(Stretched("lip", box, 0, -lipDepth, 0, lipDepth), lip, radius);
+  engine::Image* face = Fill(Stretched("face", box), color, radius, true);
+  // The gloss is a lighter band over the top of the face, drawn inside its rounded corners.
+  engine::GameObject* gloss = engine::CreateUIObject("gloss", face->gameObject());
+  Rt(gloss)->SetAnchors({0, 0.5f}, {1, 1});
+  // Whole even units, so the band's slices fall on whole pixels at the default window size.
+  const float inset = std::round(radius * 0.2f) * 2;
+  Rt(gloss)->SetOffsetMin({inset, 0});
+  Rt(gloss)->SetOffsetMax({-inset, -8});
+  Fill(gloss, engine::Color(1, 1, 1, 0.16f), std::round(radius * 0.35f) * 2);
+  return AddButton(box, face);
+}
+
+engine::Button* UiKit::AddButton(engine::GameObject* box, engine::Graphic* target) {
+  auto* button = box->AddComponent<engine::Button>();
+  button->targetGraphic = target;
+  box->AddComponent<Tamsk::ButtonSound>()->soundId = kClickSound;
+  return button;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// The framework's component base for UI elements: the element's rectangle transform, its canvas
+// group (added when missing) and the small shake, pulse and twist animations built on tweens.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Math2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tamsk {
+
+class UIMonoBehaviour : public engine::Component {
+ public:
+  // Looked up on every read, so a transform swapped under the component is never stale.
+  engine::RectTransform* RectT() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+  // The object's canvas group, cached; one is added when the object has none.
+  engine::CanvasGroup* CG();
+
+  // Each stops its own running animation first, so repeated calls never fight over the element.
+  void Shake(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration);
+  void Pulse(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration);
+  void Twist(int twistAmount, float twistForce, float twistAnimDuration);
+
+  void ShakeLeft(float origX, float animDuration, float shakeForce);
+  void ShakeRight(float origX, float animDuration, float shakeForce);
+
+  bool IsShaking() const { return shakeRoutine.Running(); }
+  bool IsPulsing() const { return pulseRoutine.Running(); }
+  bool IsTwisting() const { return twistRoutine.Running(); }
+
+ protected:
+  UIMonoBehaviour() = default;
+  // A copy finds its own canvas group and runs none of the original's animations.
+  UIMonoBehaviour(const UIMonoBehaviour& other) : engine::Component(other) {}
+
+ private:
+  engine::Routine ShakeRoutine(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration);
+  engine::Routine PulseRoutine(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration);
+  engine::Routine TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration);
+
+  engine::RoutineHandle shakeRoutine;
+  engine::RoutineHandle pulseRoutine;
+  engine::RoutineHandle twistRoutine;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+};
+
+}  // namespace Tamsk
