@@ -1,0 +1,189 @@
+// The two word boards and their cell templates: soft light tiles with a drop shadow, the pack
+// colour under found letters, lighter letters for hints and a gold coin on coin cells.
+#include "app/scenes/BoardLayout.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/Texture.h"
+#include "game/Game/WordBoardCell.h"
+#include "game/Game/WordBoardGrid.h"
+#include "game/Game/WordBoardList.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// The tile and its letters.
+constexpr Color kTileFace = Color(1.0f, 0.992f, 0.976f, 0.97f);
+constexpr Color kTileShadow = Color(0.0f, 0.0f, 0.0f, 0.20f);
+constexpr Color kHintLetter = Color(0.56f, 0.60f, 0.66f, 1.0f);
+constexpr Color kFoundLetter = Color(1, 1, 1, 1);
+// The coin: a darker rim, a bright face, an embossed star and a glint.
+constexpr Color kCoinRim = Color(0.91f, 0.58f, 0.05f, 1.0f);
+constexpr Color kCoinFace = Color(1.0f, 0.80f, 0.19f, 1.0f);
+constexpr Color kCoinStar = Color(0.93f, 0.60f, 0.06f, 1.0f);
+constexpr Color kCoinGlint = Color(1, 1, 1, 0.55f);
+
+engine::RectTransform* Rt(GameObject* o) { return dynamic_cast<engine::RectTransform*>(o->transform()); }
+
+GameObject* Stretched(const std::string& name, GameObject* parent, float left = 0, float bottom = 0, float right = 0,
+                      float top = 0) {
+  GameObject* o = engine::CreateUIObject(name, parent);
+  Rt(o)->Stretch(left, bottom, right, top);
+  return o;
+}
+
+GameObject* Centred(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
+  GameObject* o = engine::CreateUIObject(name, parent);
+  Rt(o)->SetAnchoredPosition({x, y});
+  Rt(o)->SetSizeDelta({w, h});
+  return o;
+}
+
+engine::Image* Shape(GameObject* o, Color color, engine::Image::Shape shape, float parameter = 0, bool taps = false) {
+  auto* image = o->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetShape(shape, parameter);
+  image->raycastTarget = taps;
+  return image;
+}
+
+// A white rounded square with smooth edges, drawn as one stretched quad. Grid cells are scaled to
+// their slot, and a nine-sliced shape drawn at a fractional scale shows hairline seams where its
+// slices meet in the software renderer; a single quad has none.
+std::shared_ptr<engine::Texture> TileTexture() {
+  static std::weak_ptr<engine::Texture> cached;
+  if (auto texture = cached.lock()) return texture;
+  constexpr int kSide = 160;
+  constexpr float kRadius = kSide * 0.2f;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < kSide; ++x) {
+      // Coverage from the distance to the square shrunk by the radius, half a pixel of ramp.
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float dx = std::max({kRadius - px, 0.0f, px - (kSide - kRadius)});
+      const float dy = std::max({kRadius - py, 0.0f, py - (kSide - kRadius)});
+      const float alpha = std::clamp(kRadius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      Uint8* p = row + x * 4;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<Uint8>(std::lround(alpha * 255));
+    }
+  }
+  SDL_UnlockSurface(surface);
+  auto texture = std::make_shared<engine::Texture>(surface);
+  cached = texture;
+  return texture;
+}
+
+engine::Image* Tile(GameObject* o, Color color, bool taps = false) {
+  auto* image = o->AddComponent<engine::Image>();
+  image->sprite = TileTexture();
+  image->SetColor(color);
+  image->raycastTarget = taps;
+  return image;
+}
+
+// The reveal: letters pop slightly past full size and settle; colours are clamped, so fades
+// simply finish early.
+engine::AnimationCurve PopCurve() {
+  return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.8f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+// One cell of side `side`, switched off: copies are made by the board's pool.
+Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
+  GameObject* root = engine::CreateUIObject("wordBoardCellPrefab", board);
+  Rt(root)->SetSizeDelta({side, side});
+  const float drop = std::round(side * 0.045f);
+
+  Tile(Stretched("shadow", root, -1, -drop, -1, drop - 1), kTileShadow);
+  // The face takes the taps: a blank cell shows only its tile, and a tap on it still counts.
+  Tile(Stretched("tile", root), kTileFace, true);
+  engine::Image* background = Tile(Stretched("letterBackground", root), Color::White());
+
+  auto* letter = Stretched("letterText", root)->AddComponent<engine::TextGraphic>();
+  letter->fontSize = std::round(side * 0.6f);
+  letter->bold = true;
+  letter->wrap = false;
+  letter->alignment = engine::TextAnchor::MiddleCenter;
+  letter->raycastTarget = false;
+
+  const float coinSide = std::round(side * 0.52f);
+  GameObject* coin = Centred("coinObject", root, 0, 0, coinSide, coinSide);
+  Shape(coin, kCoinRim, engine::Image::Shape::Circle);
+  GameObject* face = Centred("coinFace", coin, 0, 0, std::round(coinSide * 0.78f), std::round(coinSide * 0.78f));
+  Shape(face, kCoinFace, engine::Image::Shape::Circle);
+  auto* star = Stretched("coinStar", face)->AddComponent<engine::TextGraphic>();
+  star->text = "\xE2\x98\x85";  // a star
+  star->fontSize = std::round(coinSide * 0.5f);
+  star->bold = true;
+  star->wrap = false;
+  star->alignment = engine::TextAnchor::MiddleCenter;
+  star->raycastTarget = false;
+  star->SetColor(kCoinStar);
+  const float glint = std::round(coinSide * 0.16f);
+  Shape(Centred("coinGlint", face, -coinSide * 0.17f, coinSide * 0.17f, glint, glint), kCoinGlint,
+        engine::Image::Shape::Circle);
+
+  auto* cell = root->AddComponent<Vellum::WordBoardCell>();
+  cell->letterText = letter;
+  cell->letterBackground = background;
+  cell->coinObject = coin;
+  cell->normalTextColor = kHintLetter;
+  cell->foundTextColor = kFoundLetter;
+  cell->SetState(Vellum::WordBoardCell::State::Blank);
+
+  auto* button = root->AddComponent<engine::Button>();
+  button->transition = engine::Selectable::Transition::None;
+  button->onClick.AddPersistent(cell, &Vellum::WordBoardCell::OnClick);
+
+  root->SetActive(false);
+  return cell;
+}
+
+}  // namespace
+
+WordBoards BuildWordBoards(GameObject* parent) {
+  WordBoards boards;
+  boards.area = Stretched("wordBoards", parent);
+
+  GameObject* gridObject = Stretched("wordBoardGrid", boards.area, 40, 24, 40, 24);
+  auto* grid = gridObject->AddComponent<Vellum::WordBoardGrid>();
+  grid->maxCellSize = 168;
+  grid->cellSpacing = 12;
+  grid->delayBetweenCells = 0.06f;
+  grid->animationDuration = 0.45f;
+  grid->animationCurve = PopCurve();
+  grid->wordBoardCellPrefab = BuildCellTemplate(gridObject, 200);
+  boards.wordBoardGrid = grid;
+
+  GameObject* listObject = Stretched("wordBoardList", boards.area, 40, 24, 40, 24);
+  auto* list = listObject->AddComponent<Vellum::WordBoardList>();
+  list->spaceBetweenLetters = 8;
+  list->spaceBetweenRows = 16;
+  list->spaceBetweenColumns = 64;
+  list->delayBetweenCells = 0.06f;
+  list->animationDuration = 0.45f;
+  list->animationCurve = PopCurve();
+  list->wordBoardCellPrefab = BuildCellTemplate(listObject, 128);
+  boards.wordBoardList = list;
+  return boards;
+}
+
+}  // namespace app
