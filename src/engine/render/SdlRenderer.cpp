@@ -42,7 +42,11 @@ bool DrawnPixelExact(std::span<const RenderVertex> v, std::span<const int> idx, 
 // axis-aligned rect, gets its other diagonal, (v+1, v+2, v+3) (v+1, v+3, v): the same rect, in the
 // form SDL's software renderer copies texel for texel. Its triangle filler drops and repeats texel
 // columns on 1:1 copies, which cut one pixel off the right and bottom edges of shapes and glyphs.
-void PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx) {
+// Such rects are also snapped to whole pixels: neighbouring slices of a nine-sliced shape at a
+// fractional scale then meet on the same pixel edge, with no hairline seam between them.
+// Returns whether any rect was found (and snapped in snapped).
+bool PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx, std::vector<RenderVertex>& snapped) {
+  bool any = false;
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
   for (size_t i = 0; i + 6 <= idx.size(); i += 6) {
     const int a = idx[i];
@@ -53,7 +57,14 @@ void PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx) {
     if (!same(p0.x, p1.x) || !same(p2.x, p3.x) || !same(p1.y, p2.y) || !same(p0.y, p3.y)) continue;
     const int rewritten[6] = {a + 1, a + 2, a + 3, a + 1, a + 3, a};
     std::copy(rewritten, rewritten + 6, idx.begin() + static_cast<ptrdiff_t>(i));
+    if (!any) snapped.assign(v.begin(), v.end());
+    any = true;
+    for (int k = a; k < a + 4; ++k) {
+      snapped[k].x = std::round(snapped[k].x);
+      snapped[k].y = std::round(snapped[k].y);
+    }
   }
+  return any;
 }
 }  // namespace
 
@@ -163,8 +174,8 @@ void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span
   }
   SetClip(clip);
   indices_.assign(indices.begin(), indices.end());
-  PreferRectCopies(vertices, indices_);
-  const RenderVertex& first = vertices[0];
+  const bool snappedAny = PreferRectCopies(vertices, indices_, snapped_);
+  const RenderVertex& first = snappedAny ? snapped_[0] : vertices[0];
   constexpr int stride = sizeof(RenderVertex);
   SDL_RenderGeometryRaw(renderer_, t, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
                         &first.u, stride, static_cast<int>(vertices.size()), indices_.data(),

@@ -62,7 +62,8 @@ class SdlRenderer : public Renderer {
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
   bool captureFrames_ = false;
   std::unordered_map<uint64_t, Cached> textures_;
-  std::vector<int> indices_;  // the draw's indices, rewritten for SDL's rect copies
+  std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies
+  std::vector<RenderVertex> snapped_;  // the draw's vertices with rect copies on whole pixels
   int64_t frame_ = 0;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   bool clipOn_ = false;
