@@ -1,13 +1,21 @@
 // Replay parsing (strict: a line that cannot be read exactly is an error, never a guess) and the
-// built-in pointer and key verbs.
+// built-in verbs: raw pointer and key events, a click on a named object and a word traced over
+// the letter wheel, the last two sent as the same pointer events a player's finger makes.
 #include "app/ReplayScript.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/Game/LetterUI.h"
+#include "game/Game/LetterWheel.h"
 
 namespace app {
 namespace {
@@ -47,6 +55,98 @@ ReplayScript::Verb PointerVerb(void (engine::EventSystem::*send)(engine::Vector2
   return verb;
 }
 
+// The centre of a rect on screen.
+engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
+  return engine::WorldToScreen(rect.TransformPoint(rect.rect().center()));
+}
+
+bool HasArea(const engine::RectTransform& rect) {
+  const engine::Rect r = rect.rect();
+  return r.width > 0 && r.height > 0;
+}
+
+engine::RectTransform* FindClickable(engine::GameObject* object, const std::string& name) {
+  if (!object || !object->activeInHierarchy()) return nullptr;
+  auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+  if (object->name() == name && rect && HasArea(*rect)) return rect;
+  for (size_t i = 0; i < object->ChildCount(); ++i) {
+    if (engine::RectTransform* found = FindClickable(object->Child(i), name)) return found;
+  }
+  return nullptr;
+}
+
+// The first active object of that name with a non-empty rect, in scene order.
+engine::RectTransform* FindClickable(const std::string& name) {
+  engine::Engine& engine = engine::Engine::Current();
+  for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+    for (size_t i = 0; i < scene->RootCount(); ++i) {
+      if (engine::RectTransform* found = FindClickable(scene->Root(i), name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string OneArgument(ReplayEvent& e, const char* what) {
+  if (e.args.size() != 1) return "'" + e.verb + "' takes one " + what;
+  return {};
+}
+
+void PlayClick(const ReplayEvent& e) {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return;
+  engine::RectTransform* target = FindClickable(e.args[0]);
+  if (!target) {
+    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": no active object named \"" + e.args[0] +
+                       "\" with a rect to click.");
+    return;
+  }
+  const engine::Vector2 point = ScreenCentre(*target);
+  events->PointerDown(point);
+  events->PointerUp(point);
+}
+
+// The wheel's tiles that spell word, in order, each tile used once; letters match ignoring case.
+std::vector<Vellum::LetterUI*> TilesFor(const Vellum::LetterWheel& wheel, const std::string& word) {
+  std::vector<Vellum::LetterUI*> tiles;
+  std::vector<bool> used(wheel.LetterUIs().size(), false);
+  for (char32_t letter : engine::Text::CodePoints(word)) {
+    const std::string wanted = engine::Text::ToLower(engine::Text::FromCodePoint(letter));
+    Vellum::LetterUI* match = nullptr;
+    for (size_t i = 0; i < wheel.LetterUIs().size() && !match; ++i) {
+      Vellum::LetterUI* tile = wheel.LetterUIs()[i].Get();
+      if (used[i] || !tile || !tile->letterText) continue;
+      if (engine::Text::ToLower(tile->letterText->text) == wanted) {
+        used[i] = true;
+        match = tile;
+      }
+    }
+    if (!match) return {};
+    tiles.push_back(match);
+  }
+  return tiles;
+}
+
+void PlayWord(const ReplayEvent& e) {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return;
+  auto fail = [&](const std::string& why) {
+    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": cannot trace \"" + e.args[0] + "\": " + why + ".");
+  };
+  Vellum::LetterWheel* wheel = engine::Engine::Current().FindObjectOfType<Vellum::LetterWheel>();
+  if (!wheel) return fail("no letter wheel is showing");
+  std::vector<Vellum::LetterUI*> tiles = TilesFor(*wheel, e.args[0]);
+  if (tiles.empty()) return fail("the wheel's letters do not spell it");
+  std::vector<engine::Vector2> points;
+  for (Vellum::LetterUI* tile : tiles) {
+    engine::RectTransform* rect = tile->RectT();
+    if (!rect) return fail("a tile has no rect");
+    points.push_back(ScreenCentre(*rect));
+  }
+  events->PointerDown(points.front());
+  for (size_t i = 1; i < points.size(); ++i) events->PointerMove(points[i]);
+  events->PointerUp(points.back());
+}
+
 }  // namespace
 
 std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
@@ -60,6 +160,8 @@ std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
                       return {};
                     },
                     [](const ReplayEvent&) { engine::Input::QueueKeyDown(engine::KeyCode::Back); }};
+    v["click"] = Verb{[](ReplayEvent& e) { return OneArgument(e, "object name"); }, PlayClick};
+    v["word"] = Verb{[](ReplayEvent& e) { return OneArgument(e, "word"); }, PlayWord};
     return v;
   }();
   return verbs;

@@ -24,14 +24,18 @@ struct ReplayEvent {
 class ReplayScript {
  public:
   // A verb checks a line's arguments (and may fill the event from them), then plays the event
-  // when it is due. Built in: "down X Y", "move X Y", "up X Y" and "key back".
+  // when it is due. Built in: "down X Y", "move X Y", "up X Y", "key back", "click NAME" (a press
+  // and release at the centre of the first active object named NAME with a non-empty rect) and
+  // "word WORD" (down on the centre of the wheel tile of its first letter, a move to each next
+  // letter's tile, up on the last). The last two look their targets up when they play; a target
+  // that is not there is one error line and nothing is sent.
   struct Verb {
     // Empty when the arguments are good, else why the line is malformed.
     std::function<std::string(ReplayEvent&)> parse;
     std::function<void(const ReplayEvent&)> play;
   };
-  // Verbs that need the game (a word traced over the wheel, a click on a named object) are added
-  // here by the app before the script is read; a name already taken is replaced.
+  // Further verbs are added here by the app before the script is read; a name already taken is
+  // replaced.
   static void RegisterVerb(const std::string& name, Verb verb);
   static bool HasVerb(const std::string& name);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/CountersLayout.h"
+#include "app/scenes/GameScreenLayout.h"
 #include "app/scenes/UiKit.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/AnimationCurve.h"
@@ -221,36 +223,6 @@ void BuildLevelScreen(Screen* screen, ScreenManager* screens) {
   UiKit::Label(prize, "categoryPrizeText", "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
 }
 
-void BuildGameScreen(Screen* screen) {
-  GameObject* o = screen->gameObject();
-  UiKit::Title(UiKit::TopCentred("gameLevel", o, 0, kTopBarHeight + 10, 1000, 110), "LEVEL 1", 84, Color::White());
-
-  // A small crossword: TREES across, with REST and SEE hanging down from it.
-  GameObject* board = UiKit::TopCentred("board", o, 0, kTopBarHeight + 160, 960, 680);
-  UiKit::Raise(board, Color(0.04f, 0.18f, 0.07f, 0.22f), 50, 6);
-  const float cell = 120, step = 132;
-  struct Cell {
-    int col, row;
-    const char* letter;  // empty: not found yet
-  };
-  const std::vector<Cell> cells = {{0, 1, "T"}, {1, 1, "R"}, {2, 1, "E"}, {3, 1, "E"}, {4, 1, "S"}, {1, 2, ""},
-                                   {1, 3, ""},  {1, 4, ""},  {4, 0, ""},  {4, 2, ""},  {4, 3, ""}};
-  for (const Cell& c : cells) {
-    float x = (c.col - 2) * step;
-    float y = 2 * step - c.row * step;
-    GameObject* box = UiKit::Centred("cell", board, x, y, cell, cell);
-    const bool found = c.letter[0] != '\0';
-    UiKit::Raise(box, found ? UiKit::Amber() : UiKit::Cream(), 26, 6);
-    if (found) UiKit::Label(box, "letterText", c.letter, 72, Color::White());
-  }
-
-  GameObject* word = UiKit::TopCentred("selectedWord", o, 0, kTopBarHeight + 870, 360, 100);
-  UiKit::Raise(word, UiKit::Cream(), 50, 8);
-  UiKit::Label(word, "selectedWordText", "REST", 60, UiKit::AmberDark());
-
-  LetterWheel(o, "letterWheel", -560, 600, {"T", "R", "E", "E", "S"});
-}
-
 // The settings popup's placeholder: a dimmed backdrop and a panel that zooms in.
 Popup* BuildSettingsPopup(GameObject* parent) {
   GameObject* o = UiKit::Stretched("settings", parent);
@@ -329,18 +301,11 @@ void BuildTopBar(GameObject* canvas) {
   UiKit::Label(back, "backIcon", "\u25c0", 54, UiKit::LeafDark());
   back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
 
-  // The coin counter's place; the game fills it.
-  GameObject* coins = engine::CreateUIObject("coins", bar);
+  // The balance the game keeps up to date, with the coin flight that rewards play into it.
+  GameObject* coins = BuildCoinCounter(bar);
   UiKit::Rt(coins)->SetAnchors({1, 0.5f}, {1, 0.5f});
   UiKit::Rt(coins)->SetPivot({1, 0.5f});
   UiKit::Rt(coins)->SetAnchoredPosition({-44, 0});
-  UiKit::Rt(coins)->SetSizeDelta({290, 110});
-  UiKit::Raise(coins, UiKit::Cream(), 55, 8);
-  GameObject* coin = UiKit::Centred("coinIcon", coins, -90, 0, 80, 80);
-  UiKit::Circle(coin, Hex("#FFC107"));
-  UiKit::Circle(UiKit::Stretched("coinInner", coin, 14, 14, 14, 14), Hex("#FFD54F"));
-  GameObject* amount = UiKit::Stretched("coinsText", coins, 120, 0, 34, 0);
-  UiKit::Label(amount, "coinsText", "250", 54, UiKit::Ink(), true, TextAnchor::MiddleRight);
 }
 
 void BuildManagers(ScreenManager*& screens, PopupManager*& popups) {
@@ -380,7 +345,7 @@ void BuildMainGridScene(engine::Scene&) {
   BuildMainScreen(main, screens, popups);
   BuildPackScreen(pack, screens);
   BuildLevelScreen(level, screens);
-  BuildGameScreen(game);
+  BuildGameScreenContent(game->gameObject(), kTopBarHeight);
   BuildTopBar(canvas);
 
   GameObject* popupRoot = UiKit::Stretched("popups", canvas);

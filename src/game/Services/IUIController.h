@@ -1,0 +1,22 @@
+// What the game controller tells the menu controller: a level started, the menus need a refresh,
+// the targeted-hint selection changed. Nothing happens while no menu controller is registered.
+#pragma once
+
+namespace Vellum {
+
+class IUIController {
+ public:
+  virtual ~IUIController() = default;
+  // Level number, pack background and the lists for the level just started.
+  virtual void OnNewLevelStarted() = 0;
+  // Play-button label, pack list and level grid.
+  virtual void UpdateUI() = 0;
+  // The hint icon and the selection overlay follow GameController::PlayerSelectingHint.
+  virtual void UpdatePlayerSelectingHint() = 0;
+
+  static IUIController* Instance();
+  // The menu controller registers itself when it wakes and clears it when it is destroyed.
+  static void SetInstance(IUIController* controller);
+};
+
+}  // namespace Vellum

@@ -1,0 +1,140 @@
+// The game record: its exact save text, reading it back, the conversion of earlier releases'
+// records, and damaged entries.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "framework/Utilities/JsonWriter.h"
+#include "game/Game/GameRecord.h"
+#include "game/Game/LevelCatalogue.h"
+#include "RulesTestLevels.h"
+
+namespace Vellum {
+namespace {
+
+using namespace test_levels;
+
+engine::JsonNode Json(const std::string& text) {
+  std::string error;
+  engine::JsonNode node = engine::JsonNode::Parse(text, "save.json", &error);
+  EXPECT_EQ(error, "");
+  return node;
+}
+
+class GameRecordTest : public ::testing::Test {
+ protected:
+  // Ten levels with ids c_1..c_10, numbered 1..10.
+  GameRecordTest() { catalogue.Build({Pack("P", {ListCategory("c", 10)})}, "P"); }
+  LevelCatalogue catalogue;
+};
+
+TEST_F(GameRecordTest, SaveTextIsExact) {
+  GameRecord record;
+  record.coins = 340;
+  record.gamePoints = 57;
+  record.numLevelsTillAdShown = 4;
+  record.lastCompletedLevelNumber = 12;
+  auto progress = std::make_shared<LevelSaveData>(*catalogue.LevelByNumber(1).levelData);
+  progress->foundWords = {"EAT"};
+  progress->extraWords = 1;
+  record.Put("c_1", progress);
+  EXPECT_EQ(Tamsk::ConvertToJsonString(record.Save()),
+            R"({"version":2,"levels":[{"id":"c_1","data":{"found_words":["EAT"],"hint_indices":)"
+            R"([{"key":"EAT","value":[false,false,false]},{"key":"TEA","value":[false,false,false]}],)"
+            R"("character_grid":[],"extra_words":1}}],"coins":340,"game_points":57,)"
+            R"("num_levels_till_ad_shown":4,"last_completed_level_number":12})");
+}
+
+TEST_F(GameRecordTest, VersionTwoRecordReadsBackAsSaved) {
+  const std::string text =
+      R"({"version":2,"levels":[{"id":"c_3","data":{"found_words":["TEA"],"hint_indices":[],)"
+      R"("character_grid":[],"extra_words":0}},{"id":"gone_level","data":{"found_words":[],"hint_indices":[],)"
+      R"("character_grid":[],"extra_words":0}}],"coins":340,"game_points":57,"num_levels_till_ad_shown":3,)"
+      R"("last_completed_level_number":12})";
+  GameRecord record;
+  ASSERT_TRUE(record.Apply(Json(text), catalogue, "save.json"));
+  EXPECT_EQ(record.coins, 340);
+  EXPECT_EQ(record.gamePoints, 57);
+  EXPECT_EQ(record.numLevelsTillAdShown, 3);
+  EXPECT_EQ(record.lastCompletedLevelNumber, 12);
+  ASSERT_EQ(record.levelSaveDatas.size(), 2u);
+  EXPECT_EQ(record.Find("c_3")->foundWords, (std::vector<std::string>{"TEA"}));
+  // An id the catalogue does not know is kept and written back unchanged.
+  EXPECT_EQ(Tamsk::ConvertToJsonString(record.Save()), text);
+}
+
+TEST_F(GameRecordTest, AbsentMembersReadAsZeroAndALaterEntryReplacesAnEarlierOne) {
+  GameRecord record;
+  record.coins = 999;
+  ASSERT_TRUE(record.Apply(Json(R"({"version":2,"levels":[
+      {"id":"c_1","data":{"extra_words":1}},{"id":"c_2","data":{}},{"id":"c_1","data":{"extra_words":5}}]})"),
+                           catalogue, "save.json"));
+  EXPECT_EQ(record.coins, 0);  // a record without "coins" has none, not the starting coins
+  EXPECT_EQ(record.lastCompletedLevelNumber, 0);
+  ASSERT_EQ(record.levelSaveDatas.size(), 2u);
+  EXPECT_EQ(record.levelSaveDatas[0].id, "c_1");
+  EXPECT_EQ(record.levelSaveDatas[0].data->extraWords, 5);
+}
+
+TEST_F(GameRecordTest, VersionOneRecordIsConverted) {
+  std::string levels;
+  for (int i = 1; i <= 9; ++i)
+    levels += R"({"id":"c_)" + std::to_string(i) + R"(","data":{"completed":true,"found_words":[]}},)";
+  levels += R"({"id":"c_10","data":{"completed":false,"found_words":["TEA"]}})";
+  GameRecord record;
+  ASSERT_TRUE(record.Apply(Json(R"({"version":1,"coins":80,"levels":[)" + levels + "]}"), catalogue, "save.json"));
+  EXPECT_EQ(record.lastCompletedLevelNumber, 9);
+  ASSERT_EQ(record.levelSaveDatas.size(), 1u);
+  EXPECT_EQ(record.levelSaveDatas[0].id, "c_10");
+  EXPECT_EQ(record.coins, 80);
+  // The next write is a version-2 record.
+  EXPECT_EQ(record.Save().Find("version")->AsInt(), 2);
+}
+
+TEST_F(GameRecordTest, ConversionNeverLowersTheRecordsOwnHighestLevel) {
+  struct Case {
+    const char* record;
+    int expected;
+  };
+  const Case cases[] = {
+      // Completed ids say 3, the record says 7.
+      {R"({"version":1,"last_completed_level_number":7,"levels":[{"id":"c_3","data":{"completed":true}}]})", 7},
+      // Completed ids the catalogue no longer has.
+      {R"({"version":1,"last_completed_level_number":5,"levels":[{"id":"old","data":{"completed":true}}]})", 5},
+      {R"({"levels":[{"id":"c_4","data":{"completed":true}},{"id":"c_2","data":{"completed":true}}]})", 4},
+  };
+  for (const Case& c : cases) {
+    GameRecord record;
+    ASSERT_TRUE(record.Apply(Json(c.record), catalogue, "save.json"));
+    EXPECT_EQ(record.lastCompletedLevelNumber, c.expected) << c.record;
+  }
+}
+
+TEST_F(GameRecordTest, MalformedLevelEntriesAreSkippedAndTheRestLoad) {
+  engine::LogCapture log;
+  GameRecord record;
+  ASSERT_TRUE(record.Apply(Json(R"({"version":2,"coins":12,"levels":[
+      5,
+      {"data":{}},
+      {"id":"c_1","data":"broken"},
+      {"id":"c_2","data":{"found_words":"TEA"}},
+      {"id":"c_3","data":{"character_grid":[1,2]}},
+      {"id":"c_4","data":{"hint_indices":[{"key":"TEA","value":true}]}},
+      {"id":"c_5","data":{"found_words":["TEA"]}}]})"),
+                           catalogue, "save.json"));
+  ASSERT_EQ(record.levelSaveDatas.size(), 1u);
+  EXPECT_EQ(record.levelSaveDatas[0].id, "c_5");
+  EXPECT_EQ(record.coins, 12);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "save.json: level entry"), 6);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "level entry 3 has no \"data\" object"), 1);
+}
+
+TEST_F(GameRecordTest, ARecordThatIsNotAnObjectChangesNothing) {
+  GameRecord record;
+  record.coins = 500;
+  EXPECT_FALSE(record.Apply(Json("[1,2]"), catalogue, "save.json"));
+  EXPECT_FALSE(record.Apply(Json("null"), catalogue, "save.json"));
+  EXPECT_EQ(record.coins, 500);
+}
+
+}  // namespace
+}  // namespace Vellum
