@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -65,7 +66,12 @@ int GameApp::Run() {
   }
 
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
-  if (!options_.assetsDir.empty()) engine::TextAssets::SetRoot(options_.assetsDir);
+  if (!options_.assetsDir.empty()) {
+    engine::TextAssets::SetRoot(options_.assetsDir);
+  } else if (!std::filesystem::is_directory(engine::TextAssets::Root())) {
+    // Started from elsewhere than the checkout: use the assets of the tree it was built from.
+    engine::TextAssets::SetRoot(WORDGAME_SOURCE_ASSETS);
+  }
   if (options_.seed) engine::Random::InitState(*options_.seed);
 
   std::unique_ptr<DesktopWindow> window;

@@ -68,7 +68,8 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     level.packInfo = &pack;
     level.levelData = std::make_shared<Vellum::LevelData>(*text, levelFile);
     level.levelSaveData = std::make_shared<Vellum::LevelSaveData>(*level.levelData);
-    parts.levelText->text = "LEVEL 12";
+    // The title is a face over shadow and rim copies; all of them read the same.
+    for (auto* copy : parts.levelTitle->GetComponentsInChildren<engine::TextGraphic>(true)) copy->text = "LEVEL 12";
     Vellum::WordBoard* board = level.levelData->LevelType() == Vellum::LevelData::Type::Grid
                                    ? static_cast<Vellum::WordBoard*>(parts.wordBoardGrid)
                                    : static_cast<Vellum::WordBoard*>(parts.wordBoardList);

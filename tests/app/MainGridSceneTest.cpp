@@ -1,16 +1,18 @@
 // The main scene as the app runs it (UI pass, event system, simulated clock): every screen and
-// popup is there under its id, the named buttons lead through the menus and back, and each state
-// is saved as a screenshot in /tmp for a person to look at.
+// popup is there under its id, the named buttons lead through the menus and back and reach the
+// game controller, and each state is saved as a screenshot in /tmp for a person to look at.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/scenes/MainGridScene.h"
+#include "app/scenes/SimpleLevelCompletePopup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -24,6 +26,9 @@
 #include "framework/Popup/PopupManager.h"
 #include "framework/Screen/ScreenManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "game/Game/GameController.h"
+#include "game/Game/WordBoardCell.h"
+#include "game/Game/WordBoardGrid.h"
 #include "support/EngineFixture.h"
 
 namespace app {
@@ -78,6 +83,29 @@ class MainGridSceneTest : public testing_support::EngineTest {
   float Alpha(const std::string& name) const {
     return engine.FindObject(name, true)->GetComponent<engine::CanvasGroup>()->alpha;
   }
+  std::string Text(const std::string& name) const {
+    GameObject* o = engine.FindObject(name, true);
+    return o && o->GetComponent<engine::TextGraphic>() ? o->GetComponent<engine::TextGraphic>()->text : "<none>";
+  }
+  Vellum::GameController* Game() const { return Vellum::GameController::Instance(); }
+  Tamsk::Popup* Popup(const std::string& id) const {
+    GameObject* o = engine.FindObject(id, true);
+    return o ? o->GetComponent<Tamsk::Popup>() : nullptr;
+  }
+  int ActiveLevelNumber() const {
+    const auto& active = Game()->CurrentActiveLevel();
+    return active && active->levelData ? active->levelData->GameLevelNumber : 0;
+  }
+  // Board cells no longer blank, and those of them that carried a coin (each paid one).
+  int RevealedCells(bool withCoin = false) const {
+    int count = 0;
+    for (auto* cell : engine.FindObjectsOfType<Vellum::WordBoardCell>())
+      count += cell->CurrentState != Vellum::WordBoardCell::State::Blank && (!withCoin || cell->HasCoin);
+    return count;
+  }
+  std::string LevelTitle() const {
+    return engine.FindObject("gameLevel")->GetComponentInChildren<engine::TextGraphic>()->text;
+  }
 
   engine::iotest::TempFolder data;
   engine::LogCapture log;
@@ -86,8 +114,10 @@ class MainGridSceneTest : public testing_support::EngineTest {
 };
 
 TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
-  for (const char* name : {"main", "pack", "level", "game", "settings", "backButton", "playButton",
-                           "settingsButton", "categoryButton", "levelButton", "closeButton"}) {
+  for (const char* name : {"main", "pack", "level", "game", "settings", "not_enough_coins", "level_complete",
+                           "backButton", "playButton", "packsButton", "settingsButton", "categoryButton",
+                           "levelButton", "closeButton", "nextLevelButton", "ShowHint", "ShowMultiHint",
+                           "TogglePlayerSelectingHint"}) {
     EXPECT_NE(engine.FindObject(name, true), nullptr) << name;
   }
   EXPECT_EQ(Screens()->CurrentScreenId(), "main");
@@ -100,14 +130,23 @@ TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
   }
   EXPECT_THAT(ids, ElementsAre("letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found",
                                "hint-used", "coins-awarded", "button-click", "music"));
+  for (const char* id : {"settings", "not_enough_coins", "level_complete"}) {
+    EXPECT_FALSE(Popup(id)->gameObject()->activeSelf()) << id;
+  }
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+  // The game's record leads the save file, ahead of the sound manager's.
+  engine.SendApplicationPause(true);
+  std::string save = engine::Files::ReadAll(data / "save.json").value_or("");
+  EXPECT_THAT(save, testing::StartsWith("{\"save\":{\"version\":2,"));
+  EXPECT_NE(save.find(",\"sound_manager\":{"), std::string::npos) << save;
 }
 
 TEST_F(MainGridSceneTest, NamedButtonsLeadThroughTheMenusAndBack) {
   Shot("/tmp/screen-main.png");
   EXPECT_FLOAT_EQ(Alpha("backButton"), 0);
 
-  Click("playButton");
+  Click("packsButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "pack");
   Settle();
   EXPECT_FLOAT_EQ(Alpha("backButton"), 1);
@@ -120,6 +159,7 @@ TEST_F(MainGridSceneTest, NamedButtonsLeadThroughTheMenusAndBack) {
 
   Click("levelButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+  EXPECT_EQ(ActiveLevelNumber(), 1);
   Settle();
   Shot("/tmp/screen-game.png");
   EXPECT_THAT(Screens()->BackStack(), ElementsAre("main", "pack", "level"));
@@ -160,6 +200,118 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_FALSE(engine.QuitRequested());  // the key closed the popup, it did not quit
   EXPECT_TRUE(Popups()->ActivePopups().empty());
+}
+
+TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHints) {
+  EXPECT_EQ(Text("nextLevelText"), "Level 1  \u00b7  Forest");
+  Click("playButton");
+  EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+  EXPECT_EQ(ActiveLevelNumber(), 1);
+  EXPECT_EQ(Text("titleText"), "WORD WHEEL");  // the first of that name is the home screen's
+  Settle();
+  EXPECT_EQ(LevelTitle(), "LEVEL 1");
+  EXPECT_EQ(Text("coinsText"), "500");
+
+  Click("ShowHint");
+  Settle();
+  EXPECT_EQ(RevealedCells(), 1);
+  // The price, less a coin when the letter's cell carried one.
+  EXPECT_EQ(Game()->Coins(), 490 + RevealedCells(true));
+  EXPECT_EQ(Text("coinsText"), std::to_string(Game()->Coins()));
+  const int beforeMultiHint = Game()->Coins();
+
+  Click("TogglePlayerSelectingHint");
+  EXPECT_TRUE(Game()->PlayerSelectingHint());
+  EXPECT_TRUE(engine.FindObject("hintSelectOverlay") != nullptr);
+  Settle();
+  Shot("/tmp/screen-game-target-hint.png");
+  Click("TogglePlayerSelectingHint");
+  EXPECT_FALSE(Game()->PlayerSelectingHint());
+  EXPECT_EQ(engine.FindObject("hintSelectOverlay"), nullptr);
+
+  const int coinCellsBefore = RevealedCells(true);
+  Click("ShowMultiHint");
+  EXPECT_EQ(Game()->Coins(), beforeMultiHint - 50 + RevealedCells(true) - coinCellsBefore);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(MainGridSceneTest, AShortBalanceOpensNotEnoughCoins) {
+  Click("playButton");
+  Settle();
+  Game()->GiveCoinsAndUpdate(5 - Game()->Coins());
+  Click("ShowMultiHint");
+  Tamsk::Popup* popup = Popup("not_enough_coins");
+  ASSERT_TRUE(popup->IsShowing());
+  EXPECT_EQ(Game()->Coins(), 5);
+  Settle();
+  Shot("/tmp/popup-not-enough-coins.png");
+  Click("closeButton");
+  EXPECT_FALSE(popup->IsShowing());
+  Settle();
+  Click("ShowHint");
+  ASSERT_TRUE(popup->IsShowing());
+  Click("okButton");
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+}
+
+TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) {
+  Click("playButton");
+  Settle();
+  const std::vector<Vellum::WordData> words = Game()->CurrentActiveLevel()->levelData->Words();
+  for (const Vellum::WordData& word : words) Game()->OnWordSelected(word.Word);
+  EXPECT_EQ(Game()->LastCompletedLevelNumber(), 1);
+  Frames(31);  // the popup opens half a second after the last word
+  auto* popup = dynamic_cast<app::SimpleLevelCompletePopup*>(Popup("level_complete"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShowing());
+  Frames(60);  // the zoom, the pause and the count-up
+  EXPECT_EQ(popup->levelText->text, "LEVEL 1");
+  EXPECT_EQ(popup->categoryText->text, "Seedling  1 / 8");
+  EXPECT_EQ(popup->pointsText->text, "+" + std::to_string(Game()->GamePoints()));
+  EXPECT_EQ(popup->coinsText->text, "+0");  // no category finished, no bonus words
+  EXPECT_EQ(popup->nextLevelButtonText->text, "NEXT LEVEL");
+  Shot("/tmp/popup-level-complete.png");
+
+  Click("nextLevelButton");
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(ActiveLevelNumber(), 2);
+  EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+  Settle();
+  EXPECT_EQ(LevelTitle(), "LEVEL 2");
+
+  // Level 2 is started, not solved: the home screen offers it.
+  Click("backButton");
+  Settle();
+  EXPECT_EQ(Screens()->CurrentScreenId(), "main");
+  EXPECT_EQ(Text("nextLevelText"), "Level 2  \u00b7  Forest");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(MainGridSceneTest, LevelCompleteReadsItsPayloadCheckedAndClosesToTheMenus) {
+  // A payload of the wrong shape is reported, item by item, and shows nothing made up.
+  Popups()->Show("level_complete", {engine::Boxed(std::string("not a level")), engine::Boxed(3)});
+  auto* popup = dynamic_cast<app::SimpleLevelCompletePopup*>(Popup("level_complete"));
+  ASSERT_TRUE(popup->IsShowing());
+  EXPECT_GE(log.Count(LogLevel::Error, "[PopupController] level_complete"), 3);
+  EXPECT_EQ(popup->levelText->text, "");
+  EXPECT_EQ(popup->coinsText->text, "+0");
+  Settle();
+  Click("closeButton");
+  EXPECT_FALSE(popup->IsShowing());
+  Settle();
+
+  // From a level: the corner button closes it cancelled, and the game goes back to the menus.
+  Click("playButton");
+  Settle();
+  for (const Vellum::WordData& word : Game()->CurrentActiveLevel()->levelData->Words()) Game()->OnWordSelected(word.Word);
+  Frames(60);
+  ASSERT_TRUE(popup->IsShowing());
+  Click("closeButton");
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(Screens()->CurrentScreenId(), "main");
+  Settle();
+  EXPECT_EQ(Text("nextLevelText"), "Level 2  \u00b7  Forest");
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ int DifferingPixels(const std::string& a, const std::string& b, SDL_Rect area) {
 
 class WordgameRunTest : public ::testing::Test {
  protected:
-  std::string Headless() const { return "--headless --fixed-fps 60 --seconds 1 --data-dir " + folder.Path(); }
+  std::string Headless() const {
+    return "--headless --fixed-fps 60 --seconds 1 --assets " + std::string(WORDGAME_ASSETS) + " --data-dir " +
+           folder.Path();
+  }
   engine::iotest::TempFolder folder;
 };
 

@@ -6,6 +6,8 @@
 #include "app/scenes/CountersLayout.h"
 #include "app/scenes/UiKit.h"
 #include "app/scenes/WheelLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/Game/ExtraWords.h"
@@ -20,23 +22,71 @@ using engine::GameObject;
 
 constexpr float kTitleHeight = 110;
 constexpr float kBoardHeight = 800;
+constexpr float kStripHeight = 120;
 constexpr float kWheelCentreFromBottom = 380;
 constexpr float kSideButtonX = 400;
 constexpr float kHintButtonSize = 150;
 
-// A round raised button with a glyph, and a price pill with a coin under it.
-GameObject* HintButton(GameObject* parent, const std::string& name, float x, float yFromBottom, const std::string& glyph,
-                       engine::TextGraphic** costText) {
-  GameObject* box = UiKit::BottomCentred(name, parent, x, yFromBottom, kHintButtonSize, kHintButtonSize);
-  UiKit::RaiseButton(box, UiKit::Cream(), Color::FromBytes(216, 205, 180), kHintButtonSize / 2);
-  UiKit::Label(box, "icon", glyph, 62, UiKit::LeafDark());
-  GameObject* price = UiKit::Centred("costHolder", box, 0, -kHintButtonSize / 2 - 8, 132, 56);
-  UiKit::Fill(price, UiKit::Amber(), 28);
-  GameObject* coin = UiKit::Centred("coin", price, -40, 0, 36, 36);
-  UiKit::Circle(coin, Color::FromBytes(255, 213, 79));
-  GameObject* amount = UiKit::Stretched("costText", price, 44, 0, 10, 0);
-  *costText = UiKit::Label(amount, "costText", "", 38, Color::White());
-  return box;
+const Color kCoinFace = Color::FromBytes(255, 213, 79);
+const Color kCoinRim = Color::FromBytes(214, 140, 18);
+// The discount pill is red like a sale tag, so a lower price catches the eye.
+const Color kSale = Color::FromBytes(229, 83, 61);
+
+struct HintButtonParts {
+  GameObject* box = nullptr;
+  engine::Image* face = nullptr;
+  GameObject* costHolder = nullptr;
+  engine::TextGraphic* costText = nullptr;
+  GameObject* costDiscountHolder = nullptr;
+  engine::TextGraphic* oldCostText = nullptr;
+  engine::TextGraphic* newCostText = nullptr;
+};
+
+void SmallCoin(GameObject* parent, float x) {
+  UiKit::Circle(UiKit::Centred("coin", parent, x, 0, 38, 38), kCoinRim);
+  UiKit::Circle(UiKit::Centred("coinFace", parent, x, 0, 30, 30), kCoinFace);
+}
+
+// A round raised button with a glyph, and under it the price pill with a coin; the discount pill
+// takes the plain one's place while hints cost less.
+HintButtonParts HintButton(GameObject* parent, const std::string& name, float x, float yFromBottom,
+                           const std::string& glyph) {
+  HintButtonParts parts;
+  parts.box = UiKit::BottomCentred(name, parent, x, yFromBottom, kHintButtonSize, kHintButtonSize);
+  engine::Button* button =
+      UiKit::RaiseButton(parts.box, UiKit::Cream(), Color::FromBytes(216, 205, 180), kHintButtonSize / 2);
+  parts.face = dynamic_cast<engine::Image*>(button->targetGraphic.Get());
+  UiKit::Label(parts.box, "icon", glyph, 62, UiKit::LeafDark());
+
+  parts.costHolder = UiKit::Centred("costHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 132, 56);
+  UiKit::Fill(parts.costHolder, UiKit::Amber(), 28);
+  SmallCoin(parts.costHolder, -40);
+  GameObject* amount = UiKit::Stretched("costAmount", parts.costHolder, 44, 0, 10, 0);
+  parts.costText = UiKit::Label(amount, "costText", "", 38, Color::White());
+
+  parts.costDiscountHolder = UiKit::Centred("costDiscountHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 164, 56);
+  UiKit::Fill(parts.costDiscountHolder, kSale, 28);
+  SmallCoin(parts.costDiscountHolder, -56);
+  GameObject* oldAmount = UiKit::Centred("oldCost", parts.costDiscountHolder, -4, 0, 52, 56);
+  parts.oldCostText = UiKit::Label(oldAmount, "oldCostText", "", 28, Color(1, 1, 1, 0.75f), false);
+  UiKit::Fill(UiKit::Centred("strike", oldAmount, 0, 0, 44, 4), Color(1, 1, 1, 0.85f));
+  GameObject* newAmount = UiKit::Centred("newCost", parts.costDiscountHolder, 46, 0, 60, 56);
+  parts.newCostText = UiKit::Label(newAmount, "newCostText", "", 38, Color::White());
+  parts.costDiscountHolder->SetActive(false);
+  return parts;
+}
+
+// Says what the targeted hint waits for, in the strip's place (the strip is empty while no
+// finger is on the wheel, which is when a cell can be tapped).
+GameObject* HintSelectOverlay(GameObject* screen, float top) {
+  GameObject* overlay = UiKit::TopCentred("hintSelectOverlay", screen, 0, top + 14, 720, 92);
+  // Children draw over their parent: the shadow first, then the face.
+  UiKit::Fill(UiKit::Stretched("shadow", overlay, -2, -8, -2, 4), UiKit::Shadow(), 48);
+  GameObject* face = UiKit::Stretched("face", overlay);
+  UiKit::Fill(face, UiKit::Amber(), 46);
+  UiKit::Label(face, "hintSelectText", "Tap a cell to reveal its letter", 42, Color::White());
+  overlay->SetActive(false);
+  return overlay;
 }
 
 }  // namespace
@@ -44,6 +94,7 @@ GameObject* HintButton(GameObject* parent, const std::string& name, float x, flo
 GameScreenParts BuildGameScreenContent(GameObject* screen, float topBarHeight) {
   GameScreenParts parts;
   GameObject* title = UiKit::TopCentred("gameLevel", screen, 0, topBarHeight + 4, 1000, kTitleHeight);
+  parts.levelTitle = title;
   parts.levelText = UiKit::Title(title, "", 76, Color::White());
 
   GameObject* boardArea =
@@ -52,9 +103,10 @@ GameScreenParts BuildGameScreenContent(GameObject* screen, float topBarHeight) {
   parts.wordBoardGrid = boards.wordBoardGrid;
   parts.wordBoardList = boards.wordBoardList;
 
-  GameObject* stripSlot =
-      UiKit::TopCentred("stripArea", screen, 0, topBarHeight + kTitleHeight + kBoardHeight + 20, 1000, 120);
+  const float stripTop = topBarHeight + kTitleHeight + kBoardHeight + 20;
+  GameObject* stripSlot = UiKit::TopCentred("stripArea", screen, 0, stripTop, 1000, kStripHeight);
   parts.selectedLetters = BuildSelectedLetters(stripSlot)->GetComponent<Vellum::SelectedLetters>();
+  parts.hintSelectOverlay = HintSelectOverlay(screen, stripTop);
 
   GameObject* wheelSlot = UiKit::BottomCentred("wheelSlot", screen, 0, kWheelCentreFromBottom, 0, 0);
   GameObject* wheelArea = BuildLetterWheel(wheelSlot);
@@ -63,10 +115,20 @@ GameScreenParts BuildGameScreenContent(GameObject* screen, float topBarHeight) {
   // Bonus words and the targeted hint on the left, the two letter hints on the right.
   GameObject* badgeSlot = UiKit::BottomCentred("extraWordsSlot", screen, -kSideButtonX, 520, 0, 0);
   parts.extraWords = BuildExtraWordsCounter(badgeSlot)->GetComponent<Vellum::ExtraWords>();
-  parts.togglePlayerSelectingHintButton =
-      HintButton(screen, "TogglePlayerSelectingHint", -kSideButtonX, 110, "\u25ce", &parts.hintCostTexts[2]);
-  parts.showHintButton = HintButton(screen, "ShowHint", kSideButtonX, 440, "A", &parts.hintCostTexts[0]);
-  parts.showMultiHintButton = HintButton(screen, "ShowMultiHint", kSideButtonX, 110, "ABC", &parts.hintCostTexts[1]);
+  const HintButtonParts hints[3] = {HintButton(screen, "ShowHint", kSideButtonX, 440, "A"),
+                                    HintButton(screen, "ShowMultiHint", kSideButtonX, 110, "ABC"),
+                                    HintButton(screen, "TogglePlayerSelectingHint", -kSideButtonX, 110, "\u25ce")};
+  parts.showHintButton = hints[0].box;
+  parts.showMultiHintButton = hints[1].box;
+  parts.togglePlayerSelectingHintButton = hints[2].box;
+  parts.hintSelectIcon = hints[2].face;
+  for (int i = 0; i < 3; ++i) {
+    parts.costHolders[i] = hints[i].costHolder;
+    parts.hintCostTexts[i] = hints[i].costText;
+    parts.costDiscountHolders[i] = hints[i].costDiscountHolder;
+    parts.oldCostTexts[i] = hints[i].oldCostText;
+    parts.newCostTexts[i] = hints[i].newCostText;
+  }
   return parts;
 }
 

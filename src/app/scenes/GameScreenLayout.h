@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class TextGraphic;
 }  // namespace engine
 
@@ -20,7 +21,9 @@ class ExtraWords;
 namespace app {
 
 struct GameScreenParts {
-  engine::TextGraphic* levelText = nullptr;  // "gameLevel"
+  // The title "gameLevel", drawn as a face over shadow and rim copies of the same text.
+  engine::GameObject* levelTitle = nullptr;
+  engine::TextGraphic* levelText = nullptr;  // the face
   Vellum::WordBoardGrid* wordBoardGrid = nullptr;
   Vellum::WordBoardList* wordBoardList = nullptr;
   Vellum::SelectedLetters* selectedLetters = nullptr;
@@ -30,8 +33,17 @@ struct GameScreenParts {
   engine::GameObject* showHintButton = nullptr;                   // "ShowHint"
   engine::GameObject* showMultiHintButton = nullptr;              // "ShowMultiHint"
   engine::GameObject* togglePlayerSelectingHintButton = nullptr;  // "TogglePlayerSelectingHint"
-  // The price labels under the hint buttons, in that order.
+  // Under each hint button, in that order: the plain price pill "costHolder" with its text, and
+  // the inactive discount pill "costDiscountHolder" with the struck-out old and the new price.
+  engine::GameObject* costHolders[3] = {nullptr, nullptr, nullptr};
   engine::TextGraphic* hintCostTexts[3] = {nullptr, nullptr, nullptr};
+  engine::GameObject* costDiscountHolders[3] = {nullptr, nullptr, nullptr};
+  engine::TextGraphic* oldCostTexts[3] = {nullptr, nullptr, nullptr};
+  engine::TextGraphic* newCostTexts[3] = {nullptr, nullptr, nullptr};
+  // The targeted hint's cue while the player picks a cell: the button's face takes the active
+  // colour and the inactive "hintSelectOverlay" banner over the strip says what to do.
+  engine::Image* hintSelectIcon = nullptr;
+  engine::GameObject* hintSelectOverlay = nullptr;
 };
 
 GameScreenParts BuildGameScreenContent(engine::GameObject* screen, float topBarHeight);

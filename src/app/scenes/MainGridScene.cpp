@@ -1,5 +1,6 @@
-// Layout of "Main_Grid" in the 1080x1920 reference units. The screens are placeholders until the
-// menus fill them; what they hold is named after the fields and ids the game looks for.
+// Layout of "Main_Grid" in the 1080x1920 reference units, and its managers and controllers. The
+// pack and level screens are placeholders until the menus fill them; what the screens hold is
+// named after the fields and ids the game looks for.
 #include "app/scenes/MainGridScene.h"
 
 #include <cmath>
@@ -9,10 +10,13 @@
 
 #include "app/scenes/CountersLayout.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "app/scenes/PopupsLayout.h"
+#include "app/scenes/SimpleLevelCompletePopup.h"
+#include "app/scenes/SimpleMenuController.h"
 #include "app/scenes/UiKit.h"
 #include "engine/audio/AudioClips.h"
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
+#include "engine/io/TextAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +27,13 @@
 #include "framework/Screen/ScreenBackButton.h"
 #include "framework/Screen/ScreenManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "game/Data/CatalogueLoader.h"
+#include "game/Game/ExtraWords.h"
+#include "game/Game/GameController.h"
+#include "game/Game/LetterWheel.h"
+#include "game/Game/SelectedLetters.h"
+#include "game/Game/WordBoardGrid.h"
+#include "game/Game/WordBoardList.h"
 
 namespace app {
 namespace {
@@ -30,7 +41,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-using Tamsk::Popup;
 using Tamsk::PopupManager;
 using Tamsk::Screen;
 using Tamsk::ScreenManager;
@@ -42,7 +52,8 @@ constexpr float kTopBarHeight = 210;
 constexpr float kMenuFadeDuration = 0.3f;
 constexpr float kSwipeDuration = 0.4f;
 constexpr float kTopBarAnimDuration = 0.35f;
-constexpr float kPopupDuration = 0.3f;
+constexpr const char* kMainBackground = "backgrounds/forest.png";
+constexpr const char* kBonusWords = "words/bonus_words.txt";
 
 Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
 
@@ -102,10 +113,10 @@ void LetterWheel(GameObject* parent, const std::string& name, float y, float dia
   }
 }
 
-void BuildBackground(GameObject* canvas) {
+engine::Image* BuildBackground(GameObject* canvas) {
   GameObject* background = UiKit::Stretched("backgroundImage", canvas);
   engine::Image* image = UiKit::Fill(background, Color::White());
-  image->sprite = engine::Texture::LoadPng("backgrounds/forest.png");
+  image->sprite = engine::Texture::LoadPng(kMainBackground);
   if (!image->sprite) image->SetColor(UiKit::Leaf());
   // Soft light spots give the flat gradient some depth, like leaves against the sky.
   struct Spot {
@@ -115,9 +126,17 @@ void BuildBackground(GameObject* canvas) {
                  Spot{380, -760, 560, 0.06f}}) {
     UiKit::Circle(UiKit::Centred("lightSpot", background, s.x, s.y, s.d, s.d), Color(1, 1, 0.92f, s.a));
   }
+  return image;
 }
 
-void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popups) {
+// A round cream button in a bottom corner of the home screen, holding its icon.
+GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
+  GameObject* o = UiKit::BottomCentred(name, screen, x, 90, 150, 150);
+  UiKit::RaiseButton(o, UiKit::Cream(), Hex("#D8CDB4"), 75);
+  return o;
+}
+
+void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popups, SimpleMenuController* menu) {
   GameObject* o = screen->gameObject();
   GameObject* title = UiKit::TopCentred("title", o, 0, 300, 1000, 170);
   UiKit::Title(title, "WORD WHEEL", 120, Color::White());
@@ -127,19 +146,28 @@ void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popup
   LetterWheel(o, "wheelPreview", 60, 560, {"W", "O", "R", "D", "S"});
 
   GameObject* play = UiKit::BottomCentred("playButton", o, 0, 430, 660, 192);
-  ShowsScreen(UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96), screens, "pack");
+  UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96)
+      ->onClick.AddPersistent(menu, &SimpleMenuController::OnMainScreenPlayClicked);
   UiKit::Label(play, "playButtonText", "PLAY", 92, Color::White());
+  menu->playButton = play;
 
   GameObject* level = UiKit::BottomCentred("nextLevel", o, 0, 330, 800, 70);
-  UiKit::Label(level, "nextLevelText", "Level 1  \u00b7  Forest", 46, UiKit::Cream(), false);
+  menu->nextLevelText = UiKit::Label(level, "nextLevelText", "", 46, UiKit::Cream(), false);
 
-  GameObject* settings = UiKit::BottomCentred("settingsButton", o, -400, 90, 150, 150);
-  engine::Button* settingsButton = UiKit::RaiseButton(settings, UiKit::Cream(), Hex("#D8CDB4"), 75);
+  GameObject* settings = CornerButton(o, "settingsButton", -400);
   engine::Ref<PopupManager> popupRef(popups);
-  OnClick(settingsButton, [popupRef] {
+  OnClick(settings->GetComponent<engine::Button>(), [popupRef] {
     if (PopupManager* m = popupRef.Get()) m->Show("settings");
   });
   UiKit::Label(settings, "settingsIcon", "\u2699", 92, UiKit::Ink(), false);
+
+  // The pack list, for choosing any open level; four small tiles make its icon.
+  GameObject* packs = CornerButton(o, "packsButton", 400);
+  ShowsScreen(packs->GetComponent<engine::Button>(), screens, "pack");
+  for (int i = 0; i < 4; ++i) {
+    GameObject* tile = UiKit::Centred("packsIcon", packs, (i % 2 ? 19.0f : -19.0f), (i / 2 ? -19.0f : 19.0f), 30, 30);
+    UiKit::Fill(tile, i == 0 ? UiKit::Amber() : UiKit::Ink(), 8);
+  }
 }
 
 // One row of a pack card: a category name and its progress.
@@ -192,7 +220,7 @@ void BuildPackScreen(Screen* screen, ScreenManager* screens) {
   }
 }
 
-void BuildLevelScreen(Screen* screen, ScreenManager* screens) {
+void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
   GameObject* o = screen->gameObject();
   GameObject* pack = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
   UiKit::Label(pack, "packNameText", "FOREST", 44, UiKit::LeafDark(), true);
@@ -207,7 +235,11 @@ void BuildLevelScreen(Screen* screen, ScreenManager* screens) {
     const bool open = i == 0;
     GameObject* box = UiKit::TopCentred(open ? "levelButton" : "level" + std::to_string(i + 1), o, x, y, tile, tile);
     if (open) {
-      ShowsScreen(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), screens, "game");
+      // The placeholder's one open tile is the game's first level.
+      engine::Ref<SimpleMenuController> menuRef(menu);
+      OnClick(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), [menuRef] {
+        if (SimpleMenuController* m = menuRef.Get()) m->PlayLevel(1);
+      });
       UiKit::Label(box, "levelNumberText", "1", 96, Color::White());
     } else {
       UiKit::Raise(box, Color(1, 1, 1, 0.6f), 48, 8);
@@ -221,68 +253,6 @@ void BuildLevelScreen(Screen* screen, ScreenManager* screens) {
 
   GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridTop + 2 * (tile + gap + 10) + 170, 900, 70);
   UiKit::Label(prize, "categoryPrizeText", "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
-}
-
-// The settings popup's placeholder: a dimmed backdrop and a panel that zooms in.
-Popup* BuildSettingsPopup(GameObject* parent) {
-  GameObject* o = UiKit::Stretched("settings", parent);
-  o->AddComponent<engine::CanvasGroup>();
-  auto* popup = o->AddComponent<Popup>();
-  popup->canAndroidBackClosePopup = true;
-  popup->animDuration = kPopupDuration;
-  popup->animType = Popup::AnimType::Zoom;
-  // Overshoots a little before it settles, so the panel pops.
-  popup->animCurve = engine::AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
-
-  // The backdrop takes every tap, so nothing behind the popup reacts while it is open.
-  UiKit::Fill(UiKit::Stretched("backdrop", o), Color(0.02f, 0.08f, 0.04f, 0.62f), 0, true);
-  GameObject* container = UiKit::Centred("container", o, 0, 40, 880, 900);
-  popup->animContainer = UiKit::Rt(container);
-  UiKit::Raise(container, UiKit::Cream(), 56, 16);
-  GameObject* header = UiKit::TopCentred("header", container, 0, 0, 880, 170);
-  UiKit::Fill(header, UiKit::Leaf(), 56);
-  UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 880, 56), UiKit::Leaf());
-  UiKit::Label(header, "titleText", "SETTINGS", 76, Color::White());
-
-  struct Row {
-    const char* name;
-    const char* label;
-    bool on;
-  };
-  float y = 230;
-  for (Row r : {Row{"musicToggle", "Music", true}, Row{"soundToggle", "Sound effects", true}}) {
-    GameObject* row = UiKit::TopCentred(std::string(r.name) + "Row", container, 0, y, 760, 120);
-    UiKit::Label(row, "labelText", r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
-    GameObject* toggle = engine::CreateUIObject(r.name, row);
-    UiKit::Rt(toggle)->SetAnchors({1, 0.5f}, {1, 0.5f});
-    UiKit::Rt(toggle)->SetPivot({1, 0.5f});
-    UiKit::Rt(toggle)->SetSizeDelta({190, 96});
-    UiKit::Fill(toggle, r.on ? UiKit::Leaf() : Hex("#C9C2B2"), 48, true);
-    GameObject* knob = UiKit::Centred("knob", toggle, r.on ? 47 : -47, 0, 80, 80);
-    UiKit::Circle(knob, Color::White());
-    y += 150;
-  }
-
-  GameObject* privacy = UiKit::TopCentred("privacyPolicyButton", container, 0, 560, 620, 130);
-  UiKit::RaiseButton(privacy, UiKit::Amber(), UiKit::AmberDark(), 65);
-  UiKit::Label(privacy, "labelText", "Privacy policy", 54, Color::White());
-  GameObject* version = UiKit::BottomCentred("version", container, 0, 40, 600, 60);
-  UiKit::Label(version, "versionText", "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
-
-  // The close button sits on the panel's corner.
-  GameObject* close = engine::CreateUIObject("closeButton", container);
-  UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
-  UiKit::Rt(close)->SetAnchoredPosition({-30, -30});
-  UiKit::Rt(close)->SetSizeDelta({130, 130});
-  engine::Button* closeButton = UiKit::RaiseButton(close, Hex("#E5533D"), Hex("#B23A27"), 65);
-  engine::Ref<Popup> ref(popup);
-  OnClick(closeButton, [ref] {
-    if (Popup* p = ref.Get()) p->Hide(true);
-  });
-  UiKit::Label(close, "closeIcon", "\u2715", 64, Color::White());
-
-  o->SetActive(false);  // popups wait closed until they are opened
-  return popup;
 }
 
 void BuildTopBar(GameObject* canvas) {
@@ -308,9 +278,20 @@ void BuildTopBar(GameObject* canvas) {
   UiKit::Rt(coins)->SetAnchoredPosition({-44, 0});
 }
 
-void BuildManagers(ScreenManager*& screens, PopupManager*& popups) {
-  // The save manager comes first: the sound manager reads its record when it wakes.
+struct Managers {
+  Vellum::GameController* game = nullptr;
+  ScreenManager* screens = nullptr;
+  PopupManager* popups = nullptr;
+  SimpleMenuController* menu = nullptr;
+};
+
+Managers BuildManagers() {
+  Managers m;
+  // Registration with the save manager is the save file's order: the save manager comes first of
+  // all (the others read their records from it when they wake), then the game's record, then the
+  // sound manager's.
   GameObject::Create("SaveManager")->AddComponent<Tamsk::SaveManager>();
+  m.game = GameObject::Create("GameController")->AddComponent<Vellum::GameController>();
   auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found",
                          "hint-used", "coins-awarded", "button-click"}) {
@@ -319,20 +300,52 @@ void BuildManagers(ScreenManager*& screens, PopupManager*& popups) {
   }
   sounds->soundInfos.push_back({"music", engine::AudioClips::Get("sounds/music.wav"), SoundManager::SoundType::Music,
                                 true, 0.45f});
-  screens = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
-  screens->homeScreenId = "main";
-  popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+  m.screens = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+  m.screens->homeScreenId = "main";
+  m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+  m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
+  m.menu->mainBackground = kMainBackground;
+  return m;
+}
+
+// The game controller's scene values: the catalogue, the dictionary, the game screen's boards,
+// wheel, strip and badge, and the hint buttons with their prices.
+void SetUpGameController(Vellum::GameController* game, const GameScreenParts& parts) {
+  game->packInfos = Vellum::CatalogueLoader::Load(engine::TextAssets::Root());
+  game->wordFile = kBonusWords;
+  game->wordBoardGrid = parts.wordBoardGrid;
+  game->wordBoardList = parts.wordBoardList;
+  game->letterWheel = parts.letterWheel;
+  game->selectedLetters = parts.selectedLetters;
+  game->extraWords = parts.extraWords;
+  for (int i = 0; i < 3; ++i) {
+    game->costHolders.emplace_back(parts.costHolders[i]);
+    game->costDiscountHolders.emplace_back(parts.costDiscountHolders[i]);
+  }
+  game->coinCostPerHintWithoutDiscountText = parts.hintCostTexts[0];
+  game->coinCostPerMultiHintWithoutDiscountText = parts.hintCostTexts[1];
+  game->coinCostPerTargetHintWithoutDiscountText = parts.hintCostTexts[2];
+  game->coinCostPerHintOldText = parts.oldCostTexts[0];
+  game->coinCostPerMultiHintOldText = parts.oldCostTexts[1];
+  game->coinCostPerTargetHintOldText = parts.oldCostTexts[2];
+  game->coinCostPerHintNewText = parts.newCostTexts[0];
+  game->coinCostPerMultiHintNewText = parts.newCostTexts[1];
+  game->coinCostPerTargetHintNewText = parts.newCostTexts[2];
+
+  using Vellum::GameController;
+  parts.showHintButton->GetComponent<engine::Button>()->onClick.AddPersistent(game, &GameController::ShowHint);
+  parts.showMultiHintButton->GetComponent<engine::Button>()->onClick.AddPersistent(game, &GameController::ShowMultiHint);
+  parts.togglePlayerSelectingHintButton->GetComponent<engine::Button>()->onClick.AddPersistent(
+      game, &GameController::TogglePlayerSelectingHint);
 }
 
 }  // namespace
 
 void BuildMainGridScene(engine::Scene&) {
-  ScreenManager* screens = nullptr;
-  PopupManager* popups = nullptr;
-  BuildManagers(screens, popups);
+  Managers m = BuildManagers();
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
-  BuildBackground(canvas);
+  m.menu->backgroundImage = BuildBackground(canvas);
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
   using Type = Screen::TransitionInfo::Type;
@@ -340,16 +353,27 @@ void BuildMainGridScene(engine::Scene&) {
   Screen* pack = AddScreen(screenRoot, "pack", Type::Swipe, kSwipeDuration);
   Screen* level = AddScreen(screenRoot, "level", Type::Swipe, kSwipeDuration);
   Screen* game = AddScreen(screenRoot, "game", Type::Swipe, kSwipeDuration);
-  screens->screens = {main, pack, level, game};
+  m.screens->screens = {main, pack, level, game};
+  // Only the home screen takes taps before the screen manager sets the screens up on its first
+  // frame: a replayed press at 0 s must reach the home screen's buttons.
+  for (Screen* s : {pack, level, game}) s->gameObject()->SetActive(false);
 
-  BuildMainScreen(main, screens, popups);
-  BuildPackScreen(pack, screens);
-  BuildLevelScreen(level, screens);
-  BuildGameScreenContent(game->gameObject(), kTopBarHeight);
+  BuildMainScreen(main, m.screens, m.popups, m.menu);
+  BuildPackScreen(pack, m.screens);
+  BuildLevelScreen(level, m.menu);
+  GameScreenParts parts = BuildGameScreenContent(game->gameObject(), kTopBarHeight);
+  SetUpGameController(m.game, parts);
+  m.menu->gameLevelTitle = parts.levelTitle;
+  m.menu->hintSelectIcon = parts.hintSelectIcon;
+  m.menu->hintSelectIconNormalColor = UiKit::Cream();
+  m.menu->hintSelectIconActiveColor = UiKit::Amber();
+  m.menu->hintSelectOverlay = parts.hintSelectOverlay;
   BuildTopBar(canvas);
 
   GameObject* popupRoot = UiKit::Stretched("popups", canvas);
-  popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
+  m.popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
+  m.popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
+  m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
 }
 
 }  // namespace app
