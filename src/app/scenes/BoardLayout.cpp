@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/UiKit.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -117,26 +118,14 @@ Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
   Tile(Stretched("tile", root), kTileFace, true);
   engine::Image* background = Tile(Stretched("letterBackground", root), Color::White());
 
-  auto* letter = Stretched("letterText", root)->AddComponent<engine::TextGraphic>();
-  letter->fontSize = std::round(side * 0.6f);
-  letter->bold = true;
-  letter->wrap = false;
-  letter->alignment = engine::TextAnchor::MiddleCenter;
-  letter->raycastTarget = false;
+  auto* letter = UiKit::AddText(Stretched("letterText", root), "", std::round(side * 0.6f), engine::Color::White());
 
   const float coinSide = std::round(side * 0.52f);
   GameObject* coin = Centred("coinObject", root, 0, 0, coinSide, coinSide);
   Shape(coin, kCoinRim, engine::Image::Shape::Circle);
   GameObject* face = Centred("coinFace", coin, 0, 0, std::round(coinSide * 0.78f), std::round(coinSide * 0.78f));
   Shape(face, kCoinFace, engine::Image::Shape::Circle);
-  auto* star = Stretched("coinStar", face)->AddComponent<engine::TextGraphic>();
-  star->text = "\xE2\x98\x85";  // a star
-  star->fontSize = std::round(coinSide * 0.5f);
-  star->bold = true;
-  star->wrap = false;
-  star->alignment = engine::TextAnchor::MiddleCenter;
-  star->raycastTarget = false;
-  star->SetColor(kCoinStar);
+  UiKit::AddText(Stretched("coinStar", face), "\xE2\x98\x85", std::round(coinSide * 0.5f), kCoinStar);  // a star
   const float glint = std::round(coinSide * 0.16f);
   Shape(Centred("coinGlint", face, -coinSide * 0.17f, coinSide * 0.17f, glint, glint), kCoinGlint,
         engine::Image::Shape::Circle);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,18 +54,6 @@ Image* Paint(GameObject* o, Color color, Image::Shape shape = Image::Shape::None
   return image;
 }
 
-engine::TextGraphic* Label(GameObject* o, const std::string& text, float size, Color color) {
-  auto* t = o->AddComponent<engine::TextGraphic>();
-  t->text = text;
-  t->fontSize = size;
-  t->bold = true;
-  t->wrap = false;
-  t->alignment = engine::TextAnchor::MiddleCenter;
-  t->SetColor(color);
-  t->raycastTarget = false;
-  return t;
-}
-
 // A gold coin filling o: rim, face, an embossed star and a shine at the top left.
 void PaintCoin(GameObject* o) {
   Paint(o, kCoinRim, Image::Shape::Circle);
@@ -75,7 +64,7 @@ void PaintCoin(GameObject* o) {
   Paint(face, kCoinFace, Image::Shape::Circle);
   GameObject* mark = engine::CreateUIObject("mark", face);
   Rt(mark)->Stretch();
-  Label(mark, "\u2605", size.y * 0.5f, kCoinMark)->bestFit = false;
+  UiKit::AddText(mark, "\u2605", size.y * 0.5f, kCoinMark)->bestFit = false;
   GameObject* shine = engine::CreateUIObject("shine", face);
   Rt(shine)->SetAnchors({0.18f, 0.56f}, {0.42f, 0.8f});
   Rt(shine)->SetSizeDelta({0, 0});
@@ -109,7 +98,7 @@ GameObject* BuildCoinCounter(GameObject* parent) {
   coins->animateTo.Reset(Rt(icon));
 
   GameObject* amount = Centred("coinsText", pill, 42, 0, 196, 92);
-  coins->coinsText.Reset(Label(amount, "0", 56, Color::White()));
+  coins->coinsText.Reset(UiKit::AddText(amount, "0", 56, Color::White()));
   return pill;
 }
 
@@ -125,7 +114,7 @@ GameObject* BuildExtraWordsCounter(GameObject* parent) {
   GameObject* inner = Centred("inner", badge, 0, 0, 126, 126);
   Paint(inner, kBadge, Image::Shape::Circle);
   GameObject* star = Centred("star", badge, 0, 4, 126, 126);
-  Label(star, "\u2605", 84, Color::White());
+  UiKit::AddText(star, "\u2605", 84, Color::White());
 
   auto* button = badge->AddComponent<engine::Button>();
   button->onClick.AddPersistent(counter, &Vellum::ExtraWords::Shake);
@@ -135,7 +124,7 @@ GameObject* BuildExtraWordsCounter(GameObject* parent) {
   Paint(Centred("face", bubble, 0, 0, 64, 64), kBubble, Image::Shape::Circle);
   GameObject* count = engine::CreateUIObject("extraWordsText", bubble);
   Rt(count)->Stretch();
-  counter->extraWordsText.Reset(Label(count, "0", 36, Color::White()));
+  counter->extraWordsText.Reset(UiKit::AddText(count, "0", 36, Color::White()));
   return badge;
 }
 

@@ -85,7 +85,11 @@ engine::Image* UiKit::Circle(engine::GameObject* o, engine::Color color, bool ra
 
 engine::TextGraphic* UiKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                                   float size, engine::Color color, bool bold, engine::TextAnchor alignment) {
-  engine::GameObject* o = Stretched(name, parent);
+  return AddText(Stretched(name, parent), text, size, color, bold, alignment);
+}
+
+engine::TextGraphic* UiKit::AddText(engine::GameObject* o, const std::string& text, float size, engine::Color color,
+                                    bool bold, engine::TextAnchor alignment) {
   auto* t = o->AddComponent<engine::TextGraphic>();
   t->text = text;
   t->fontSize = size;

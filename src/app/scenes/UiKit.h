@@ -51,6 +51,10 @@ class UiKit {
   static engine::Image* Fill(engine::GameObject* o, engine::Color color, float radius = 0, bool raycast = false);
   static engine::Image* Circle(engine::GameObject* o, engine::Color color, bool raycast = false);
 
+  // A bold, unwrapped text on an existing box, with no part in hit testing.
+  static engine::TextGraphic* AddText(engine::GameObject* o, const std::string& text, float size, engine::Color color,
+                                      bool bold = true,
+                                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
   // A text filling its parent, with no part in hit testing so it never hides its button.
   static engine::TextGraphic* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                                     float size, engine::Color color, bool bold = true,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/scenes/UiKit.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -60,18 +61,6 @@ Image* Shape(GameObject* o, Image::Shape shape, Color color, float parameter = 0
   return image;
 }
 
-TextGraphic* Label(GameObject* o, const std::string& text, float size, Color color) {
-  auto* label = o->AddComponent<TextGraphic>();
-  label->text = text;
-  label->fontSize = size;
-  label->bold = true;
-  label->wrap = false;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->SetColor(color);
-  label->raycastTarget = false;
-  return label;
-}
-
 // The tile template: a white disc on a soft shadow, the selection disc over it, and the letter.
 Vellum::LetterUI* BuildLetterTemplate(GameObject* wheel) {
   GameObject* tile = Centred("letterUIPrefab", wheel, kTileSize, kTileSize);
@@ -84,7 +73,7 @@ Vellum::LetterUI* BuildLetterTemplate(GameObject* wheel) {
   indicator->SetActive(false);
 
   GameObject* letter = Centred("letterText", tile, kTileSize, kTileSize, 0, 2);
-  letterUI->letterText.Reset(Label(letter, "A", 84, kInk));
+  letterUI->letterText.Reset(UiKit::AddText(letter, "A", 84, kInk));
 
   // The template only serves as the pool's original.
   tile->SetActive(false);
@@ -111,7 +100,7 @@ GameObject* BuildLetterWheel(GameObject* parent) {
   Shape(Centred("scrambleShadow", scramble, kScrambleSize, kScrambleSize, 0, -5), Image::Shape::Circle, kShadow);
   Image* face = Shape(Centred("scrambleFace", scramble, kScrambleSize, kScrambleSize), Image::Shape::Circle,
                       Color::FromBytes(255, 255, 255, 235), 0, true);
-  Label(Centred("scrambleIcon", scramble, kScrambleSize, kScrambleSize, 0, 3), "\u21C4", 64, kInk);
+  UiKit::AddText(Centred("scrambleIcon", scramble, kScrambleSize, kScrambleSize, 0, 3), "\u21C4", 64, kInk);
   auto* button = scramble->AddComponent<engine::Button>();
   button->targetGraphic.Reset(face);
   button->onClick.AddPersistent(wheel, &Vellum::LetterWheel::Scramble);
@@ -162,7 +151,7 @@ GameObject* BuildSelectedLetters(GameObject* parent) {
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
 
   GameObject* text = Centred("selectedLettersText", pill, 100, 84);
-  TextGraphic* letters = Label(text, "", 70, Color::White());
+  TextGraphic* letters = UiKit::AddText(text, "", 70, Color::White());
 
   selected->container.Reset(container);
   selected->backgroundImage.Reset(background);
