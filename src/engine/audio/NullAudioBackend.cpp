@@ -22,23 +22,23 @@ uint64_t Le64(const unsigned char* p) { return static_cast<uint64_t>(Le32(p)) | 
 
 std::shared_ptr<AudioClipData> DecodeWav(const std::string& bytes, std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 size = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &size)) {
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &size)) {
     if (error) *error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_FreeWAV(buffer);
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) {
+  int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (wav.freq <= 0 || frameBytes <= 0) {
     if (error) *error = "the WAV file has no sample format";
     return nullptr;
   }
   auto data = std::make_shared<AudioClipData>();
-  data->frequency = spec.freq;
-  data->channels = spec.channels;
-  data->length = static_cast<double>(size / frameBytes) / spec.freq;
+  data->frequency = wav.freq;
+  data->channels = wav.channels;
+  data->length = static_cast<double>(size / frameBytes) / wav.freq;
   return data;
 }
 
