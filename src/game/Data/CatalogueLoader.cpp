@@ -44,7 +44,7 @@ std::vector<PackInfo> CatalogueLoader::Load(const std::string& assetsDir, std::v
   const std::string path = JoinPath(assetsDir, CatalogueFileName);
   auto text = engine::Files::ReadAll(path, &error);
   if (!text) {
-    Reporter(problems).Report(engine::LogLevel::Error, CatalogueFileName, "cannot be read (" + error + ")");
+    Reporter(problems).Report(engine::LogLevel::Error, path, "cannot be read (" + error + ")");
     return {};
   }
   return Parse(*text, CatalogueFileName, assetsDir, problems);
