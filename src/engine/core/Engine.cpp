@@ -98,6 +98,9 @@ void Engine::Step() {
   time_.delta = unscaledDelta * time_.scale;
   time_.elapsed += time_.delta;
 
+  // Components that came to life since the last frame start before this frame's input reaches
+  // them, so a tap in the first frame meets a set-up screen.
+  RunPendingStarts();
   RunHooks(FramePhase::Input);
 
   RunPendingStarts();

@@ -185,6 +185,14 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersRun) {
   EXPECT_EQ(log.Count(engine::LogLevel::Exception, "thrower"), 1);
 }
 
+TEST_F(LifecycleTest, StartRunsBeforeTheFramesInputReachesTheComponent) {
+  Add(GameObject::Create("a"));
+  engine.AddPhaseHook(engine::FramePhase::Input, [this] { journal.push_back("input"); });
+  journal.clear();
+  Frames(1);
+  EXPECT_THAT(journal, ElementsAre("a.Start", "input", "a.Update", "a.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, FixedStepsAccumulate) {
   struct Fixed : engine::Component {
     ENGINE_COMPONENT(Fixed)
