@@ -27,6 +27,9 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool IsAwake() const { return awoken_; }
+  // Kinds a higher layer marks on its base classes (the UI's graphics, canvas groups, masks), so
+  // the walks that run every frame can test a component without a cast.
+  unsigned kindFlags() const { return kindFlags_; }
 
   template <class T>
   T* GetComponent() const;
@@ -56,8 +59,9 @@ class Component : public Object {
  protected:
   Component() = default;
   // Copies carry only the enabled flag: lifecycle state belongs to the instance.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component& other) : Object(other), enabled_(other.enabled_), kindFlags_(other.kindFlags_) {}
   Component& operator=(const Component&) = delete;
+  void AddKindFlags(unsigned flags) { kindFlags_ |= flags; }
 
   friend class GameObject;
   friend class Engine;
@@ -75,6 +79,7 @@ class Component : public Object {
  private:
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  unsigned kindFlags_ = 0;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool started_ = false;

@@ -28,6 +28,8 @@ class Transform : public Component {
 
   // Geometry changed: layout and drawing listen for this. The plain transform has none.
   virtual void MarkDirty() {}
+  // Whether this is the UI's rect transform; cheaper than a cast on the layout's hot paths.
+  virtual bool IsRectTransform() const { return false; }
 };
 
 }  // namespace engine

@@ -74,13 +74,13 @@ struct Walk {
     std::vector<Graphic*> graphics;
     for (const auto& c : object.Components()) {
       if (!c->enabled()) continue;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+      if (auto* group = AsKind<CanvasGroup>(c.get(), UiKind::CanvasGroup)) {
         alpha *= group->alpha;
         ignoreParents = ignoreParents || group->ignoreParentGroups;
-      } else if (auto* mask = dynamic_cast<RectMask2D*>(c.get())) {
+      } else if (auto* mask = AsKind<RectMask2D>(c.get(), UiKind::RectMask2D)) {
         Rect r = ToPixels(mask->WorldClipRect());
         clip = clip ? clip->Intersect(r) : r;
-      } else if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+      } else if (auto* graphic = AsKind<Graphic>(c.get(), UiKind::Graphic)) {
         graphics.push_back(graphic);
       }
     }

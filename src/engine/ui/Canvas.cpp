@@ -42,7 +42,7 @@ void Canvas::SetSafeArea(Rect pixels) {
   Screen().customSafeArea = true;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRectTransform(transform()); }
 
 void Canvas::FitToScreen() {
   RectTransform* rt = rectTransform();

@@ -8,11 +8,10 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject* object, F&& f) {
   for (const GameObject* o = object; o; o = o->parent()) {
-    std::vector<CanvasGroup*> groups;
-    o->GetComponents(groups);
     bool stop = false;
-    for (CanvasGroup* g : groups) {
-      if (!g->enabled()) continue;
+    for (const auto& component : o->Components()) {
+      auto* g = AsKind<CanvasGroup>(component.get(), UiKind::CanvasGroup);
+      if (!g || !g->enabled()) continue;
       if (!f(*g)) return;
       stop = stop || g->ignoreParentGroups;
     }

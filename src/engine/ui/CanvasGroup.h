@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
 class CanvasGroup : public Component {
   ENGINE_COMPONENT(CanvasGroup)
  public:
-  CanvasGroup() = default;
+  CanvasGroup() { AddKindFlags(UiKind::CanvasGroup); }
   CanvasGroup(const CanvasGroup&) = default;
 
   float alpha = 1;

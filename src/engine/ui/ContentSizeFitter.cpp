@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RectTransform* ContentSizeFitter::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* ContentSizeFitter::rectTransform() const { return AsRectTransform(transform()); }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
   if (mode == horizontalFit_) return;

@@ -28,9 +28,9 @@ struct Hit {
 void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvasIndex, int& depth,
              std::vector<Hit>& hits) {
   if (!object->activeInHierarchy()) return;
-  std::vector<Graphic*> graphics;
-  object->GetComponents(graphics);
-  for (Graphic* g : graphics) {
+  for (const auto& component : object->Components()) {
+    auto* g = AsKind<Graphic>(component.get(), UiKind::Graphic);
+    if (!g) continue;
     int d = depth++;
     if (!EventSystem::IsRaycastTarget(*g, screen)) continue;
     RaycastResult r;

@@ -13,7 +13,7 @@ void Graphic::SetColor(const Color& c) {
   dirty_ = true;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRectTransform(transform()); }
 
 const VertexHelper& Graphic::Mesh() {
   Rect r = rectTransform() ? rectTransform()->rect() : Rect{};

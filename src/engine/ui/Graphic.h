@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 #include "engine/ui/Math2D.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -16,7 +17,7 @@ class Texture;
 
 class Graphic : public Component {
  public:
-  Graphic() = default;
+  Graphic() { AddKindFlags(UiKind::Graphic); }
   Graphic(const Graphic& other) : Component(other), raycastTarget(other.raycastTarget), color_(other.color_) {}
 
   const Color& color() const { return color_; }

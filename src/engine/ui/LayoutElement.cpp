@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform* LayoutElement::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutElement::rectTransform() const { return AsRectTransform(transform()); }
 
 void LayoutElement::SetDirty() {
   if (!isActiveAndEnabled()) return;

@@ -35,7 +35,7 @@ uint64_t Bits(float f) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-  if (!rect_) rect_ = dynamic_cast<RectTransform*>(transform());
+  if (!rect_) rect_ = AsRectTransform(transform());
   return rect_;
 }
 
@@ -50,7 +50,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (size_t i = 0, n = self->ChildCount(); i < n; ++i) {
       GameObject* child = self->Child(i);
       if (!child->activeInHierarchy()) continue;
-      auto* rect = dynamic_cast<RectTransform*>(child->transform());
+      auto* rect = AsRectTransform(child->transform());
       if (!rect || IgnoresLayout(child)) continue;
       rectChildren_.push_back(rect);
     }
@@ -142,7 +142,7 @@ uint64_t LayoutGroup::ChildrenSignature() const {
     if (!child->activeSelf()) continue;
     mix(reinterpret_cast<uintptr_t>(child));
     if (!readSizes) continue;
-    auto* rect = dynamic_cast<RectTransform*>(child->transform());
+    auto* rect = AsRectTransform(child->transform());
     if (!rect) continue;
     for (int axis = 0; axis < 2; ++axis) {
       if (!ControlsChildSize(axis)) mix(Bits(rect->sizeDelta()[axis]));

@@ -21,7 +21,7 @@ bool HasEnabled(const GameObject* object) {
   return false;
 }
 
-RectTransform* AsRect(GameObject* object) { return dynamic_cast<RectTransform*>(object->transform()); }
+RectTransform* AsRect(GameObject* object) { return AsRectTransform(object->transform()); }
 
 // Type checks dominate a rebuild, so each component is looked at once per walk and what it is
 // kept in a small buffer; an object with more layout components than that is rescanned.

@@ -7,7 +7,7 @@
 namespace engine {
 
 Rect RectMask2D::WorldClipRect() const {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = AsRectTransform(transform());
   if (!rt) return {};
   auto corners = rt->GetWorldCorners();
   Vector2 min = corners[0], max = corners[0];
@@ -21,10 +21,9 @@ Rect RectMask2D::WorldClipRect() const {
 std::optional<Rect> RectMask2D::ClipRectFor(const GameObject* object) {
   std::optional<Rect> clip;
   for (const GameObject* o = object; o; o = o->parent()) {
-    std::vector<RectMask2D*> masks;
-    o->GetComponents(masks);
-    for (RectMask2D* mask : masks) {
-      if (!mask->enabled()) continue;
+    for (const auto& component : o->Components()) {
+      auto* mask = AsKind<RectMask2D>(component.get(), UiKind::RectMask2D);
+      if (!mask || !mask->enabled()) continue;
       Rect r = mask->WorldClipRect();
       clip = clip ? clip->Intersect(r) : r;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 #include "engine/ui/Math2D.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 class RectMask2D : public Component {
   ENGINE_COMPONENT(RectMask2D)
  public:
-  RectMask2D() = default;
+  RectMask2D() { AddKindFlags(UiKind::RectMask2D); }
   RectMask2D(const RectMask2D&) = default;
 
   // This mask's clip in world space (canvas units, y up).

@@ -34,7 +34,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   MarkDirty();
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return AsRectTransform(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (RectTransform* p = parentRect()) return p->rect();
@@ -78,7 +78,7 @@ namespace {
 // The world matrix and the world-keeping operations must agree on that ancestor.
 RectTransform* GeometryParent(const Transform* t) {
   Transform* p = t->parent();
-  while (p && !dynamic_cast<RectTransform*>(p)) p = p->parent();
+  while (p && !AsRectTransform(p)) p = p->parent();
   return static_cast<RectTransform*>(p);
 }
 }  // namespace

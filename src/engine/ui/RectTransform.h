@@ -67,6 +67,7 @@ class RectTransform : public Transform {
   // Bumps whenever a value of this transform changes; drawing and layout compare it.
   unsigned version() const { return version_; }
   void MarkDirty() override { ++version_; }
+  bool IsRectTransform() const override { return true; }
 
   // Last size the UI pass saw, for the size-changed notification.
   Vector2 lastNotifiedSize;
@@ -78,6 +79,11 @@ class RectTransform : public Transform {
   float rotation_ = 0;
   unsigned version_ = 0;
 };
+
+// The rect transform behind a transform, or null for a plain one.
+inline RectTransform* AsRectTransform(Transform* transform) {
+  return transform && transform->IsRectTransform() ? static_cast<RectTransform*>(transform) : nullptr;
+}
 
 // Screen points are canvas units with the origin at the top-left and y down, as a player's
 // finger reports them; world space has y up.

@@ -62,7 +62,7 @@ ScrollRect::ScrollRect(const ScrollRect& other)
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.Get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRectTransform(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {

@@ -108,7 +108,7 @@ void UiSystem::NotifyDimensionChanges() {
 }
 
 void UiSystem::Walk(GameObject* object, Vector2 parentSize) {
-  auto* rect = dynamic_cast<RectTransform*>(object->transform());
+  auto* rect = AsRectTransform(object->transform());
   Vector2 size{};
   if (rect) {
     // The same arithmetic as RectTransform::rect, carried down instead of recomputed per level.
