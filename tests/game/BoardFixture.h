@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "game/CellTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -72,27 +73,8 @@ class BoardTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.Step();
   }
 
-  // A cell template: the tile takes taps, a background, a letter and a coin; switched off like
-  // every template.
   GameObject* MakeCellTemplate(float width, float height) {
-    GameObject* root = engine::CreateUIObject("cellTemplate", canvas);
-    Rt(root)->SetSizeDelta({width, height});
-    root->AddComponent<engine::Image>();
-    auto* cell = root->AddComponent<WordBoardCell>();
-    GameObject* background = engine::CreateUIObject("letterBackground", root);
-    Rt(background)->Stretch();
-    cell->letterBackground = background->AddComponent<engine::Image>();
-    GameObject* letter = engine::CreateUIObject("letterText", root);
-    Rt(letter)->Stretch();
-    cell->letterText = letter->AddComponent<engine::TextGraphic>();
-    GameObject* coin = engine::CreateUIObject("coinObject", root);
-    Rt(coin)->SetSizeDelta({width / 2, height / 2});
-    coin->AddComponent<engine::Image>();
-    cell->coinObject = coin;
-    cell->normalTextColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
-    cell->foundTextColor = engine::Color::White();
-    root->SetActive(false);
-    return root;
+    return testing_support::MakeTestCellTemplate(canvas, width, height);
   }
 
   GameObject* MakeBoardObject(const std::string& name, float width, float height) {

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "game/CellTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -140,22 +141,7 @@ class GameControllerTest : public testing_support::EngineTest {
   Vellum::LevelSaveData& Record() { return *Active().levelSaveData; }
 
   GameObject* CellTemplate(GameObject* parent, float side) {
-    GameObject* root = engine::CreateUIObject("cellTemplate", parent);
-    Rt(root)->SetSizeDelta({side, side});
-    root->AddComponent<engine::Image>();
-    auto* cell = root->AddComponent<Vellum::WordBoardCell>();
-    GameObject* background = engine::CreateUIObject("letterBackground", root);
-    Rt(background)->Stretch();
-    cell->letterBackground = background->AddComponent<engine::Image>();
-    GameObject* letter = engine::CreateUIObject("letterText", root);
-    Rt(letter)->Stretch();
-    cell->letterText = letter->AddComponent<engine::TextGraphic>();
-    GameObject* coin = engine::CreateUIObject("coinObject", root);
-    Rt(coin)->SetSizeDelta({side / 2, side / 2});
-    coin->AddComponent<engine::Image>();
-    cell->coinObject = coin;
-    root->SetActive(false);
-    return root;
+    return testing_support::MakeTestCellTemplate(parent, side, side);
   }
 
   Tamsk::Popup* AddPopup(GameObject* canvas, const std::string& id, Tamsk::PopupManager* popups) {
