@@ -67,7 +67,7 @@ bool HasArea(const engine::RectTransform& rect) {
 
 engine::RectTransform* FindClickable(engine::GameObject* object, const std::string& name) {
   if (!object || !object->activeInHierarchy()) return nullptr;
-  auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+  auto* rect = engine::AsRectTransform(object->transform());
   if (object->name() == name && rect && HasArea(*rect)) return rect;
   for (size_t i = 0; i < object->ChildCount(); ++i) {
     if (engine::RectTransform* found = FindClickable(object->Child(i), name)) return found;

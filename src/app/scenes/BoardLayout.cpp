@@ -39,19 +39,18 @@ constexpr Color kCoinFace = Color(1.0f, 0.80f, 0.19f, 1.0f);
 constexpr Color kCoinStar = Color(0.93f, 0.60f, 0.06f, 1.0f);
 constexpr Color kCoinGlint = Color(1, 1, 1, 0.55f);
 
-engine::RectTransform* Rt(GameObject* o) { return dynamic_cast<engine::RectTransform*>(o->transform()); }
 
 GameObject* Stretched(const std::string& name, GameObject* parent, float left = 0, float bottom = 0, float right = 0,
                       float top = 0) {
   GameObject* o = engine::CreateUIObject(name, parent);
-  Rt(o)->Stretch(left, bottom, right, top);
+  UiKit::Rt(o)->Stretch(left, bottom, right, top);
   return o;
 }
 
 GameObject* Centred(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
   GameObject* o = engine::CreateUIObject(name, parent);
-  Rt(o)->SetAnchoredPosition({x, y});
-  Rt(o)->SetSizeDelta({w, h});
+  UiKit::Rt(o)->SetAnchoredPosition({x, y});
+  UiKit::Rt(o)->SetSizeDelta({w, h});
   return o;
 }
 
@@ -110,7 +109,7 @@ engine::AnimationCurve PopCurve() {
 // One cell of side `side`, switched off: copies are made by the board's pool.
 Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
   GameObject* root = engine::CreateUIObject("wordBoardCellPrefab", board);
-  Rt(root)->SetSizeDelta({side, side});
+  UiKit::Rt(root)->SetSizeDelta({side, side});
   const float drop = std::round(side * 0.045f);
 
   Tile(Stretched("shadow", root, -1, -drop, -1, drop - 1), kTileShadow);

@@ -32,12 +32,11 @@ const Color kBadge = Color::FromBytes(124, 92, 240);
 const Color kBadgeRim = Color::FromBytes(176, 156, 255);
 const Color kBubble = Color::FromBytes(255, 120, 72);
 
-RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
 
 // A box of the given size whose centre sits at (x, y) from the parent's centre.
 GameObject* Centred(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
   GameObject* o = engine::CreateUIObject(name, parent);
-  RectTransform* rt = Rt(o);
+  RectTransform* rt = UiKit::Rt(o);
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetAnchoredPosition({x, y});
@@ -57,17 +56,17 @@ Image* Paint(GameObject* o, Color color, Image::Shape shape = Image::Shape::None
 // A gold coin filling o: rim, face, an embossed star and a shine at the top left.
 void PaintCoin(GameObject* o) {
   Paint(o, kCoinRim, Image::Shape::Circle);
-  const Vector2 size = Rt(o)->sizeDelta();
+  const Vector2 size = UiKit::Rt(o)->sizeDelta();
   GameObject* face = Centred("face", o, 0, 0, size.x * 0.8f, size.y * 0.8f);
-  Rt(face)->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
-  Rt(face)->SetSizeDelta({0, 0});
+  UiKit::Rt(face)->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
+  UiKit::Rt(face)->SetSizeDelta({0, 0});
   Paint(face, kCoinFace, Image::Shape::Circle);
   GameObject* mark = engine::CreateUIObject("mark", face);
-  Rt(mark)->Stretch();
+  UiKit::Rt(mark)->Stretch();
   UiKit::AddText(mark, "\u2605", size.y * 0.5f, kCoinMark)->bestFit = false;
   GameObject* shine = engine::CreateUIObject("shine", face);
-  Rt(shine)->SetAnchors({0.18f, 0.56f}, {0.42f, 0.8f});
-  Rt(shine)->SetSizeDelta({0, 0});
+  UiKit::Rt(shine)->SetAnchors({0.18f, 0.56f}, {0.42f, 0.8f});
+  UiKit::Rt(shine)->SetSizeDelta({0, 0});
   Paint(shine, kShine, Image::Shape::Circle);
 }
 
@@ -81,13 +80,13 @@ GameObject* BuildCoinCounter(GameObject* parent) {
   coins->delayBetweenCoins = 0.1f;
 
   GameObject* container = engine::CreateUIObject("animationContainer", root);
-  Rt(container)->Stretch();
-  coins->animationContainer.Reset(Rt(container));
+  UiKit::Rt(container)->Stretch();
+  coins->animationContainer.Reset(UiKit::Rt(container));
 
   GameObject* coinPrefab = Centred("coinPrefab", root, 0, 0, 92, 92);
   PaintCoin(coinPrefab);
   coinPrefab->SetActive(false);
-  coins->coinPrefab.Reset(Rt(coinPrefab));
+  coins->coinPrefab.Reset(UiKit::Rt(coinPrefab));
 
   // Children draw over their parent, so the shadow and the pill are both children, shadow first.
   GameObject* pill = Centred("coinCounter", parent, 0, 0, 300, 104);
@@ -95,7 +94,7 @@ GameObject* BuildCoinCounter(GameObject* parent) {
   Paint(Centred("background", pill, 0, 0, 300, 104), kPill, Image::Shape::RoundedRect, 52);
   GameObject* icon = Centred("animateTo", pill, -98, 0, 92, 92);
   PaintCoin(icon);
-  coins->animateTo.Reset(Rt(icon));
+  coins->animateTo.Reset(UiKit::Rt(icon));
 
   GameObject* amount = Centred("coinsText", pill, 42, 0, 196, 92);
   coins->coinsText.Reset(UiKit::AddText(amount, "0", 56, Color::White()));
@@ -123,7 +122,7 @@ GameObject* BuildExtraWordsCounter(GameObject* parent) {
   Paint(Centred("shadow", bubble, 0, -4, 64, 64), kShadow, Image::Shape::Circle);
   Paint(Centred("face", bubble, 0, 0, 64, 64), kBubble, Image::Shape::Circle);
   GameObject* count = engine::CreateUIObject("extraWordsText", bubble);
-  Rt(count)->Stretch();
+  UiKit::Rt(count)->Stretch();
   counter->extraWordsText.Reset(UiKit::AddText(count, "0", 36, Color::White()));
   return badge;
 }

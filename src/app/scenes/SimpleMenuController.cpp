@@ -180,7 +180,7 @@ void SimpleMenuController::SetBackground(const std::string& path) {
 
   if (!backgroundCopy_) {
     engine::GameObject* copy = engine::CreateUIObject("backgroundCopy", background->gameObject());
-    dynamic_cast<engine::RectTransform*>(copy->transform())->Stretch();
+    engine::AsRectTransform(copy->transform())->Stretch();
     // Under the background's own decoration, which belongs to every picture.
     copy->transform()->SetAsFirstSibling();
     auto* image = copy->AddComponent<engine::Image>();

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kClickSound = "button-click";
 }  // namespace
 
-engine::RectTransform* UiKit::Rt(engine::GameObject* o) { return dynamic_cast<engine::RectTransform*>(o->transform()); }
+engine::RectTransform* UiKit::Rt(engine::GameObject* o) { return engine::AsRectTransform(o->transform()); }
 
 engine::GameObject* UiKit::TopCentred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
                                       float h) {

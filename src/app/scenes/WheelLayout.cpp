@@ -40,12 +40,11 @@ constexpr float kDiscSize = 580;
 constexpr float kTileSize = 150;
 constexpr float kScrambleSize = 116;
 
-RectTransform* Rt(GameObject* o) { return dynamic_cast<RectTransform*>(o->transform()); }
 
 // A box of the given size centred on the parent's centre, offset by (x, y).
 GameObject* Centred(const std::string& name, GameObject* parent, float w, float h, float x = 0, float y = 0) {
   GameObject* o = engine::CreateUIObject(name, parent);
-  RectTransform* rt = Rt(o);
+  RectTransform* rt = UiKit::Rt(o);
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w, h});

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tamsk {
 
@@ -100,7 +101,7 @@ void UIAnimationBase::Init() {
   switch (type) {
     case Type::Color: graphic_ = GetComponent<engine::Graphic>(); break;
     case Type::Alpha: EnsureCanvasGroup(); break;
-    default: rectT_ = dynamic_cast<engine::RectTransform*>(transform()); break;
+    default: rectT_ = engine::AsRectTransform(transform()); break;
   }
 }
 

@@ -13,7 +13,7 @@ namespace Tamsk {
 class UIMonoBehaviour : public engine::Component {
  public:
   // Looked up on every read, so a transform swapped under the component is never stale.
-  engine::RectTransform* RectT() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+  engine::RectTransform* RectT() const { return engine::AsRectTransform(transform()); }
   // The object's canvas group, cached; one is added when the object has none.
   engine::CanvasGroup* CG();
 

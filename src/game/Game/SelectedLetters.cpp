@@ -21,11 +21,11 @@ void SelectedLetters::RemapReferences(engine::RefRemapper& map) {
   map.Map(selectedLettersText);
 }
 
-engine::RectTransform* SelectedLetters::RectT() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* SelectedLetters::RectT() const { return engine::AsRectTransform(transform()); }
 
 engine::RectTransform* SelectedLetters::ContainerRect() const {
   engine::GameObject* holder = container.Get();
-  return holder ? dynamic_cast<engine::RectTransform*>(holder->transform()) : nullptr;
+  return holder ? engine::AsRectTransform(holder->transform()) : nullptr;
 }
 
 void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, const engine::Color& packColor) {

@@ -13,7 +13,7 @@ namespace Vellum {
 namespace {
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
-  return object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+  return object ? engine::AsRectTransform(object->transform()) : nullptr;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

@@ -11,6 +11,7 @@
 #include "engine/io/Text.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game/IGameController.h"
 
 namespace Vellum {
@@ -58,7 +59,7 @@ void WordBoardGrid::Initialize() {
   auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  boardContainer = dynamic_cast<engine::RectTransform*>(board->transform());
+  boardContainer = engine::AsRectTransform(board->transform());
 }
 
 float WordBoardGrid::FitCellSize(float width, float height, int rows, int cols, float spacing, float maxCellSize) {
@@ -116,7 +117,7 @@ void WordBoardGrid::CreateCellPlacements(int rows, int cols) {
       // Each slot becomes the container's last child, so child order is the layout's row order.
       engine::GameObject* slot = cellPlacementPool->GetObject(boardContainer.Get());
       slot->SetName("cell_" + std::to_string(r) + "_" + std::to_string(c));
-      row.emplace_back(dynamic_cast<engine::RectTransform*>(slot->transform()));
+      row.emplace_back(engine::AsRectTransform(slot->transform()));
     }
   }
 }

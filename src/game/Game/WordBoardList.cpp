@@ -8,6 +8,7 @@
 #include "engine/io/Text.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Utilities/ScaleToFit.h"
 
@@ -75,7 +76,7 @@ void WordBoardList::Initialize() {
   auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  boardContainer = dynamic_cast<engine::RectTransform*>(board->transform());
+  boardContainer = engine::AsRectTransform(board->transform());
 }
 
 std::vector<int> WordBoardList::ColumnWordCounts(int words, int maxColumns, int preferredPerColumn) {
@@ -143,7 +144,7 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(engine::Transform* rowContaine
   engine::GameObject* container = cellContainerPool->GetObject(rowContainer);
   WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(container->transform());
   if (!cell) return nullptr;
-  auto* containerRect = dynamic_cast<engine::RectTransform*>(container->transform());
+  auto* containerRect = engine::AsRectTransform(container->transform());
   if (containerRect && cell->RectT()) containerRect->SetSizeDelta(cell->RectT()->sizeDelta());
   PrepareCell(cell);
   if (cell->letterText) cell->letterText->text = letter;

@@ -7,7 +7,7 @@ namespace Vellum {
 
 void ScaleToFit::OnRectTransformDimensionsChange() {
   engine::Component::OnRectTransformDimensionsChange();
-  auto* own = dynamic_cast<engine::RectTransform*>(transform());
+  auto* own = engine::AsRectTransform(transform());
   auto* parent = own ? own->parentRect() : nullptr;
   if (own == nullptr || parent == nullptr) return;
   engine::Vector2 size = own->rect().size();

@@ -9,7 +9,7 @@ namespace Vellum {
 class UIMonoBehaviour : public engine::Component {
  public:
   // Looked up on every read, so a transform swapped under the component is never stale.
-  engine::RectTransform* RectT() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+  engine::RectTransform* RectT() const { return engine::AsRectTransform(transform()); }
 
  protected:
   UIMonoBehaviour() = default;
