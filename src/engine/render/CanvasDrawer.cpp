@@ -71,7 +71,8 @@ struct Walk {
     if (!object.activeSelf()) return;
     float alpha = 1;
     bool ignoreParents = false;
-    std::vector<Graphic*> graphics;
+    // Groups and masks apply to every graphic of the object, whatever their order: gather them
+    // first, then draw in a second pass (no per-object list on this per-frame path).
     for (const auto& c : object.Components()) {
       if (!c->enabled()) continue;
       if (auto* group = AsKind<CanvasGroup>(c.get(), UiKind::CanvasGroup)) {
@@ -80,27 +81,18 @@ struct Walk {
       } else if (auto* mask = AsKind<RectMask2D>(c.get(), UiKind::RectMask2D)) {
         Rect r = ToPixels(mask->WorldClipRect());
         clip = clip ? clip->Intersect(r) : r;
-      } else if (auto* graphic = AsKind<Graphic>(c.get(), UiKind::Graphic)) {
-        graphics.push_back(graphic);
       }
     }
     if (!ignoreParents) alpha *= parentAlpha;
     if (alpha > 0) {
-      for (Graphic* g : graphics) DrawGraphic(*g, alpha, clip);
+      for (const auto& c : object.Components()) {
+        if (!c->enabled()) continue;
+        if (auto* graphic = AsKind<Graphic>(c.get(), UiKind::Graphic)) DrawGraphic(*graphic, alpha, clip);
+      }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), alpha, clip);
   }
 };
-
-// Canvases not inside another canvas, in scene order.
-void CollectRootCanvases(GameObject& object, std::vector<std::pair<Canvas*, GameObject*>>& out) {
-  if (!object.activeInHierarchy()) return;
-  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-    out.emplace_back(canvas, &object);
-    return;
-  }
-  for (size_t i = 0; i < object.ChildCount(); ++i) CollectRootCanvases(*object.Child(i), out);
-}
 
 }  // namespace
 
@@ -115,14 +107,7 @@ CanvasDrawer::Stats CanvasDrawer::Draw(Renderer& renderer) {
 }
 
 CanvasDrawer::Stats CanvasDrawer::DrawCanvases(Renderer& renderer) {
-  std::vector<std::pair<Canvas*, GameObject*>> canvases;
-  if (Engine::HasCurrent()) {
-    for (Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()}) {
-      for (size_t i = 0; i < scene->RootCount(); ++i) CollectRootCanvases(*scene->Root(i), canvases);
-    }
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
 
   // The canvas lays out for Canvas::ScreenPixels; a renderer of another size stretches it to fit.
   const PixelSize output = renderer.OutputPixels();
@@ -134,7 +119,8 @@ CanvasDrawer::Stats CanvasDrawer::DrawCanvases(Renderer& renderer) {
             Canvas::ScreenSize().y,
             {},
             {}};
-  for (auto& [canvas, object] : canvases) {
+  for (Canvas* canvas : canvases) {
+    GameObject* object = canvas->gameObject();
     float alpha = object->parent() ? CanvasGroup::EffectiveAlpha(object->parent()) : 1;
     std::optional<Rect> clip;
     if (object->parent()) {

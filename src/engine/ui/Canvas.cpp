@@ -1,8 +1,10 @@
 // Canvas scaling and the display's safe area.
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +58,28 @@ void Canvas::FitToScreen() {
   rt->SetPivot({0, 0});
   rt->SetAnchoredPosition({0, 0});
   rt->SetSizeDelta(size);
+}
+
+namespace {
+void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+    out.push_back(canvas);
+    return;
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i) CollectRootCanvases(*object.Child(i), out);
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> canvases;
+  if (!Engine::HasCurrent()) return canvases;
+  for (Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()}) {
+    for (size_t i = 0; i < scene->RootCount(); ++i) CollectRootCanvases(*scene->Root(i), canvases);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
 }
 
 GameObject* CreateCanvas(const std::string& name, int sortingOrder) {

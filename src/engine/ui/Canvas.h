@@ -2,6 +2,8 @@
 // size and safe area in pixels.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Math2D.h"
 
@@ -30,6 +32,10 @@ class Canvas : public Component {
   RectTransform* rectTransform() const;
   // A root canvas sizes its transform to the screen.
   void FitToScreen();
+
+  // The canvases drawn and hit-tested as roots: active and enabled, not inside another canvas,
+  // from the active scene and the kept one, in ascending sortingOrder (scene order among equals).
+  static std::vector<Canvas*> RootCanvases();
 
  protected:
   void Awake() override { FitToScreen(); }

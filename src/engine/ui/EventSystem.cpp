@@ -97,16 +97,8 @@ bool EventSystem::IsRaycastTarget(const Graphic& graphic, Vector2 screen) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
   std::vector<Hit> hits;
   if (!Engine::HasCurrent()) return {};
-  // Root canvases only: a canvas nested in another is drawn as part of its parent's tree.
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>()) {
-    if (!c->isActiveAndEnabled()) continue;
-    GameObject* parent = c->gameObject()->parent();
-    if (parent && parent->GetComponentInParent<Canvas>()) continue;
-    canvases.push_back(c);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // The canvases the drawer draws, in the same order: a nested canvas is part of its parent's tree.
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
     int depth = 0;
     Collect(canvases[i]->gameObject(), screen, canvases[i]->sortingOrder, i, depth, hits);
