@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/WallClock.h"
+
 namespace app {
 namespace {
 
@@ -29,6 +31,8 @@ std::string UsageText() {
          "  --headless            no window: software rendering, no sound device\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --fixed-fps N         simulated clock at N frames a second\n"
+         "  --wall-time ISO8601   with --fixed-fps: the date and time the run starts at, e.g.\n"
+         "                        2024-03-31T01:59:00Z, or without a zone as local time\n"
          "  --input FILE          replay pointer and key events from FILE, one a line:\n"
          "                        'T down|move|up X Y' or 'T key back' (T seconds, X Y reference\n"
          "                        pixels from the top-left); '#' starts a comment line\n"
@@ -64,6 +68,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       long long n = 0;
       if (!value(v) || !ParseInt(v, n) || n < 1 || n > 1000) return fail("--fixed-fps needs a frame rate from 1 to 1000");
       o.fixedFps = static_cast<int>(n);
+    } else if (arg == "--wall-time") {
+      if (!value(v) || !(o.wallTimeUtcMicros = engine::WallClock::ParseIso8601(v)))
+        return fail("--wall-time needs an ISO 8601 date and time such as 2024-03-31T01:59:00Z");
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (arg == "--assets") {
@@ -93,6 +100,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       return fail("unknown option '" + arg + "'");
     }
   }
+  if (o.wallTimeUtcMicros && o.fixedFps <= 0)
+    return fail("--wall-time needs --fixed-fps: only a simulated run keeps its own time");
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The wordgame command line: options, replay and screenshot requests, and the usage text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct Options {
   bool headless = false;
   double seconds = -1;  // <0: until quit
   int fixedFps = 0;     // 0: real clock
+  // Calendar time at the start of a simulated run (microseconds since 1970 UTC); none: the system's.
+  std::optional<int64_t> wallTimeUtcMicros;
   std::string dataDir;
   std::string assetsDir;
   std::string inputFile;

@@ -95,8 +95,13 @@ int GameApp::Run() {
   }
 
   std::unique_ptr<engine::Clock> clock;
-  if (options_.fixedFps > 0) clock = std::make_unique<engine::SimulatedClock>(options_.fixedFps);
-  else clock = std::make_unique<engine::RealClock>();
+  if (options_.fixedFps > 0) {
+    auto simulated = std::make_unique<engine::SimulatedClock>(options_.fixedFps);
+    if (options_.wallTimeUtcMicros) simulated->SetWallTime(*options_.wallTimeUtcMicros);
+    clock = std::move(simulated);
+  } else {
+    clock = std::make_unique<engine::RealClock>();
+  }
   engine::Engine engine(std::move(clock));
   if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
 

@@ -79,8 +79,11 @@ TEST(UtilitiesPlainTest, EasingSwappingAndTheClock) {
   EXPECT_EQ(red.a, 0);
   EXPECT_EQ(clear.r, 1);
 
-  engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(1700000000123, 3600));
+  auto clock = std::make_shared<engine::FakeWallClock>(1700000000123, 3600);
+  engine::WallClock::Set(clock);
   EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000123.0);
+  clock->AdvanceSeconds(0.0005);  // the fraction of a millisecond is kept
+  EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000123.5);
   engine::WallClock::Set(nullptr);
 }
 

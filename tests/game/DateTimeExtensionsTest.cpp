@@ -3,6 +3,7 @@
 
 #include "engine/core/WallClock.h"
 #include "game/DateTimeExtensions/DateTimeExtensions.h"
+#include "support/ZoneScope.h"
 
 namespace {
 
@@ -95,6 +96,29 @@ TEST_F(DateTimeExtensionsTest, ARoundTripKeepsTheInstantToTheSecond) {
   EXPECT_EQ(back.Minute(), 53);
   EXPECT_EQ(back.Second(), 54);
   EXPECT_EQ(back.Date(), DateTime::FromCivil(2024, 3, 1));
+}
+
+// Berlin's clocks go forward at 2024-03-31 01:00 UTC: each time converts with the offset of its own
+// instant, so the day of the change is 23 hours long.
+TEST(DateTimeZoneRulesTest, TimesOnEitherSideOfADaylightSavingChangeConvertByTheirOwnOffset) {
+  testing_support::ZoneScope zone("Europe/Berlin");
+  struct Case {
+    DateTime local;
+    const char* unixTime;
+  };
+  const Case cases[] = {
+      {DateTime::FromCivil(2024, 3, 31), "1711839600"},                 // midnight, winter time
+      {DateTime::FromCivil(2024, 3, 31, 1, 59, 59), "1711846799"},
+      {DateTime::FromCivil(2024, 3, 31, 3, 0, 0), "1711846800"},        // summer time
+      {DateTime::FromCivil(2024, 4, 1), "1711922400"},                  // the next midnight
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unixTime);
+    EXPECT_EQ(DateTimeExtensions::ToUnixTime(c.local), c.unixTime);
+    EXPECT_EQ(DateTimeExtensions::UnixTimeStampToDateTime(c.unixTime), c.local);
+  }
+  EXPECT_EQ(DateTime::FromCivil(2024, 4, 1).ToUniversalTime() - DateTime::FromCivil(2024, 3, 31).ToUniversalTime(),
+            std::chrono::hours(23));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The bonus-word dictionary: the line rules (CR LF, case, blanks, byte-order mark, Unicode), the
-// worker's single pass on its own thread, a failing pass, and the hand-over once it has stopped.
+// worker's single pass on its own thread, and the hand-over once it has stopped: never of a failed read.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -123,13 +124,14 @@ TEST(DictionaryWorkerTest, TheSetIsHandedOverOnlyOnceTheWorkerHasStopped) {
   worker->release.set_value();
   ASSERT_TRUE(WaitStopped(*worker));
   // The owner's hand-over: take the set, then drop the worker (its thread is joined).
-  WordSet allWords = std::move(thread.Get<LoadExtraWordsWorker>()->allWords);
+  std::optional<WordSet> allWords = thread.Get<LoadExtraWordsWorker>()->TakeResult("words/bonus_words.txt");
   thread.Reset();
   EXPECT_EQ(thread.Get(), nullptr);
-  EXPECT_THAT(allWords, UnorderedElementsAreArray({"cat", "dog", ""}));
+  ASSERT_TRUE(allWords.has_value());
+  EXPECT_THAT(*allWords, UnorderedElementsAreArray({"cat", "dog", ""}));
 }
 
-TEST(DictionaryWorkerTest, AFailedPassIsLoggedAndStillEndsStoppedWithTheWordsSoFar) {
+TEST(DictionaryWorkerTest, AFailedReadEndsStoppedAndItsPartOfTheSetIsNeverHandedOver) {
   engine::LogCapture log;
   WorkerThread thread;
   auto owned = std::make_unique<ControlledWorker>("one\ntwo\nboom\nfour");
@@ -139,9 +141,12 @@ TEST(DictionaryWorkerTest, AFailedPassIsLoggedAndStillEndsStoppedWithTheWordsSoF
   ASSERT_TRUE(thread.Start(std::move(owned)));
   ASSERT_TRUE(WaitStopped(*worker));
   EXPECT_TRUE(worker->Failed());
-  EXPECT_THAT(worker->Error(), testing::HasSubstr("disk went away"));
-  EXPECT_THAT(worker->allWords, UnorderedElementsAreArray({"one", "two"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "bonus-word dictionary"), 1);
+  EXPECT_THAT(worker->Error(), testing::HasSubstr("after 2 words: disk went away"));
+
+  EXPECT_EQ(worker->TakeResult("words/bonus_words.txt"), std::nullopt);
+  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "dictionary words/bonus_words.txt could not be read"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "disk went away"), 1);
   thread.Reset();
 }
 

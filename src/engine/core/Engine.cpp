@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Component.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefRemapper.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,8 @@ std::map<std::string, Engine::ResourceBuilder>& ResourceRegistry() {
 // A real frame that took very long (a breakpoint, a stall) must not fast-forward the game.
 constexpr double kMaxRealDelta = 0.25;
 constexpr int kMaxFixedStepsPerFrame = 16;
+// Far beyond any job's honest run even under sanitizers: past it a job is taken to be stuck, not slow.
+constexpr std::chrono::seconds kBackgroundWaitLimit(60);
 
 }  // namespace
 
@@ -39,11 +43,15 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       resources_(std::make_unique<Scene>("Resources", false)) {
   if (gCurrent) Log::Error("A second engine was created while one exists; the newer one is current.");
   gCurrent = this;
+  WallClock::Follow(clock_.get());
 }
 
 Engine::~Engine() {
   Shutdown();
-  if (gCurrent == this) gCurrent = nullptr;
+  if (gCurrent == this) {
+    gCurrent = nullptr;
+    WallClock::Follow(nullptr);
+  }
 }
 
 Engine& Engine::Current() { return *gCurrent; }
@@ -97,6 +105,7 @@ void Engine::Step() {
   time_.unscaledElapsed = now;
   time_.delta = unscaledDelta * time_.scale;
   time_.elapsed += time_.delta;
+  WaitForBackgroundWork();
 
   // Components that came to life since the last frame start before this frame's input reaches
   // them, so a tap in the first frame meets a set-up screen.
@@ -128,6 +137,16 @@ void Engine::Step() {
   }
   inFrame_ = false;
   clock_->EndFrame(targetFrameRate_);
+}
+
+void Engine::WaitForBackgroundWork() {
+  // On the real clock results arrive when they are ready; a simulated frame must not depend on how
+  // fast this machine is, so what was handed off before it is finished before it begins.
+  if (!clock_->Simulated() || backgroundWaitGivenUp_) return;
+  if (BackgroundWork::WaitUntilIdle(kBackgroundWaitLimit)) return;
+  backgroundWaitGivenUp_ = true;
+  Log::Error("Background work has been running for " + std::to_string(kBackgroundWaitLimit.count()) +
+             " s; frames no longer wait for it, so this simulated run is not repeatable");
 }
 
 void Engine::Run(double maxSeconds) {

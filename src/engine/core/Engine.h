@@ -129,6 +129,7 @@ class Engine {
   void InjectScene(Scene& scene);
   void CompactActive();
   void RunHooks(FramePhase phase);
+  void WaitForBackgroundWork();
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Scene> active_;
@@ -155,6 +156,7 @@ class Engine {
   bool quitRequested_ = false;
   bool inFrame_ = false;
   bool shutDown_ = false;
+  bool backgroundWaitGivenUp_ = false;
   int activeHoles_ = 0;
 };
 

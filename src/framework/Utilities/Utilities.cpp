@@ -34,7 +34,8 @@ engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform* fr
   return local - PivotDerivedOffset(to);
 }
 
-double Utilities::SystemTimeInMilliseconds() { return static_cast<double>(engine::WallClock::NowUtcMillis()); }
+// Microseconds kept: the count-up animations compute with fractions of a millisecond.
+double Utilities::SystemTimeInMilliseconds() { return static_cast<double>(engine::WallClock::NowUtcMicros()) / 1000.0; }
 
 std::string Utilities::ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes) {
   return Tamsk::ConvertToJsonString(data, addQuoteEscapes);

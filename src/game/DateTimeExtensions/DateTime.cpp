@@ -14,7 +14,8 @@ using std::chrono::milliseconds;
 
 int64_t Clamp(int64_t millis) { return std::clamp(millis, DateTime::kMinMillis, DateTime::kMaxMillis); }
 
-int64_t LocalOffsetMillis() { return static_cast<int64_t>(engine::WallClock::Get().LocalOffsetSeconds()) * 1000; }
+// Floor division, so a time before 1970 falls in the second that began before it.
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 std::chrono::sys_days DayOf(int64_t millis) {
   return std::chrono::floor<days>(std::chrono::sys_time<milliseconds>(milliseconds(millis)));
@@ -44,14 +45,19 @@ DateTime DateTime::Now() { return DateTime(engine::WallClock::NowUtcMillis(), Da
 
 DateTime DateTime::UtcNow() { return DateTime(engine::WallClock::NowUtcMillis(), DateTimeKind::Utc); }
 
+// The zone's rules at the instant itself, not today's offset: a day or a countdown that spans a
+// daylight-saving change comes out right.
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
-  return DateTime(millis_ - LocalOffsetMillis(), DateTimeKind::Utc);
+  const int64_t seconds = FloorDiv(millis_, 1000);
+  const int64_t utcSeconds = engine::WallClock::Get().UtcSecondsFromLocal(seconds);
+  return DateTime(millis_ + (utcSeconds - seconds) * 1000, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
   if (kind_ == DateTimeKind::Local) return *this;
-  return DateTime(millis_ + LocalOffsetMillis(), DateTimeKind::Local);
+  const int64_t offset = engine::WallClock::Get().LocalOffsetSecondsAt(FloorDiv(millis_, 1000));
+  return DateTime(millis_ + offset * 1000, DateTimeKind::Local);
 }
 
 DateTime DateTime::Date() const { return DateTime(millis_ - TimeOfDay(millis_), kind_); }

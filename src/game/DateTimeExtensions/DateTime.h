@@ -1,5 +1,5 @@
 // A calendar date and time to the millisecond, marked as UTC or local time, on the injectable
-// wall clock. Local time is UTC plus the wall clock's current offset.
+// wall clock. Local time is UTC plus the local zone's offset at that instant.
 #pragma once
 
 #include <chrono>

@@ -183,8 +183,9 @@ void GameController::StartDictionaryWorker() {
 void GameController::TakeOverDictionary() {
   auto* worker = loadExtraWordsWorker_.Get<LoadExtraWordsWorker>();
   if (!worker || !worker->Stopped()) return;
-  // Stopped was read under the worker's lock, so the thread is done with the set.
-  allWords_ = std::move(worker->allWords);
+  // Stopped was read under the worker's lock, so the thread is done with the set. A failed read
+  // leaves no set: until a later start reads it whole, no word counts as a bonus word.
+  if (std::optional<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile)) allWords_ = std::move(*words);
   loadExtraWordsWorker_.Reset();
 }
 

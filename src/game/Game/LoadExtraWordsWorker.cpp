@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/Text.h"
@@ -56,6 +57,15 @@ void LoadExtraWordsWorker::AddLine(std::string_view line) {
 
 void LoadExtraWordsWorker::Begin() { allWords = WordSet(); }
 
+std::optional<LoadExtraWordsWorker::WordSet> LoadExtraWordsWorker::TakeResult(std::string_view fileName) {
+  if (Failed()) {
+    engine::Log::Error("LoadExtraWordsWorker: the bonus-word dictionary " + std::string(fileName) +
+                       " could not be read (" + Error() + "); no word counts as a bonus word");
+    return std::nullopt;
+  }
+  return std::move(allWords);
+}
+
 void LoadExtraWordsWorker::DoWork() {
   try {
     std::string_view text = wordFileContents;
@@ -74,15 +84,11 @@ void LoadExtraWordsWorker::DoWork() {
       start = end + 1;
     }
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("LoadExtraWordsWorker: reading the bonus-word dictionary failed after ") +
-                       std::to_string(allWords.size()) + " words: " + e.what());
     Stop();
-    throw;  // the worker records the failure and still ends stopped, with the words read so far
+    throw std::runtime_error("the read stopped after " + std::to_string(allWords.size()) + " words: " + e.what());
   } catch (...) {
-    engine::Log::Error("LoadExtraWordsWorker: reading the bonus-word dictionary failed after " +
-                       std::to_string(allWords.size()) + " words");
     Stop();
-    throw;
+    throw std::runtime_error("the read stopped after " + std::to_string(allWords.size()) + " words");
   }
   Stop();
 }

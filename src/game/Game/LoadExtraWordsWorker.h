@@ -2,6 +2,7 @@
 // start-up does not wait for it. The owner takes the set once Stopped reads true.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -22,6 +23,10 @@ class LoadExtraWordsWorker : public Worker {
   // The result, made by Begin. Read it only after Stopped has read true.
   WordSet allWords;
 
+  // The owner's hand-over, once Stopped has read true: the set, or nothing when the read failed
+  // (a part of the dictionary must not pass for all of it), with one error line naming fileName.
+  std::optional<WordSet> TakeResult(std::string_view fileName);
+
   // One line's entry: every carriage return dropped, white space trimmed at both ends (the Unicode
   // White_Space set), lower-cased by the root rules. The line holds no line feed.
   static std::string NormalizeLine(std::string_view line);
@@ -33,8 +38,8 @@ class LoadExtraWordsWorker : public Worker {
   virtual void AddLine(std::string_view line);
 
   void Begin() override;
-  // One pass over the whole text, then Stop. A failure part way keeps the words read so far and
-  // still ends the worker stopped (with Failed set), and is logged once.
+  // One pass over the whole text, then Stop. A failure part way still ends the worker stopped, with
+  // Failed set and the count of words read before it in Error.
   void DoWork() override;
 };
 

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 
 namespace Vellum {
@@ -12,7 +13,8 @@ bool WorkerThread::Start(std::unique_ptr<Worker> worker) {
   worker_ = std::move(worker);
   if (!worker_) return false;
   try {
-    thread_ = std::thread(&Worker::Run, worker_.get());
+    // Counted until Run returns, so a simulated frame loop waits for the job's stopped mark.
+    thread_ = engine::BackgroundWork::StartThread([worker = worker_.get()] { worker->Run(); }, "A worker");
   } catch (const std::system_error& e) {
     engine::Log::Error(std::string("A background job could not be started: ") + e.what());
     return false;

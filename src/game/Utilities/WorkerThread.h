@@ -1,5 +1,6 @@
 // Owns a worker and the thread that runs it, so the thread is always joined before the worker
-// goes: on Reset, on a new Start and at destruction. Never detached.
+// goes: on Reset, on a new Start and at destruction. Never detached. The thread is engine background
+// work, so under a simulated clock the job's result is there on the frame after it was started.
 #pragma once
 
 #include <memory>
