@@ -84,6 +84,19 @@ TEST_F(WordgameRunTest, BadInputIsAUsageErrorBeforeAnythingRuns) {
   EXPECT_THAT(run.output, ::testing::HasSubstr("unknown option '--frobnicate'"));
 }
 
+TEST_F(WordgameRunTest, AStartTimeIsAnIsoTimeForASimulatedRunOnly) {
+  RunResult run = RunWordgame(Headless() + " --wall-time 2024-03-31T01:59:00+01:00");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+
+  run = RunWordgame(Headless() + " --wall-time 2024-02-30T00:00:00Z");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, ::testing::HasSubstr("--wall-time needs an ISO 8601 date and time"));
+
+  run = RunWordgame("--headless --seconds 0.1 --data-dir " + folder.Path() + " --wall-time 2024-03-31T01:59:00Z");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, ::testing::HasSubstr("--wall-time needs --fixed-fps"));
+}
+
 TEST_F(WordgameRunTest, AScreenshotThatCannotBeSavedFailsTheRunWithOneLine) {
   std::string unwritable = folder / "no-such-folder/shot.png";
   std::string late = folder / "late.png";

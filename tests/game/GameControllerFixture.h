@@ -118,12 +118,9 @@ class GameControllerTest : public testing_support::EngineTest {
     engine.SendApplicationPause(true);
     return engine::Files::ReadAll(dir / "save.json").value_or("");
   }
-  // The worker runs on its own thread in real time; frames step until it has handed over.
+  // The simulated clock waits for the worker's thread, so the set is handed over on the next frame.
   void WaitForDictionary() {
-    for (int i = 0; i < 5000 && !controller->AllWords(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frames(1);
-    }
+    Frames(1);
     ASSERT_NE(controller->AllWords(), nullptr);
   }
   std::vector<std::string> Sounds() {

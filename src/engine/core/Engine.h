@@ -35,7 +35,9 @@ class Engine {
   static bool HasCurrent();
 
   // --- frame loop ---
-  void Step();  // one frame, in the fixed order
+  // One frame, in the fixed order. On a simulated clock it first waits for the background work
+  // handed off before it (BackgroundWork), so a job's result lands on the same frame every run.
+  void Step();
   // Steps frames until quit, or until the given game seconds have passed (<0: no limit).
   void Run(double maxSeconds = -1);
   void StepFor(double seconds);  // steps until Time::Elapsed has grown by seconds

@@ -3,6 +3,7 @@
 // tests may put a clock of their own in its place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ class FakeWallClock : public WallClock {
   int LocalOffsetSecondsAt(int64_t) const override { return offset_; }
   int64_t UtcSecondsFromLocal(int64_t localSeconds) const override { return localSeconds - offset_; }
   void SetUtcMillis(int64_t v) { now_ = v * 1000; }
-  void AdvanceSeconds(double s) { now_ += static_cast<int64_t>(s * 1000000); }
+  void AdvanceSeconds(double s) { now_ += std::llround(s * 1000000); }
   void SetOffsetSeconds(int s) { offset_ = s; }
 
  private:
