@@ -35,8 +35,9 @@ struct Poller : engine::Component {
     if (thread.joinable()) thread.join();
   }
   void Update() override {
-    if (engine::Time::FrameCount() == handOffFrame) handOff(done);
+    // Polled before the hand-off, as an owner polls a job it started in an earlier frame.
     if (seenFrame < 0 && done) seenFrame = engine::Time::FrameCount();
+    if (engine::Time::FrameCount() == handOffFrame) handOff(done);
   }
 };
 
