@@ -122,15 +122,15 @@ void LevelData::ParseLevelFile() const {
     word.Word = item["word"].AsString();
     word.AwardCoins = item["awardCoins"].AsBool();
     if (word.Word.empty()) return Refuse("answer word " + std::to_string(i + 1) + " is empty");
+    const int length = word.Length();
+    if (length > MaxLetters)
+      return Refuse("answer word " + engine::Text::Quote(word.Word) + " has " + std::to_string(length) +
+                    " letters, more than the wheel shows (" + std::to_string(MaxLetters) + ")");
     if (!FitsSixteenBits(word.Word))
       return Refuse("answer word " + Quoted(word.Word) +
                     " holds a character outside the Basic Multilingual Plane");
     if (!seen.insert(engine::Text::ToLower(word.Word)).second)
       return Refuse("answer word " + Quoted(word.Word) + " appears twice");
-    const int length = word.Length();
-    if (length > MaxLetters)
-      return Refuse("answer word " + engine::Text::Quote(word.Word) + " has " + std::to_string(length) +
-                    " letters, more than the wheel shows (" + std::to_string(MaxLetters) + ")");
 
     if (grid) {
       word.IsVerticalOnBoard = item["vertical"].AsBool();
