@@ -58,7 +58,7 @@ bool SoundManager::LoadSave() {
     std::string line = "[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() + " is damaged: ";
     for (size_t i = 0; i < damaged.size(); ++i) line += (i ? " and " : "") + damaged[i];
     line += std::string(damaged.size() > 1 ? " are" : " is") + " not true or false; read as on; " +
-            (copy.empty() ? "no copy could be kept (" + error + "), so it is not written over this run"
+            (copy.empty() ? "no copy could be kept (" + error + "), so the save file is not written this run"
                           : "kept a copy as " + copy) +
             ".";
     engine::Log::Error(line);

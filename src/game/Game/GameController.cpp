@@ -552,7 +552,8 @@ bool GameController::LoadSave() {
     std::string copyError;
     const std::string copy = saves->KeepDamagedCopy(&copyError);
     ReportDamagedRecord(Tamsk::SaveManager::SaveFilePath(), damage, copy, copyError,
-                        applied ? "" : " and started from the starting coins");
+                        std::string(copy.empty() ? ", so the save file is not written this run" : "") +
+                            (applied ? "" : " and started from the starting coins"));
   }
   return applied;
 }
@@ -606,8 +607,7 @@ void GameController::ReportDamagedRecord(const std::string& path, const std::vec
                                          const std::string& outcome) {
   std::string line = "[GameController] " + path + ": the game record \"" + SaveId() + "\" is damaged: ";
   for (size_t i = 0; i < damage.size(); ++i) line += (i ? "; " : "") + damage[i];
-  line += copy.empty() ? "; no copy could be kept (" + copyError + "), so it is not written over this run"
-                       : "; kept a copy as " + copy;
+  line += copy.empty() ? "; no copy could be kept (" + copyError + ")" : "; kept a copy as " + copy;
   engine::Log::Error(line + outcome + ".");
 }
 

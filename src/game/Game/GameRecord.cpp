@@ -52,7 +52,9 @@ int ReadCount(const engine::JsonNode& record, const char* key, std::vector<std::
   const double value = node.AsDouble();
   if (node.IsNumber() && value >= 0 && value <= std::numeric_limits<int>::max() && std::floor(value) == value)
     return static_cast<int>(value);
-  damage.push_back("\"" + std::string(key) + "\" is " + Shown(node) + ", not a whole number from 0; read as 0");
+  std::string line = "\"";
+  line.append(key).append("\" is ").append(Shown(node)).append(", not a whole number from 0; read as 0");
+  damage.push_back(std::move(line));
   return 0;
 }
 
