@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,16 @@ namespace {
 
 using engine::GameObject;
 
-// n distinct eight-letter words: the letters ABCDEFGH in the order of the n-th permutations.
-std::vector<std::string> Words(int n) {
+// n distinct words of `length` letters (at most 8): the first letters of ABCDEFGH's permutations,
+// each prefix taken once.
+std::vector<std::string> Words(int n, int length = 8) {
   std::vector<std::string> words;
-  std::string word = "ABCDEFGH";
-  for (int i = 0; i < n; ++i) {
-    words.push_back(word);
-    std::next_permutation(word.begin(), word.end());
+  std::set<std::string> seen;
+  std::string letters = "ABCDEFGH";
+  while (static_cast<int>(words.size()) < n) {
+    std::string word = letters.substr(0, static_cast<size_t>(length));
+    if (seen.insert(word).second) words.push_back(word);
+    if (!std::next_permutation(letters.begin(), letters.end())) break;
   }
   return words;
 }
@@ -45,19 +49,16 @@ std::string ListLevel(int wordCount) {
   return "{\"id\":\"bench\",\"type\":1,\"letters\":\"ABCDEFGH\",\"words\":[" + words + "]}";
 }
 
-// A side x side grid (side a multiple of 8) covered by eight-letter words, across in every row
-// and down every column: the board holds side x side cells. Crossing letters need not agree here.
+// A side x side grid (side a multiple of 4) covered by four-letter words across: the board holds
+// side x side cells.
 std::string GridLevel(int side) {
-  const std::vector<std::string> pool = Words(2 * side * (side / 8));
+  const std::vector<std::string> pool = Words(side * (side / 4), 4);
   std::string words;
   size_t next = 0;
-  for (int line = 0; line < side; ++line) {
-    for (int start = 0; start + 8 <= side; start += 8) {
-      for (bool vertical : {false, true}) {
-        words += std::string(words.empty() ? "" : ",") + "{\"word\":\"" + pool[next++] + "\",\"vertical\":" +
-                 (vertical ? "true" : "false") + ",\"rowIndex\":" + std::to_string(vertical ? start : line) +
-                 ",\"colIndex\":" + std::to_string(vertical ? line : start) + "}";
-      }
+  for (int row = 0; row < side; ++row) {
+    for (int col = 0; col + 4 <= side; col += 4) {
+      words += std::string(words.empty() ? "" : ",") + "{\"word\":\"" + pool[next++] +
+               "\",\"rowIndex\":" + std::to_string(row) + ",\"colIndex\":" + std::to_string(col) + "}";
     }
   }
   return "{\"id\":\"bench\",\"type\":0,\"letters\":\"ABCDEFGH\",\"rowCount\":" + std::to_string(side) +
@@ -129,7 +130,7 @@ void BM_FillGridBoard(benchmark::State& state) {
   for (auto _ : state) scene.FillGrid();
   state.SetComplexityN(state.range(0) * state.range(0));
 }
-BENCHMARK(BM_FillGridBoard)->DenseRange(8, 16, 8)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_FillGridBoard)->DenseRange(4, 12, 4)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // Handing out every copy of a pool whose copies are all free, in the order made, as refilling a
 // board does, with far more copies than any level needs.
