@@ -3,6 +3,7 @@
 // apart: the frame's update and layout, and its software render at 540x960.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,14 +32,16 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// Ten words across, one a row, and one down the first column: every row and column is used.
+// Two five-letter words across in each of the ten rows: every cell of the 10x10 grid is used.
 std::string TenByTenLevel() {
   std::string words;
-  const char* rows[10] = {"SATINWOODS", "ARTISTICAL", "TIDEWATERS", "IRONSTONES", "NOTARIZING",
-                          "WISTERIAED", "OCARINASTS", "ORIENTATED", "DISTANTEST", "SLANTINGLY"};
+  std::string word = "AINST";
   for (int r = 0; r < 10; ++r) {
-    words += std::string(r ? "," : "") + "{\"word\":\"" + rows[r] + "\",\"vertical\":false,\"rowIndex\":" +
-             std::to_string(r) + ",\"colIndex\":0}";
+    for (int c : {0, 5}) {
+      words += std::string(words.empty() ? "" : ",") + "{\"word\":\"" + word + "\",\"vertical\":false,\"rowIndex\":" +
+               std::to_string(r) + ",\"colIndex\":" + std::to_string(c) + "}";
+      std::next_permutation(word.begin(), word.end());
+    }
   }
   return "{\"id\":\"bench\",\"type\":0,\"letters\":\"SATINWO\",\"rowCount\":10,\"colCount\":10,\"words\":[" + words +
          "]}";

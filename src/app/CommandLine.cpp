@@ -1,26 +1,14 @@
 // Command-line parsing with strict number checks: a bad option is a usage error, never a guess.
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include "engine/io/Text.h"
 
 #include "engine/core/WallClock.h"
 
 namespace app {
 namespace {
 
-bool ParseDouble(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
-}
-
-bool ParseInt(const std::string& text, long long& out) {
-  auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
+using engine::Text;
 
 }  // namespace
 
@@ -33,9 +21,11 @@ std::string UsageText() {
          "  --fixed-fps N         simulated clock at N frames a second\n"
          "  --wall-time ISO8601   with --fixed-fps: the date and time the run starts at, e.g.\n"
          "                        2024-03-31T01:59:00Z, or without a zone as local time\n"
-         "  --input FILE          replay pointer and key events from FILE, one a line:\n"
-         "                        'T down|move|up X Y' or 'T key back' (T seconds, X Y reference\n"
-         "                        pixels from the top-left); '#' starts a comment line\n"
+         "  --input FILE          replay events from FILE, one a line, T in seconds of game time:\n"
+         "                        'T down|move|up X Y' (X Y reference pixels from the top-left),\n"
+         "                        'T key back', 'T click NAME' (press and release on the object of\n"
+         "                        that name), 'T word WORD' (drag across the wheel's tiles that\n"
+         "                        spell WORD); '#' starts a comment line\n"
          "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
          "  --seed N              seed the random source\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
@@ -63,10 +53,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--seconds") {
-      if (!value(v) || !ParseDouble(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number of seconds");
+      if (!value(v) || !Text::ParseNumber(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number of seconds");
     } else if (arg == "--fixed-fps") {
       long long n = 0;
-      if (!value(v) || !ParseInt(v, n) || n < 1 || n > 1000) return fail("--fixed-fps needs a frame rate from 1 to 1000");
+      if (!value(v) || !Text::ParseNumber(v, n) || n < 1 || n > 1000) return fail("--fixed-fps needs a frame rate from 1 to 1000");
       o.fixedFps = static_cast<int>(n);
     } else if (arg == "--wall-time") {
       if (!value(v) || !(o.wallTimeUtcMicros = engine::WallClock::ParseIso8601(v)))
@@ -79,13 +69,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file");
     } else if (arg == "--seed") {
       long long n = 0;
-      if (!value(v) || !ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return fail("--seed needs a whole number");
+      if (!value(v) || !Text::ParseNumber(v, n) || n < 0 || n > 0xffffffffLL) return fail("--seed needs a whole number");
       o.seed = static_cast<unsigned>(n);
     } else if (arg == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs T:FILE.png");
       auto colon = v.find(':');
       ScreenshotRequest shot;
-      if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), shot.time) || shot.time < 0 ||
+      if (colon == std::string::npos || !Text::ParseNumber(v.substr(0, colon), shot.time) || shot.time < 0 ||
           colon + 1 >= v.size())
         return fail("--screenshot needs T:FILE.png, got '" + v + "'");
       shot.path = v.substr(colon + 1);

@@ -21,12 +21,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/Save/SaveManager.h"
 #include "game/Data/AssetChecker.h"
 
 namespace app {
@@ -39,13 +41,22 @@ constexpr int kDefaultFrameRate = 60;
 constexpr double kHeadlessDefaultSeconds = 10;
 }  // namespace
 
+void GameApp::UseAssetsFolder() const {
+  if (!options_.assetsDir.empty()) {
+    engine::TextAssets::SetRoot(options_.assetsDir);
+  } else if (!std::filesystem::is_directory(engine::TextAssets::Root())) {
+    // Started from elsewhere than the checkout: use the assets of the tree it was built from.
+    engine::TextAssets::SetRoot(WORDGAME_SOURCE_ASSETS);
+  }
+}
+
 int GameApp::RunChecks() {
   // The checker prints its own findings; the engine log would repeat each refusal.
   engine::Log::SetEnabled(false);
   int result = 0;
   if (options_.checkAssets) {
-    std::string dir = options_.assetsDir.empty() ? engine::TextAssets::Root() : options_.assetsDir;
-    result = std::max(result, Vellum::AssetChecker::CheckAssets(dir, std::cout));
+    UseAssetsFolder();
+    result = std::max(result, Vellum::AssetChecker::CheckAssets(engine::TextAssets::Root(), std::cout));
   }
   if (!options_.checkLevels.empty()) {
     result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, std::cout));
@@ -66,12 +77,7 @@ int GameApp::Run() {
   }
 
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
-  if (!options_.assetsDir.empty()) {
-    engine::TextAssets::SetRoot(options_.assetsDir);
-  } else if (!std::filesystem::is_directory(engine::TextAssets::Root())) {
-    // Started from elsewhere than the checkout: use the assets of the tree it was built from.
-    engine::TextAssets::SetRoot(WORDGAME_SOURCE_ASSETS);
-  }
+  UseAssetsFolder();
   if (options_.seed) engine::Random::InitState(*options_.seed);
 
   std::unique_ptr<DesktopWindow> window;
@@ -138,7 +144,9 @@ int GameApp::Run() {
   // Closing the window or the time limit both end the run as an application pause, then quit.
   engine.Shutdown();
   screenshots.ReportMissed(endTime);
-  return screenshots.AllSaved() ? 0 : 1;
+  // A run whose progress could not be kept fails, so a script notices; the log said why.
+  const bool saved = !Tamsk::SaveManager::LastWriteFailed() && !engine::Preferences::LastWriteFailed();
+  return screenshots.AllSaved() && saved ? 0 : 1;
 }
 
 }  // namespace app

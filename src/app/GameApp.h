@@ -9,13 +9,16 @@ namespace app {
 class GameApp {
  public:
   explicit GameApp(Options options) : options_(std::move(options)) {}
-  // Returns the process exit code: 0, 1 when the run failed (no window, a screenshot not saved),
-  // 2 for a usage error found before running (a bad replay file).
+  // Returns the process exit code: 0, 1 when the run failed (no window, a screenshot or the game
+  // not saved), 2 for a usage error found before running (a bad replay file).
   int Run();
 
  private:
   // --check-assets and --check-level: validate content instead of playing.
   int RunChecks();
+  // Points the text assets at --assets, else at the default folder, else at the assets of the
+  // tree the program was built from; the game and --check-assets look them up the same way.
+  void UseAssetsFolder() const;
   Options options_;
 };
 

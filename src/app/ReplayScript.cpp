@@ -3,9 +3,6 @@
 // the letter wheel, the last two sent as the same pointer events a player's finger makes.
 #include "app/ReplayScript.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -19,13 +16,6 @@
 
 namespace app {
 namespace {
-
-bool ParseNumber(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
-}
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
@@ -44,7 +34,7 @@ ReplayScript::Verb PointerVerb(void (engine::EventSystem::*send)(engine::Vector2
   ReplayScript::Verb verb;
   verb.parse = [](ReplayEvent& e) -> std::string {
     double x = 0, y = 0;
-    if (e.args.size() != 2 || !ParseNumber(e.args[0], x) || !ParseNumber(e.args[1], y))
+    if (e.args.size() != 2 || !engine::Text::ParseNumber(e.args[0], x) || !engine::Text::ParseNumber(e.args[1], y))
       return "'" + e.verb + "' needs two numbers X Y";
     e.point = {static_cast<float>(x), static_cast<float>(y)};
     return {};
@@ -96,8 +86,8 @@ void PlayClick(const ReplayEvent& e) {
   if (!events) return;
   engine::RectTransform* target = FindClickable(e.args[0]);
   if (!target) {
-    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": no active object named \"" + e.args[0] +
-                       "\" with a rect to click.");
+    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": no active object named " + engine::Text::Quote(e.args[0]) +
+                       " with a rect to click.");
     return;
   }
   const engine::Vector2 point = ScreenCentre(*target);
@@ -130,7 +120,7 @@ void PlayWord(const ReplayEvent& e) {
   engine::EventSystem* events = engine::EventSystem::Current();
   if (!events) return;
   auto fail = [&](const std::string& why) {
-    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": cannot trace \"" + e.args[0] + "\": " + why + ".");
+    engine::Log::Error("[Replay] line " + std::to_string(e.line) + ": cannot trace " + engine::Text::Quote(e.args[0]) + ": " + why + ".");
   };
   Vellum::LetterWheel* wheel = engine::Engine::Current().FindObjectOfType<Vellum::LetterWheel>();
   if (!wheel) return fail("no letter wheel is showing");
@@ -190,14 +180,14 @@ bool ReplayScript::Parse(std::string_view text, const std::string& fileName, Rep
     };
     ReplayEvent e;
     e.line = lineNumber;
-    if (!ParseNumber(words[0], e.time) || e.time < 0)
-      return fail("'" + words[0] + "' is not a time in seconds (T verb ...)");
+    if (!engine::Text::ParseNumber(words[0], e.time) || e.time < 0)
+      return fail(engine::Text::Quote(words[0]) + " is not a time in seconds (T verb ...)");
     // Events play in file order; a time going back is a mistake in the file, not a request.
     if (e.time < lastTime) return fail("time " + words[0] + " is earlier than the line before");
     if (words.size() < 2) return fail("an event needs a verb after the time");
     e.verb = words[1];
     auto verb = Verbs().find(e.verb);
-    if (verb == Verbs().end()) return fail("unknown event '" + e.verb + "'");
+    if (verb == Verbs().end()) return fail("unknown event " + engine::Text::Quote(e.verb));
     e.args.assign(words.begin() + 2, words.end());
     std::string reason = verb->second.parse(e);
     if (!reason.empty()) return fail(reason);

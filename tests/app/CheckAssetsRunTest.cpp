@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/io/TempFolder.h"
 #include "support/RunWordgame.h"
 
 namespace {
@@ -14,6 +15,19 @@ TEST(CheckAssetsRun, ShippedAssetsAreAllValid) {
   auto run = RunWordgame(std::string("--check-assets ") + WORDGAME_ASSETS);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "");
+}
+
+// Without a folder the checker finds the assets as the game does, from any working folder; a
+// folder without a catalogue is named once.
+TEST(CheckAssetsRun, FindsTheAssetsLikeTheGameAndNamesAMissingCatalogueOnce) {
+  engine::iotest::TempFolder elsewhere;
+  auto run = RunWordgame("--check-assets", elsewhere.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+
+  run = RunWordgame("--check-assets " + elsewhere / "none");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, elsewhere / "none/catalogue.json" + ": cannot be read (No such file or directory)\n");
 }
 
 TEST(CheckAssetsRun, EachRefusedLevelIsNamedAndFails) {

@@ -39,11 +39,17 @@ TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"0 down 1 2\nsoon down 1 2\n", "r.txt:2: 'soon' is not a time"},
-      {"-1 down 1 2\n", "r.txt:1: '-1' is not a time"},
-      {"nan down 1 2\n", "r.txt:1: 'nan' is not a time"},
+      {"0 down 1 2\nsoon down 1 2\n", "r.txt:2: \"soon\" is not a time"},
+      {"-1 down 1 2\n", "r.txt:1: \"-1\" is not a time"},
+      {"nan down 1 2\n", "r.txt:1: \"nan\" is not a time"},
+      // Numbers are read strictly, whatever the C library would take.
+      {"0x10 down 1 2\n", "r.txt:1: \"0x10\" is not a time"},
+      {"+1 down 1 2\n", "r.txt:1: \"+1\" is not a time"},
+      {"1,5 down 1 2\n", "r.txt:1: \"1,5\" is not a time"},
+      {"1 down 0x10 2\n", "r.txt:1: 'down' needs two numbers X Y"},
+      {"1 down 1e999 2\n", "r.txt:1: 'down' needs two numbers X Y"},
       {"# only\n1\n", "r.txt:2: an event needs a verb"},
-      {"1 tap 3 4\n", "r.txt:1: unknown event 'tap'"},
+      {"1 tap 3 4\n", "r.txt:1: unknown event \"tap\""},
       {"1 down 3\n", "r.txt:1: 'down' needs two numbers X Y"},
       {"1 move 3 4 5\n", "r.txt:1: 'move' needs two numbers X Y"},
       {"1 up x 4\n", "r.txt:1: 'up' needs two numbers X Y"},
@@ -51,7 +57,7 @@ TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
       {"1 key escape\n", "r.txt:1: 'key' takes one key name: back"},
       {"1 key\n", "r.txt:1: 'key' takes one key name: back"},
       {"1 down 1 2\n\n\n0.5 up 1 2\n", "r.txt:4: time 0.5 is earlier than the line before"},
-      {"1 DOWN 1 2\n", "r.txt:1: unknown event 'DOWN'"},
+      {"1 DOWN 1 2\n", "r.txt:1: unknown event \"DOWN\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -60,6 +66,26 @@ TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
     EXPECT_FALSE(ReplayScript::Parse(c.text, "r.txt", script, error));
     EXPECT_THAT(error, ::testing::StartsWith(c.error));
     EXPECT_TRUE(script.Events().empty());
+  }
+}
+
+// What the file says is shown escaped and cut, so no byte of it reaches the terminal raw.
+TEST(ReplayScriptTest, BadTextIsQuotedEscapedAndCut) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"1 \x1b[2Jboom\x07 1 2\n", "r.txt:1: unknown event \"\\x1B[2Jboom\\x07\""},
+      {"\xff\xfe\x01 down 1 2\n", "r.txt:1: \"\\xFF\\xFE\\x01\" is not a time in seconds (T verb ...)"},
+      {"1 say\"\\\xc2\x9b 1\n", "r.txt:1: unknown event \"say\\\"\\\\\\u009B\""},
+      {"1 " + std::string(5000, 'z') + "\n", "r.txt:1: unknown event \"" + std::string(40, 'z') + "\"..."},
+  };
+  for (const Case& c : cases) {
+    ReplayScript script;
+    std::string error;
+    EXPECT_FALSE(ReplayScript::Parse(c.text, "r.txt", script, error));
+    EXPECT_EQ(error, c.error);
   }
 }
 
@@ -74,7 +100,7 @@ TEST(ReplayScriptTest, AFileThatCannotBeReadIsNamed) {
 
   engine::iotest::WriteFile(folder / "r.txt", "0 down 1 2\n1 wiggle\n");
   EXPECT_FALSE(ReplayScript::Load(folder / "r.txt", script, error));
-  EXPECT_THAT(error, ::testing::StartsWith(folder / "r.txt:2: unknown event 'wiggle'"));
+  EXPECT_THAT(error, ::testing::StartsWith(folder / "r.txt:2: unknown event \"wiggle\""));
 }
 
 TEST(ReplayScriptTest, AddedVerbsParseAndPlayInOrderWhenDue) {

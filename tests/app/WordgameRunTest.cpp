@@ -111,5 +111,25 @@ TEST_F(WordgameRunTest, AScreenshotThatCannotBeSavedFailsTheRunWithOneLine) {
   EXPECT_EQ(failureLines, 2) << run.output;
 }
 
+TEST_F(WordgameRunTest, ADataFolderThatCannotBeWrittenFailsTheRunWithOneSaveError) {
+  // A folder that cannot be made, whoever runs the test (a read-only folder is writable by root).
+  engine::iotest::WriteFile(folder / "file", "");
+  RunResult run = RunWordgame("--headless --fixed-fps 60 --seconds 1 --assets " + std::string(WORDGAME_ASSETS) +
+                              " --data-dir " + folder / "file/data");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  int saveErrors = 0;
+  for (size_t at = run.output.find("Could not write the save file"); at != std::string::npos;
+       at = run.output.find("Could not write the save file", at + 1))
+    ++saveErrors;
+  EXPECT_EQ(saveErrors, 1) << run.output;
+}
+
+TEST_F(WordgameRunTest, HelpListsEveryReplayVerb) {
+  RunResult run = RunWordgame("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* verb : {"T down|move|up X Y", "T key back", "T click NAME", "T word WORD"})
+    EXPECT_THAT(run.output, ::testing::HasSubstr(verb));
+}
+
 }  // namespace
 }  // namespace app

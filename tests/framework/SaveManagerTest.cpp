@@ -225,15 +225,18 @@ TEST_F(SaveManagerTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     auto previous = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     engine.SendApplicationPause(true);
+    engine.SendApplicationPause(true);  // failing again says nothing new
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
   }
   EXPECT_EQ(log.Count(LogLevel::Error, "Could not write the save file " + SavePath()), 1);
+  EXPECT_TRUE(Tamsk::SaveManager::LastWriteFailed());
   EXPECT_EQ(SaveText(), old);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"save.json"});  // no temporary file left
 
   engine.SendApplicationPause(true);  // the next pause simply writes again
   EXPECT_NE(SaveText().find(R"("coins":2)"), std::string::npos);
+  EXPECT_FALSE(Tamsk::SaveManager::LastWriteFailed());
 }
 
 TEST_F(SaveManagerTest, ASaveableThatIsGoneKeepsTheMemberItLastWrote) {

@@ -88,6 +88,8 @@ TEST_F(SoundManagerTest, SwitchesComeFromTheSoundRecord) {
       {"a missing member reads as off", R"({"sound_manager":{"is_music_on":true}})", true, false, 0},
       {"both members", R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})", false, true, 0},
       {"a record that is not an object keeps the sound on", R"({"sound_manager":7})", true, true, 1},
+      {"a switch that is not a bool is damage and reads as on",
+       R"({"sound_manager":{"is_music_on":"abc","is_sound_effects_on":false}})", true, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,6 +101,10 @@ TEST_F(SoundManagerTest, SwitchesComeFromTheSoundRecord) {
     EXPECT_EQ(m->IsMusicOn(), c.music);
     EXPECT_EQ(m->IsSoundEffectsOn(), c.effects);
     EXPECT_EQ(log.Count(LogLevel::Error, "[SoundManager]"), c.errors);
+    if (c.file && std::string(c.file).find("\"abc\"") != std::string::npos) {
+      EXPECT_EQ(log.Count(LogLevel::Error, "\"is_music_on\" is not true or false"), 1);
+      EXPECT_EQ(ReadFile(dir / "save.json.bad"), c.file);  // kept before the next write replaces it
+    }
   }
 }
 

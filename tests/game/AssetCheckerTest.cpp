@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"refused_empty_word.json", "answer word 2 is empty"},
                       BadFileCase{"refused_repeated_word.json", "\"Tea\" appears twice"},
                       BadFileCase{"refused_non_bmp.json", "Basic Multilingual Plane"},
+                      BadFileCase{"refused_too_many_words.json", "49 answer words, more than the boards show (48)"},
+                      BadFileCase{"refused_too_many_words.json", "49 answer words, more than the boards show (48)"},
                       BadFileCase{"no_such_level.json", "cannot be read"}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -116,7 +116,7 @@ TEST_F(GameControllerTest, DamagedSaveDataIsKeptAsideAndTheGameStartsFromDefault
   };
   const Case cases[] = {
       {"{\"save\":{\"coins\":", "save.json.bad"},                                   // not JSON
-      {R"({"save":[1,2],"sound_manager":{"music":false}})", "save.json.record.bad"},  // record not an object
+      {R"({"save":[1,2],"sound_manager":{"music":false}})", "save.json.bad"},  // record not an object
   };
   for (const Case& c : cases) {
     engine::LogCapture caseLog;
@@ -130,6 +130,38 @@ TEST_F(GameControllerTest, DamagedSaveDataIsKeptAsideAndTheGameStartsFromDefault
     EXPECT_NE(SaveText().find(R"({"save":{"version":2)"), std::string::npos) << c.document;
     EXPECT_EQ(Read(dir / c.keptAs), c.document) << c.document;
     engine::Files::Delete(dir / c.keptAs);
+  }
+}
+
+// A member of the wrong kind or out of range: one error naming it, a copy of the file kept before
+// the next write replaces it, and the member read as its default.
+TEST_F(GameControllerTest, ADamagedMemberIsNamedTheFileCopiedAsideAndTheMemberReadAsItsDefault) {
+  struct Case {
+    const char* record;
+    const char* member;
+    int coins;
+  };
+  const Case cases[] = {
+      {R"({"version":2,"coins":"abc","game_points":9})", "\"coins\" is \"abc\"", 0},
+      {R"({"version":2,"coins":-5,"game_points":9})", "\"coins\" is -5", 0},
+      {R"({"version":2,"coins":40,"game_points":9.5})", "\"game_points\" is 9.5", 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    engine::LogCapture caseLog;
+    Unload();
+    const std::string document = std::string(R"({"save":)") + c.record + "}";
+    Write(dir / "save.json", document);
+    Load();
+    EXPECT_EQ(controller->Coins(), c.coins);
+    EXPECT_EQ(caseLog.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(caseLog.Count(engine::LogLevel::Error, c.member), 1);
+    EXPECT_EQ(caseLog.Count(engine::LogLevel::Error, "kept a copy as " + dir / "save.json.bad"), 1);
+    EXPECT_EQ(Read(dir / "save.json.bad"), document);
+    // The next write replaces the damaged file; the copy stays as it was.
+    EXPECT_NE(SaveText().find(R"("coins":)" + std::to_string(c.coins)), std::string::npos);
+    EXPECT_EQ(Read(dir / "save.json.bad"), document);
+    engine::Files::Delete(dir / "save.json.bad");
   }
 }
 

@@ -1,6 +1,7 @@
 // Level file parsing: word order, the three lookups, lazy parsing and the files the game refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"id\":\"x\",\"type\":1,\"letters\":\"A\xF0\x9F\x98\x80\",\"words\":[{\"word\":\"A\xF0\x9F\x98\x80\"}]}",
                     "Basic Multilingual Plane"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// n distinct words of `length` letters from ABCDEFGH, as level-file word objects.
+std::string WordObjects(int n, int length, bool grid = false) {
+  std::string word = std::string("ABCDEFGH").substr(0, static_cast<size_t>(length));
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    out += std::string(i ? "," : "") + R"({"word":")" + word + R"(")" +
+           (grid ? R"(,"rowIndex":)" + std::to_string(i % 15) + R"(,"colIndex":0)" : "") + "}";
+    std::next_permutation(word.begin(), word.end());
+  }
+  return out;
+}
+
+// The most the boards can show is admitted; one more word, letter, row or column is refused with
+// one line saying the limit.
+TEST(LevelDataTest, LevelsBeyondWhatTheBoardsShowAreRefused) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string reason;  // empty: admitted
+  };
+  const std::string list = R"({"id":"x","type":1,"letters":"ABCDEFGH","words":[)";
+  const std::string grid = R"({"id":"x","type":0,"letters":"ABCDEFGH",)";
+  const Case cases[] = {
+      {"48 words of 8 letters", list + WordObjects(48, 8) + "]}", ""},
+      {"49 words", list + WordObjects(49, 3) + "]}", "49 answer words, more than the boards show (48)"},
+      {"4000 words", list + WordObjects(4000, 6) + "]}", "4000 answer words, more than the boards show (48)"},
+      {"9 wheel letters", R"({"id":"x","type":1,"letters":"ABCDEFGHI","words":[{"word":"ABC"}]})",
+       "9 wheel letters, more than the wheel shows (8)"},
+      {"a 9-letter word", list + R"({"word":"ABCDEFGHA"}]})",
+       "answer word \"ABCDEFGHA\" has 9 letters, more than the wheel shows (8)"},
+      {"15x20 grid", grid + R"("rowCount":15,"colCount":20,"words":[)" + WordObjects(15, 8, true) + "]}", ""},
+      {"16 rows", grid + R"("rowCount":16,"colCount":20,"words":[]})",
+       "grid size 16x20 is above 15x20 (rows x columns), more than the grid board shows"},
+      {"21 columns", grid + R"("rowCount":15,"colCount":21,"words":[]})",
+       "grid size 15x21 is above 15x20 (rows x columns), more than the grid board shows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    LevelData level(c.text, "levels/big.json");
+    EXPECT_EQ(level.IsRefused(), !c.reason.empty());
+    if (c.reason.empty()) {
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+      continue;
+    }
+    EXPECT_EQ(level.RefusalReason(), c.reason);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "levels/big.json refused: " + c.reason), 1);
+    EXPECT_TRUE(level.Words().empty());
+  }
+}
 
 TEST(LevelDataTest, RefusalWithoutSourceNameStillSaysWhichLevel) {
   engine::LogCapture log;

@@ -54,6 +54,28 @@ TEST_F(PoolTest, FreeCopiesAreReusedInOrderAndThePoolGrows) {
   EXPECT_EQ(pool.GetObject(), copies[0]);
 }
 
+// However a copy is freed, the next one handed out is the earliest free copy in the order made.
+TEST_F(PoolTest, TheEarliestFreeCopyIsHandedOutHoweverCopiesWereFreed) {
+  ObjectPool pool(cell, 0, container);
+  GameObject* hidden = engine::CreateUIObject("hidden", board);
+  hidden->SetActive(false);
+  std::vector<GameObject*> out;
+  for (int i = 0; i < 6; ++i) out.push_back(pool.GetObject(i == 4 ? hidden->transform() : board->transform()));
+
+  pool.ReturnObjectToPool(out[3]);
+  out[1]->SetActive(false);  // by other code, not through the pool
+  out[4]->SetActive(false);  // under a switched-off parent: nothing else sees it go
+  EXPECT_EQ(pool.GetObject(), out[1]);
+  EXPECT_EQ(pool.GetObject(), out[3]);
+  EXPECT_EQ(pool.GetObject(), out[4]);
+  EXPECT_EQ(pool.Objects().size(), 6u);
+  EXPECT_NE(pool.GetObject(), out[5]);  // all out again: a seventh copy
+  EXPECT_EQ(pool.Objects().size(), 7u);
+
+  pool.ReturnAllObjectsToPool();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(pool.GetObject(board->transform()), out[static_cast<size_t>(i)]) << i;
+}
+
 TEST_F(PoolTest, ParentsChangeButLocalValuesStay) {
   ObjectPool pool(cell, 2, container);
   Rect(board)->SetLocalScale({2, 2});

@@ -34,9 +34,10 @@ TEST_F(WheelTest, EightLettersStandEvery45DegreesFromTheTopCounterClockwise) {
 }
 
 TEST_F(WheelTest, ScaleRowsFallBackToTheLastAndAnEmptyTableKeepsTheWheel) {
-  SetupLevel("ABCDEFGHI");  // no row for nine letters
-  EXPECT_EQ(wheel->RectT()->rect().width, 404);
-  EXPECT_FLOAT_EQ(Tile(0)->RectT()->localScale().x, 0.77f);
+  wheel->scaleInfos.pop_back();  // no row for eight letters any more
+  SetupLevel("ABCDEFGH");
+  EXPECT_EQ(wheel->RectT()->rect().width, 400);
+  EXPECT_FLOAT_EQ(Tile(0)->RectT()->localScale().x, 0.85f);
 
   SetupLevel("ABC");
   EXPECT_EQ(wheel->RectT()->rect().width, 320);

@@ -13,9 +13,11 @@ struct RunResult {
   std::string output;  // stdout and stderr
 };
 
-inline RunResult RunWordgame(const std::string& args) {
+// workingFolder: where the program starts (the test's own working folder when empty).
+inline RunResult RunWordgame(const std::string& args, const std::string& workingFolder = "") {
   RunResult result;
   std::string command = std::string(WORDGAME_BINARY) + " " + args + " 2>&1";
+  if (!workingFolder.empty()) command = "cd '" + workingFolder + "' && " + command;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
   char buffer[4096];

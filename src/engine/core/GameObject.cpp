@@ -55,6 +55,7 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy_;
   activeSelf_ = active;
   RefreshActiveInHierarchy();
+  if (!active) onActiveSelfOff_.Invoke(this);
   if (was == activeInHierarchy_ || !Engine::HasCurrent()) return;
   if (activeInHierarchy_) {
     Engine::Current().OnObjectActivated(this);
@@ -87,10 +88,12 @@ void GameObject::SetSiblingIndex(int index) {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
-  for (auto it = list.begin(); it != list.end(); ++it) {
+  // From the back: the child most often taken out is the last one added (a pool's container hands
+  // out its copies from the end), and removing it there moves no other entry.
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if (it->get() == this) {
       auto self = std::move(*it);
-      list.erase(it);
+      list.erase(std::next(it).base());
       return self;
     }
   }

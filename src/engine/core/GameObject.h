@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Raised when the object's own active flag is switched off, by whoever does it: a pool learns
+  // that a copy it handed out is free again without looking at all its copies.
+  Event<GameObject*>& OnActiveSelfOff() { return onActiveSelfOff_; }
 
   Transform* transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
@@ -114,6 +118,7 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  Event<GameObject*> onActiveSelfOff_;
 };
 
 }  // namespace engine

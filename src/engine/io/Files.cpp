@@ -162,4 +162,38 @@ std::string Files::KeepAside(const std::string& path, std::string* error) {
   return {};
 }
 
+std::string Files::KeepCopy(const std::string& path, std::string* error) {
+  std::optional<std::string> content = ReadAll(path, error);
+  if (!content) return {};
+  constexpr int kMaxTries = 1000;
+  for (int i = 0; i < kMaxTries; ++i) {
+    std::string candidate = path + ".bad" + (i == 0 ? std::string() : std::to_string(i));
+    // Exclusive creation: an earlier kept copy is never written over.
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      SetError(error, Reason(errno));
+      return {};
+    }
+    int code = 0;
+    bool written = WriteFully(fd, *content, &code);
+    if (written && ::fsync(fd) != 0) {
+      written = false;
+      code = errno;
+    }
+    if (::close(fd) != 0 && written) {
+      written = false;
+      code = errno;
+    }
+    if (!written) {
+      ::unlink(candidate.c_str());
+      SetError(error, "cannot write " + candidate + ": " + Reason(code));
+      return {};
+    }
+    return candidate;
+  }
+  SetError(error, "no free name to keep a copy");
+  return {};
+}
+
 }  // namespace engine

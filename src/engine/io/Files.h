@@ -30,6 +30,9 @@ class Files {
   // Moves a damaged file out of the way to the first free name among path + ".bad", ".bad1",
   // ".bad2"... and returns that name; returns "" when it could not be moved (error says why).
   static std::string KeepAside(const std::string& path, std::string* error = nullptr);
+  // Copies a file that is still in use but holds damage, under the same names as KeepAside,
+  // before anything overwrites it; returns the copy's name, or "" (error says why).
+  static std::string KeepCopy(const std::string& path, std::string* error = nullptr);
 };
 
 }  // namespace engine

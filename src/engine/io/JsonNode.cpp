@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -32,17 +33,13 @@ std::optional<ParsedNumber> NumberFromText(std::string_view text) {
   text = TrimAscii(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
-  const char* end = text.data() + text.size();
   ParsedNumber number;
-  auto [intEnd, intError] = std::from_chars(text.data(), end, number.integer);
-  if (intError == std::errc() && intEnd == end) {
+  if (Text::ParseNumber(text, number.integer)) {
     number.isInteger = true;
     return number;
   }
-  auto [realEnd, realError] = std::from_chars(text.data(), end, number.real);
   // Out-of-range integers land here too and read as a (saturating) real.
-  if (realError != std::errc() || realEnd != end || !std::isfinite(number.real))
-    return std::nullopt;
+  if (!Text::ParseNumber(text, number.real)) return std::nullopt;
   return number;
 }
 

@@ -162,7 +162,10 @@ void Load(Store& store, const std::string& folder, Pending& log) {
 }
 
 void Write(Store& store, Pending& log) {
-  if (store.writeBlocked) return;
+  if (store.writeBlocked) {
+    store.lastWriteFailed = true;
+    return;
+  }
   std::string path = store.folder + "/prefs.json";
   std::string error;
   if (Files::WriteAtomic(path, ToJson(store.values), &error)) {
@@ -260,5 +263,11 @@ void Preferences::Reload() {
 }
 
 std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
+
+bool Preferences::LastWriteFailed() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  return store.lastWriteFailed;
+}
 
 }  // namespace engine

@@ -27,6 +27,9 @@ class Preferences {
   static void Reload();
   // The file in use: DataFolder::Path() + "/prefs.json".
   static std::string FilePath();
+  // Whether the last change could not be written (or was held back from an unreadable file), so
+  // the program can tell its caller that it was not saved.
+  static bool LastWriteFailed();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <unicode/utf8.h>
 
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -210,6 +211,48 @@ std::string Text::ToValidUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + 8);
   for (size_t i = 0; i < utf8.size();) Append(out, Next(utf8, i));
+  return out;
+}
+
+std::string Text::Quote(std::string_view text, size_t maxCodePoints) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t length = text.size();
+  std::string out = "\"";
+  char escape[16];
+  size_t shown = 0;
+  size_t i = 0;
+  while (i < length && shown < maxCodePoints) {
+    const size_t start = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    ++shown;
+    if (c < 0) {
+      for (size_t b = start; b < i; ++b) {
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(s[b]));
+        out += escape;
+      }
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
+      out += escape;
+    } else if (c >= 0x80 && c <= 0x9F) {
+      // C1 controls: a terminal takes U+009B as the start of a control sequence.
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out.append(text.substr(start, i - start));
+    }
+  }
+  out += '"';
+  if (i < length) out += "...";
   return out;
 }
 

@@ -3,9 +3,13 @@
 // subsequence).
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 
 namespace engine {
 
@@ -34,6 +38,29 @@ class Text {
   static bool IsValidUtf8(std::string_view utf8);
   // The text with every ill-formed subsequence replaced by U+FFFD.
   static std::string ToValidUtf8(std::string_view utf8);
+
+  // The one reader of numbers written as text. Strict and the same in every locale: the whole
+  // text must be an optional '-' and decimal digits, for floating-point types with an optional
+  // fraction and exponent. White space, '+', hex, "inf", "nan", trailing characters and values
+  // outside the type's range are refused (false, out unchanged).
+  template <class T>
+  static bool ParseNumber(std::string_view text, T& out) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(value)) return false;
+    }
+    out = value;
+    return true;
+  }
+
+  // Text from outside shown in a log or error line: between quotation marks, with '"', '\\' and
+  // control characters escaped and bytes that are not UTF-8 written as \xNN, so nothing reaches a
+  // terminal raw; cut after maxCodePoints characters with "..." after the closing mark.
+  static std::string Quote(std::string_view text, size_t maxCodePoints = 40);
 };
 
 }  // namespace engine

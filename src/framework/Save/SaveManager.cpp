@@ -46,7 +46,25 @@ void AppendNode(std::string& out, const engine::JsonNode& node) {
   }
 }
 
+bool& LastWriteFailedFlag() {
+  static bool failed = false;
+  return failed;
+}
+
 }  // namespace
+
+bool SaveManager::LastWriteFailed() { return LastWriteFailedFlag(); }
+
+std::string SaveManager::KeepDamagedCopy(std::string* error) {
+  if (!damagedCopy_.empty()) return damagedCopy_;
+  std::string reason;
+  damagedCopy_ = engine::Files::KeepCopy(SaveFilePath(), &reason);
+  if (damagedCopy_.empty()) {
+    writeBlocked_ = true;
+    if (error != nullptr) *error = reason;
+  }
+  return damagedCopy_;
+}
 
 std::string SaveManager::SaveFilePath() { return engine::DataFolder::Path() + "/save.json"; }
 
@@ -143,10 +161,13 @@ std::optional<std::string> SaveManager::MemberText(Registration& registration) {
 }
 
 void SaveManager::Save() {
-  if (saveables.empty() || writeBlocked_) return;
+  if (saveables.empty()) return;
   // Look at the file before the first write, so a damaged one is kept aside, not overwritten.
-  if (!wroteOnce_ && !loadedSave) ReadDocument();
-  if (writeBlocked_) return;
+  if (!writeBlocked_ && !wroteOnce_ && !loadedSave) ReadDocument();
+  if (writeBlocked_) {
+    LastWriteFailedFlag() = true;
+    return;
+  }
 
   std::string text = "{";
   bool first = true;
@@ -164,11 +185,17 @@ void SaveManager::Save() {
   const std::string path = SaveFilePath();
   std::string error;
   if (!engine::Files::WriteAtomic(path, text, &error)) {
-    engine::Log::Error("[SaveManager] Could not write the save file " + path + " (" + error +
-                       "); the previous file is kept.");
+    if (!writeFailing_) {
+      engine::Log::Error("[SaveManager] Could not write the save file " + path + " (" + error +
+                         "); the previous file is kept.");
+    }
+    writeFailing_ = true;
+    LastWriteFailedFlag() = true;
     return;
   }
   wroteOnce_ = true;
+  writeFailing_ = false;
+  LastWriteFailedFlag() = false;
 }
 
 void SaveManager::Start() { engine::Log::Info("Save file path: " + SaveFilePath()); }

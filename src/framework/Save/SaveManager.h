@@ -30,6 +30,16 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // The file is parsed once; the document is kept for the rest of the run.
   std::optional<engine::JsonNode> LoadSave(const std::string& saveId);
 
+  // For a saveable whose stored member turned out damaged (a value of the wrong kind or out of
+  // range): copies the file aside, once a run, before the next write replaces it. Returns the
+  // copy's name; "" when no copy could be made (error says why), and then the file is not written
+  // this run.
+  std::string KeepDamagedCopy(std::string* error = nullptr);
+
+  // Whether the last attempt in this process to write the save file failed or was held back, so
+  // the program can tell its caller that nothing was saved.
+  static bool LastWriteFailed();
+
  protected:
   void Start() override;
   void OnApplicationPause(bool paused) override;
@@ -55,6 +65,9 @@ class SaveManager : public SingletonComponent<SaveManager> {
   bool wroteOnce_ = false;
   // A damaged file that could not be moved aside: writing would destroy it.
   bool writeBlocked_ = false;
+  std::string damagedCopy_;
+  // One error line for a run of failed writes, not one per pause.
+  bool writeFailing_ = false;
 };
 
 }  // namespace Tamsk

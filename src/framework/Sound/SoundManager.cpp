@@ -41,8 +41,28 @@ bool SoundManager::LoadSave() {
                        " is not an object; keeping the current sound settings.");
     return false;
   }
-  isMusicOn_ = (*record)["is_music_on"].AsBool();
-  isSoundEffectsOn_ = (*record)["is_sound_effects_on"].AsBool();
+  // A switch of another kind than a bool was not written by this game: it is damage, named once
+  // with the file copied aside, and the switch stays on.
+  std::vector<std::string> damaged;
+  auto readSwitch = [&](const char* key) {
+    const engine::JsonNode node = (*record)[key];
+    if (node.IsBool() || !record->HasMember(key)) return node.AsBool();
+    damaged.push_back(std::string("\"") + key + "\"");
+    return true;
+  };
+  isMusicOn_ = readSwitch("is_music_on");
+  isSoundEffectsOn_ = readSwitch("is_sound_effects_on");
+  if (!damaged.empty()) {
+    std::string error;
+    const std::string copy = saves->KeepDamagedCopy(&error);
+    std::string line = "[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() + " is damaged: ";
+    for (size_t i = 0; i < damaged.size(); ++i) line += (i ? " and " : "") + damaged[i];
+    line += std::string(damaged.size() > 1 ? " are" : " is") + " not true or false; read as on; " +
+            (copy.empty() ? "no copy could be kept (" + error + "), so the save file is not written this run"
+                          : "kept a copy as " + copy) +
+            ".";
+    engine::Log::Error(line);
+  }
   return true;
 }
 

@@ -9,23 +9,26 @@
 namespace Vellum {
 namespace {
 
+std::string JoinPath(const std::string& dir, const std::string& relative) {
+  if (dir.empty()) return relative;
+  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
+}
+
+// Problems name their file under the assets folder; the log line gives the whole path.
 class Reporter {
  public:
-  explicit Reporter(std::vector<CatalogueLoader::Problem>* problems) : problems_(problems) {}
+  Reporter(std::vector<CatalogueLoader::Problem>* problems, std::string assetsDir)
+      : problems_(problems), assetsDir_(std::move(assetsDir)) {}
 
   void Report(engine::LogLevel level, const std::string& path, const std::string& reason) {
-    engine::Log::Write(level, "[CatalogueLoader] " + path + ": " + reason);
+    engine::Log::Write(level, "[CatalogueLoader] " + JoinPath(assetsDir_, path) + ": " + reason);
     if (problems_) problems_->push_back({level, path, reason});
   }
 
  private:
   std::vector<CatalogueLoader::Problem>* problems_;
+  std::string assetsDir_;
 };
-
-std::string JoinPath(const std::string& dir, const std::string& relative) {
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
 
 // An absent colour keeps the default; a malformed one is reported and keeps it too.
 engine::Color ReadColor(const engine::JsonNode& node, const std::string& what, const std::string& cataloguePath,
@@ -44,7 +47,7 @@ std::vector<PackInfo> CatalogueLoader::Load(const std::string& assetsDir, std::v
   const std::string path = JoinPath(assetsDir, CatalogueFileName);
   auto text = engine::Files::ReadAll(path, &error);
   if (!text) {
-    Reporter(problems).Report(engine::LogLevel::Error, path, "cannot be read (" + error + ")");
+    Reporter(problems, assetsDir).Report(engine::LogLevel::Error, CatalogueFileName, "cannot be read (" + error + ")");
     return {};
   }
   return Parse(*text, CatalogueFileName, assetsDir, problems);
@@ -52,7 +55,7 @@ std::vector<PackInfo> CatalogueLoader::Load(const std::string& assetsDir, std::v
 
 std::vector<PackInfo> CatalogueLoader::Parse(std::string_view text, const std::string& cataloguePath,
                                              const std::string& assetsDir, std::vector<Problem>* problems) {
-  Reporter reporter(problems);
+  Reporter reporter(problems, assetsDir);
   std::string error;
   engine::JsonNode root = engine::JsonNode::Parse(text, cataloguePath, &error);
   if (!error.empty()) {

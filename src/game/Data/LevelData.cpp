@@ -91,15 +91,19 @@ void LevelData::ParseLevelFile() const {
   letters_ = root["letters"].AsString();
   if (!FitsSixteenBits(letters_))
     return Refuse("the wheel letters hold a character outside the Basic Multilingual Plane");
+  if (const size_t count = engine::Text::CodePointLength(letters_); count > MaxLetters)
+    return Refuse(std::to_string(count) + " wheel letters, more than the wheel shows (" +
+                  std::to_string(MaxLetters) + ")");
 
   if (grid) {
     int rows = root["rowCount"].AsInt();
     int cols = root["colCount"].AsInt();
     if (rows < 1 || cols < 1)
       return Refuse("grid size " + std::to_string(rows) + "x" + std::to_string(cols) + " is below 1x1");
-    if (rows > MaxBoardSide || cols > MaxBoardSide)
+    if (rows > MaxBoardRows || cols > MaxBoardCols)
       return Refuse("grid size " + std::to_string(rows) + "x" + std::to_string(cols) + " is above " +
-                    std::to_string(MaxBoardSide) + "x" + std::to_string(MaxBoardSide));
+                    std::to_string(MaxBoardRows) + "x" + std::to_string(MaxBoardCols) +
+                    " (rows x columns), more than the grid board shows");
     boardRows_ = rows;
     boardCols_ = cols;
   }
@@ -108,18 +112,25 @@ void LevelData::ParseLevelFile() const {
   std::vector<int> lengths;
   std::unordered_set<std::string> seen;
   const std::vector<engine::JsonNode> items = root["words"].Items();
+  // Checked before any word is read, so an oversized file costs no more than its parse.
+  if (items.size() > MaxWords)
+    return Refuse(std::to_string(items.size()) + " answer words, more than the boards show (" +
+                  std::to_string(MaxWords) + ")");
   for (size_t i = 0; i < items.size(); ++i) {
     const engine::JsonNode& item = items[i];
     WordData word;
     word.Word = item["word"].AsString();
     word.AwardCoins = item["awardCoins"].AsBool();
     if (word.Word.empty()) return Refuse("answer word " + std::to_string(i + 1) + " is empty");
+    const int length = word.Length();
+    if (length > MaxLetters)
+      return Refuse("answer word " + engine::Text::Quote(word.Word) + " has " + std::to_string(length) +
+                    " letters, more than the wheel shows (" + std::to_string(MaxLetters) + ")");
     if (!FitsSixteenBits(word.Word))
       return Refuse("answer word " + Quoted(word.Word) +
                     " holds a character outside the Basic Multilingual Plane");
     if (!seen.insert(engine::Text::ToLower(word.Word)).second)
       return Refuse("answer word " + Quoted(word.Word) + " appears twice");
-    const int length = word.Length();
 
     if (grid) {
       word.IsVerticalOnBoard = item["vertical"].AsBool();

@@ -14,9 +14,15 @@ class LevelData {
  public:
   enum class Type { Grid = 0, List = 1 };
 
-  // The largest grid side a level may ask for; a bigger one would only come from a broken file
-  // and would make the character grid take unbounded memory.
-  static constexpr int MaxBoardSide = 100;
+  // The most the boards and the wheel can show on the 1080x1920 layout with every board cell at
+  // least 36 units wide (about a third of a list cell at full size). A list of MaxWords words of
+  // MaxLetters letters stands in three columns of 16 and is scaled to 36.5 units a cell; a grid of
+  // MaxBoardRows x MaxBoardCols slots gets 36.6-unit cells. The wheel is laid out for up to 8
+  // tiles, and a word can use no more letters than the wheel has. Bigger files are refused.
+  static constexpr int MaxLetters = 8;
+  static constexpr int MaxWords = 48;
+  static constexpr int MaxBoardRows = 15;
+  static constexpr int MaxBoardCols = 20;
 
   // Stores the text only; nothing is parsed until a parsed value is read.
   explicit LevelData(std::string levelFileContents);

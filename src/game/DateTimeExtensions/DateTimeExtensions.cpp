@@ -1,8 +1,9 @@
 // Unix-seconds text and back.
 #include "game/DateTimeExtensions/DateTimeExtensions.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/io/Text.h"
 
 namespace Vellum {
 namespace {
@@ -26,8 +27,7 @@ bool DateTimeExtensions::TryUnixTimeStampToDateTime(std::string_view text, DateT
   if (text.empty()) return false;
   // Always the invariant number format: the text is written by this program, not typed by a user.
   double seconds = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) return false;
+  if (!engine::Text::ParseNumber(text, seconds)) return false;
   const double millis = std::round(seconds * 1000.0);
   if (millis < static_cast<double>(DateTime::kMinMillis) || millis > static_cast<double>(DateTime::kMaxMillis)) {
     return false;

@@ -545,11 +545,18 @@ bool GameController::LoadSave() {
     if (LoadStandaloneRecord(documentHasRecord)) return true;
   }
   if (!documentHasRecord) return false;
-  if (!record_.Apply(*member, catalogue_, Tamsk::SaveManager::SaveFilePath())) {
-    KeepSaveDocumentCopy("the game record \"" + SaveId() + "\" is not a JSON object");
-    return false;
+  std::vector<std::string> damage;
+  const bool applied = record_.Apply(*member, catalogue_, &damage);
+  if (!applied) damage = {"it is not a JSON object"};
+  if (!damage.empty()) {
+    // Kept before the first write replaces the file, so what could not be read is never lost.
+    std::string copyError;
+    const std::string copy = saves->KeepDamagedCopy(&copyError);
+    ReportDamagedRecord(Tamsk::SaveManager::SaveFilePath(), damage, copy, copyError,
+                        std::string(copy.empty() ? ", so the save file is not written this run" : "") +
+                            (applied ? "" : " and started from the starting coins"));
   }
-  return true;
+  return applied;
 }
 
 bool GameController::LoadStandaloneRecord(bool saveDocumentHasRecord) {
@@ -583,30 +590,26 @@ bool GameController::LoadStandaloneRecord(bool saveDocumentHasRecord) {
                        ".");
     return false;
   }
-  record_.Apply(node, catalogue_, path);
+  std::vector<std::string> damage;
+  record_.Apply(node, catalogue_, &damage);
+  if (!damage.empty()) {
+    std::string copyError;
+    const std::string copy = engine::Files::KeepCopy(path, &copyError);
+    ReportDamagedRecord(path, damage, copy, copyError, "");
+  }
   // The file stays until the save document holds the record (the next start removes it then), so
   // a run that ends before its first write loses nothing.
   engine::Log::Info("[GameController] Took over the earlier game record " + path + ".");
   return true;
 }
 
-void GameController::KeepSaveDocumentCopy(const std::string& reason) {
-  const std::string path = Tamsk::SaveManager::SaveFilePath();
-  std::string error;
-  std::optional<std::string> text = engine::Files::ReadAll(path, &error);
-  std::string copy;
-  if (text) {
-    for (int i = 0; i < 1000 && copy.empty(); ++i) {
-      std::string candidate = path + ".record.bad" + (i ? std::to_string(i) : std::string());
-      if (!engine::Files::Exists(candidate)) {
-        if (engine::Files::WriteAtomic(candidate, *text, &error)) copy = candidate;
-        else break;
-      }
-    }
-  }
-  engine::Log::Error("[GameController] " + path + ": " + reason + "; " +
-                     (copy.empty() ? "no copy could be kept (" + error + ")" : "kept a copy as " + copy) +
-                     " and started from the starting coins.");
+void GameController::ReportDamagedRecord(const std::string& path, const std::vector<std::string>& damage,
+                                         const std::string& copy, const std::string& copyError,
+                                         const std::string& outcome) {
+  std::string line = "[GameController] " + path + ": the game record \"" + SaveId() + "\" is damaged: ";
+  for (size_t i = 0; i < damage.size(); ++i) line += (i ? "; " : "") + damage[i];
+  line += copy.empty() ? "; no copy could be kept (" + copyError + ")" : "; kept a copy as " + copy;
+  engine::Log::Error(line + outcome + ".");
 }
 
 }  // namespace Vellum

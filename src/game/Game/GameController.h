@@ -172,7 +172,10 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   bool LoadSave();
   // An earlier release's record file: applied when the save document holds no record yet.
   bool LoadStandaloneRecord(bool saveDocumentHasRecord);
-  void KeepSaveDocumentCopy(const std::string& reason);
+  // One error line naming the damaged members of a record read from path; copy says where the
+  // file was kept, copyError why it could not be.
+  void ReportDamagedRecord(const std::string& path, const std::vector<std::string>& damage, const std::string& copy,
+                           const std::string& copyError, const std::string& outcome);
   engine::Routine InitPushNotificationsLater();
   void StartDictionaryWorker();
   void TakeOverDictionary();

@@ -2,10 +2,11 @@
 #include "game/Game/GameRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_set>
 
-#include "engine/core/Log.h"
+#include "engine/io/Text.h"
 #include "game/Game/LevelCatalogue.h"
 
 namespace Vellum {
@@ -32,6 +33,35 @@ std::string EntryProblem(const engine::JsonNode& entry) {
       return "has a \"hint_indices\" entry that is not a key and a list of flags";
   }
   return {};
+}
+
+// How a member's value reads in a damage report.
+std::string Shown(const engine::JsonNode& node) {
+  if (node.IsString()) return engine::Text::Quote(node.AsString());
+  if (node.IsNumber() || node.IsBool()) return node.AsString();
+  if (node.IsObject()) return "an object";
+  if (node.IsArray()) return "an array";
+  return "null";
+}
+
+// A count of the record: a whole number from 0 to the int limit, as this program writes it. An
+// absent member is 0; any other value is damage and reads as 0 too.
+int ReadCount(const engine::JsonNode& record, const char* key, std::vector<std::string>& damage) {
+  if (!record.HasMember(key)) return 0;
+  const engine::JsonNode node = record[key];
+  const double value = node.AsDouble();
+  if (node.IsNumber() && value >= 0 && value <= std::numeric_limits<int>::max() && std::floor(value) == value)
+    return static_cast<int>(value);
+  std::string line = "\"";
+  line.append(key).append("\" is ").append(Shown(node)).append(", not a whole number from 0; read as 0");
+  damage.push_back(std::move(line));
+  return 0;
+}
+
+// The level id of a "levels" element, whatever else is wrong with it; "" when it names none.
+std::string EntryId(const engine::JsonNode& entry) {
+  const engine::JsonNode id = entry["id"];
+  return id.IsString() || id.IsNumber() ? id.AsString() : std::string();
 }
 
 }  // namespace
@@ -86,38 +116,36 @@ Tamsk::SaveRecord GameRecord::Save() const {
   return record;
 }
 
-bool GameRecord::Apply(const engine::JsonNode& record, const LevelCatalogue& catalogue, const std::string& sourceName) {
+bool GameRecord::Apply(const engine::JsonNode& record, const LevelCatalogue& catalogue,
+                       std::vector<std::string>* damage) {
   if (!record.IsObject()) return false;
+  std::vector<std::string> found;
   GameRecord read;
-  read.gamePoints = record["game_points"].AsInt();
-  read.numLevelsTillAdShown = record["num_levels_till_ad_shown"].AsInt();
-  read.coins = record["coins"].AsInt();
-  read.lastCompletedLevelNumber = record["last_completed_level_number"].AsInt();
-  const int version = record["version"].AsInt();
+  read.gamePoints = ReadCount(record, "game_points", found);
+  read.numLevelsTillAdShown = ReadCount(record, "num_levels_till_ad_shown", found);
+  read.coins = ReadCount(record, "coins", found);
+  read.lastCompletedLevelNumber = ReadCount(record, "last_completed_level_number", found);
+  const int version = ReadCount(record, "version", found);
   const bool current = version == SaveVersion;
 
-  if (record.HasMember("levels") && !record["levels"].IsArray()) {
-    engine::Log::Warning("[GameController] " + sourceName + ": the game record's \"levels\" is not an array; "
-                         "no level progress was read.");
-  }
+  if (record.HasMember("levels") && !record["levels"].IsArray())
+    found.push_back("\"levels\" is " + Shown(record["levels"]) + ", not an array; no level progress was read");
   std::unordered_set<std::string> completedIds;
   const std::vector<engine::JsonNode> entries = record["levels"].Items();
   for (size_t i = 0; i < entries.size(); ++i) {
     const engine::JsonNode& entry = entries[i];
+    // An earlier release marked completed levels in their entries; that mark is read before
+    // anything else, so damage elsewhere in the entry never takes a completed level away.
+    const std::string id = EntryId(entry);
+    if (!current && !id.empty() && entry["data"]["completed"].AsBool()) completedIds.insert(id);
     const std::string problem = EntryProblem(entry);
     if (!problem.empty()) {
-      engine::Log::Warning("[GameController] " + sourceName + ": level entry " + std::to_string(i + 1) + " " + problem +
-                           "; skipped.");
+      found.push_back("level entry " + std::to_string(i + 1) + (id.empty() ? "" : " (" + engine::Text::Quote(id) + ")") +
+                      " " + problem + "; skipped");
       continue;
     }
-    const std::string id = entry["id"].AsString();
     auto data = std::make_shared<LevelSaveData>(entry["data"]);
-    if (current) {
-      read.Put(id, std::move(data));
-      continue;
-    }
-    if (entry["data"]["completed"].AsBool()) completedIds.insert(id);
-    if (data->HasChanged()) read.Put(id, std::move(data));
+    if (current || data->HasChanged()) read.Put(id, std::move(data));
   }
 
   if (!current && !completedIds.empty()) {
@@ -130,6 +158,7 @@ bool GameRecord::Apply(const engine::JsonNode& record, const LevelCatalogue& cat
     read.lastCompletedLevelNumber = std::max(read.lastCompletedLevelNumber, converted);
   }
   *this = std::move(read);
+  if (damage != nullptr) *damage = std::move(found);
   return true;
 }
 

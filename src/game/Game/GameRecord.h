@@ -48,10 +48,13 @@ class GameRecord {
 
   // Replaces this state with a saved record. A record of another version than SaveVersion is
   // converted: only entries with progress are kept, and the highest completed level comes from
-  // the entries marked completed, never below the number the record itself gives. An entry that
-  // is not a well-formed level record is skipped with a warning naming sourceName. Returns false,
+  // the entries marked completed (also damaged ones), never below the number the record itself
+  // gives. Damage is read as the default and described in *damage, each item naming the member:
+  // a count that is not a whole number from 0 (a negative balance reads as 0), "levels" that is
+  // not an array, an entry that is not a well-formed level record (skipped). Returns false,
   // changing nothing, when the record is not a JSON object.
-  bool Apply(const engine::JsonNode& record, const LevelCatalogue& catalogue, const std::string& sourceName);
+  bool Apply(const engine::JsonNode& record, const LevelCatalogue& catalogue,
+             std::vector<std::string>* damage = nullptr);
 };
 
 }  // namespace Vellum

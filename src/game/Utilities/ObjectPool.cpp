@@ -37,19 +37,41 @@ engine::GameObject* ObjectPool::CreateObject() {
   engine::Transform* container = parent.Get();
   // Copied straight under the container, so the copy keeps the template's local values.
   engine::GameObject* copy = engine::Instantiate(prefab, container ? container->gameObject() : nullptr);
-  if (copy != nullptr) instantiatedObjects.emplace_back(copy);
+  if (copy == nullptr) return nullptr;
+  indexOf_[copy] = instantiatedObjects.size();
+  instantiatedObjects.push_back(
+      {engine::Ref<engine::GameObject>(copy),
+       copy->OnActiveSelfOff().Subscribe([this](engine::GameObject* object) { OnCopySwitchedOff(object); })});
   return copy;
 }
 
+void ObjectPool::OnCopySwitchedOff(engine::GameObject* copy) {
+  auto it = indexOf_.find(copy);
+  if (it == indexOf_.end() || it->second >= instantiatedObjects.size() ||
+      instantiatedObjects[it->second].object.Get() != copy)
+    return;
+  firstMaybeFree_ = std::min(firstMaybeFree_, it->second);
+}
+
 void ObjectPool::ForgetDestroyed() {
-  std::erase_if(instantiatedObjects, [](const engine::Ref<engine::GameObject>& ref) { return !ref; });
+  std::erase_if(instantiatedObjects, [](const Copy& copy) { return !copy.object; });
+  indexOf_.clear();
+  for (size_t i = 0; i < instantiatedObjects.size(); ++i) indexOf_[instantiatedObjects[i].object.Get()] = i;
+  firstMaybeFree_ = 0;
 }
 
 engine::GameObject* ObjectPool::GetObject() {
-  ForgetDestroyed();
+  // Handed-out copies and gone ones at the front stay so until a copy is switched off, which
+  // moves the start back; copies merely queued for destruction may still be moved out of harm's
+  // way, so the start never passes them.
+  while (firstMaybeFree_ < instantiatedObjects.size()) {
+    engine::GameObject* copy = instantiatedObjects[firstMaybeFree_].object.Get();
+    if (copy != nullptr && !copy->activeSelf()) break;
+    ++firstMaybeFree_;
+  }
   engine::GameObject* found = nullptr;
-  for (const auto& ref : instantiatedObjects) {
-    engine::GameObject* copy = ref.Get();
+  for (size_t i = firstMaybeFree_; i < instantiatedObjects.size(); ++i) {
+    engine::GameObject* copy = instantiatedObjects[i].object.Get();
     if (copy != nullptr && !copy->activeSelf() && !IsGoing(copy)) {
       found = copy;
       break;
@@ -75,23 +97,29 @@ void ObjectPool::ReturnObjectToPool(engine::GameObject* object) {
 void ObjectPool::ReturnAllObjectsToPool() {
   ForgetDestroyed();
   // A snapshot, since disabling a copy runs its callbacks, which may use the pool.
-  std::vector<engine::Ref<engine::GameObject>> copies = instantiatedObjects;
-  for (const auto& ref : copies) {
-    if (engine::GameObject* copy = ref.Get()) ReturnObjectToPool(copy);
+  std::vector<engine::Ref<engine::GameObject>> copies;
+  copies.reserve(instantiatedObjects.size());
+  for (const Copy& copy : instantiatedObjects) copies.push_back(copy.object);
+  // Latest first, so the container holds the earliest copy last: handing out, which takes the
+  // earliest free copy, then takes it off the end of the container's children.
+  for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+    if (engine::GameObject* copy = it->Get()) ReturnObjectToPool(copy);
   }
 }
 
 void ObjectPool::DestroyAllObjects() {
-  for (const auto& ref : instantiatedObjects) {
-    if (engine::GameObject* copy = ref.Get()) engine::Destroy(copy);
+  for (const Copy& copy : instantiatedObjects) {
+    if (engine::GameObject* object = copy.object.Get()) engine::Destroy(object);
   }
   instantiatedObjects.clear();
+  indexOf_.clear();
+  firstMaybeFree_ = 0;
 }
 
 std::vector<engine::GameObject*> ObjectPool::Objects() const {
   std::vector<engine::GameObject*> out;
-  for (const auto& ref : instantiatedObjects) {
-    if (engine::GameObject* copy = ref.Get()) out.push_back(copy);
+  for (const Copy& copy : instantiatedObjects) {
+    if (engine::GameObject* object = copy.object.Get()) out.push_back(object);
   }
   return out;
 }

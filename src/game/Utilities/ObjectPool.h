@@ -2,7 +2,9 @@
 // out activates it, and giving it back deactivates it and puts it under the container again.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +17,9 @@ class ObjectPool {
  public:
   // Makes initialSize copies at once, each deactivated (none when the size is 0 or less).
   ObjectPool(engine::GameObject* objectPrefab, int initialSize, engine::Transform* parent);
+  // Its copies report back to this very object, so it stays where it was made.
+  ObjectPool(const ObjectPool&) = delete;
+  ObjectPool& operator=(const ObjectPool&) = delete;
 
   // The first free copy in the order made, or a new one when every copy is out; activated.
   engine::GameObject* GetObject();
@@ -43,13 +48,23 @@ class ObjectPool {
   static engine::Transform* CreatePoolContainer(engine::Transform* parent, const std::string& name);
 
  private:
+  struct Copy {
+    engine::Ref<engine::GameObject> object;
+    engine::Subscription switchedOff;  // moves the search start back when the copy is freed
+  };
+
   engine::GameObject* CreateObject();
-  // Drops copies that other code destroyed; handles make them read as null.
+  // Drops copies that other code destroyed (their handles read as null) and renumbers the rest.
   void ForgetDestroyed();
+  void OnCopySwitchedOff(engine::GameObject* copy);
 
   engine::Ref<engine::GameObject> objectPrefab;
-  std::vector<engine::Ref<engine::GameObject>> instantiatedObjects;
+  std::vector<Copy> instantiatedObjects;
   engine::Ref<engine::Transform> parent;
+  // Every copy before this index is handed out (or gone), so handing out starts here: filling a
+  // board takes linear time, not a walk over all earlier copies for each cell.
+  size_t firstMaybeFree_ = 0;
+  std::unordered_map<const engine::GameObject*, size_t> indexOf_;
 };
 
 }  // namespace Vellum

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/Text.h"
@@ -112,6 +115,61 @@ TEST(TextTest, TrimRemovesUnicodeWhiteSpace) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.in);
     EXPECT_EQ(Text::Trim(row.in), row.out);
+  }
+}
+
+// The one number reader: decimal text and nothing else, in every locale.
+TEST(TextTest, ParseNumberIsStrict) {
+  struct Row {
+    const char* in;
+    bool ok;
+    double value;
+  };
+  const Row reals[] = {
+      {"0.5", true, 0.5},  {"-3", true, -3},     {"1e3", true, 1000}, {"2.", true, 2},  {".25", true, 0.25},
+      {"", false, 0},      {" 1", false, 0},     {"1 ", false, 0},    {"+1", false, 0}, {"0x10", false, 0},
+      {"1,5", false, 0},   {"inf", false, 0},    {"nan", false, 0},   {"1e999", false, 0},
+      {"5s", false, 0},
+  };
+  for (const Row& row : reals) {
+    SCOPED_TRACE(row.in);
+    double out = -42;
+    EXPECT_EQ(Text::ParseNumber(row.in, out), row.ok);
+    EXPECT_EQ(out, row.ok ? row.value : -42);  // untouched when refused
+  }
+  double cut = 0;
+  EXPECT_FALSE(Text::ParseNumber(std::string_view("1\0" "2", 3), cut));  // the whole text, not up to a NUL
+  long long whole = 0;
+  EXPECT_TRUE(Text::ParseNumber("-9223372036854775808", whole));
+  EXPECT_EQ(whole, std::numeric_limits<long long>::min());
+  EXPECT_FALSE(Text::ParseNumber("9223372036854775808", whole));
+  EXPECT_FALSE(Text::ParseNumber("1.5", whole));
+  EXPECT_FALSE(Text::ParseNumber("1e3", whole));
+  unsigned positive = 0;
+  EXPECT_FALSE(Text::ParseNumber("-1", positive));
+}
+
+TEST(TextTest, QuoteEscapesAndCuts) {
+  struct Row {
+    std::string in;
+    size_t max;
+    std::string out;
+  };
+  const Row rows[] = {
+      {"plain", 40, "\"plain\""},
+      {"wörd ✓", 40, "\"wörd ✓\""},
+      {"a\"b\\c", 40, "\"a\\\"b\\\\c\""},
+      {"\t\r\n\x1b[1m\x7f", 40, "\"\\t\\r\\n\\x1B[1m\\x7F\""},
+      {"\xc2\x9b" "2J", 40, "\"\\u009B2J\""},
+      {"ok\xff\xc3", 40, "\"ok\\xFF\\xC3\""},
+      {"abcdef", 3, "\"abc\"..."},
+      {"ééé", 2, "\"éé\"..."},
+      {"abc", 3, "\"abc\""},
+      {"", 40, "\"\""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(Text::Quote(row.in, row.max), row.out);
   }
 }
 
