@@ -194,6 +194,16 @@ std::string Text::Trim(std::string_view utf8) {
   return std::string(utf8.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin)));
 }
 
+std::string Text::Quoted(std::string_view text) {
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...) when inlined.
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
 bool Text::IsValidUtf8(std::string_view utf8) {
   const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
   const size_t length = utf8.size();

@@ -30,6 +30,9 @@ class Text {
   // at both ends; the bytes in between are kept as they are.
   static std::string Trim(std::string_view utf8);
 
+  // The text between double quotes, as log lines and checker messages show names and words.
+  static std::string Quoted(std::string_view text);
+
   // Strict: rejects overlong forms, surrogates, values above U+10FFFF and truncated sequences.
   static bool IsValidUtf8(std::string_view utf8);
   // The text with every ill-formed subsequence replaced by U+FFFD.

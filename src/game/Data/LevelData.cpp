@@ -23,8 +23,6 @@ bool FitsSixteenBits(std::string_view utf8) {
   return true;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 LevelData::LevelData(std::string levelFileContents) : levelFileContents_(std::move(levelFileContents)) {}
@@ -44,7 +42,7 @@ const std::vector<std::string>& LevelData::Warnings() const { EnsureParsed(); re
 
 std::string LevelData::Label() const {
   if (!sourceName_.empty()) return sourceName_;
-  if (!id_.empty()) return "with id " + Quoted(id_);
+  if (!id_.empty()) return "with id " + engine::Text::Quoted(id_);
   return "(unnamed)";
 }
 
@@ -80,7 +78,7 @@ void LevelData::ParseLevelFile() const {
   if (!typeNode.IsNull()) {
     double type = typeNode.AsDouble();
     if (!typeNode.IsNumber() || (type != 0 && type != 1)) {
-      std::string shown = typeNode.IsString() ? Quoted(typeNode.AsString()) : typeNode.AsString();
+      std::string shown = typeNode.IsString() ? engine::Text::Quoted(typeNode.AsString()) : typeNode.AsString();
       return Refuse("\"type\" is " + (shown.empty() ? std::string("not a number") : shown) +
                     ", not 0 (grid) or 1 (list)");
     }
@@ -115,10 +113,10 @@ void LevelData::ParseLevelFile() const {
     word.AwardCoins = item["awardCoins"].AsBool();
     if (word.Word.empty()) return Refuse("answer word " + std::to_string(i + 1) + " is empty");
     if (!FitsSixteenBits(word.Word))
-      return Refuse("answer word " + Quoted(word.Word) +
+      return Refuse("answer word " + engine::Text::Quoted(word.Word) +
                     " holds a character outside the Basic Multilingual Plane");
     if (!seen.insert(engine::Text::ToLower(word.Word)).second)
-      return Refuse("answer word " + Quoted(word.Word) + " appears twice");
+      return Refuse("answer word " + engine::Text::Quoted(word.Word) + " appears twice");
     const int length = word.Length();
 
     if (grid) {
@@ -131,7 +129,7 @@ void LevelData::ParseLevelFile() const {
       const int64_t rowEnd = row + (word.IsVerticalOnBoard ? length - 1 : 0);
       const int64_t colEnd = col + (word.IsVerticalOnBoard ? 0 : length - 1);
       if (row < 0 || col < 0 || rowEnd >= boardRows_ || colEnd >= boardCols_)
-        return Refuse("answer word " + Quoted(word.Word) + " leaves the " + std::to_string(boardRows_) +
+        return Refuse("answer word " + engine::Text::Quoted(word.Word) + " leaves the " + std::to_string(boardRows_) +
                       "x" + std::to_string(boardCols_) + " grid");
       word.BoardRowEndIndex = static_cast<int>(rowEnd);
       word.BoardColEndIndex = static_cast<int>(colEnd);
@@ -139,7 +137,7 @@ void LevelData::ParseLevelFile() const {
       for (const engine::JsonNode& coin : item["coinIndices"].Items()) {
         int index = coin.AsInt();
         if (index < 0 || index >= length) {
-          warnings_.push_back("coin position " + std::to_string(index) + " is outside " + Quoted(word.Word));
+          warnings_.push_back("coin position " + std::to_string(index) + " is outside " + engine::Text::Quoted(word.Word));
         } else {
           word.CoinIndices.push_back(index);
         }
