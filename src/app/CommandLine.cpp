@@ -32,6 +32,8 @@ std::string UsageText() {
          "  --input FILE          replay pointer and key events from FILE, one a line:\n"
          "                        'T down|move|up X Y' or 'T key back' (T seconds, X Y reference\n"
          "                        pixels from the top-left); '#' starts a comment line\n"
+         "                        'T pause', 'T resume': the game pauses (and saves) and resumes\n"
+         "                        as when the window is minimised and restored\n"
          "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
          "  --seed N              seed the random source\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
