@@ -127,8 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.
-  const nlohmann::ordered_json before = ParseOrDiscarded(input);
-  if (before.is_object() && before.contains("sound_manager")) {
+  std::string inputError;
+  const engine::JsonNode read = engine::JsonNode::Parse(input, "save.json", &inputError);
+  if (inputError.empty() && read.IsObject() && read.HasMember("sound_manager")) {
+    const nlohmann::ordered_json before = ParseOrDiscarded(input);
     const nlohmann::ordered_json after = ParseOrDiscarded(*text);
     FUZZ_CHECK(after.contains("sound_manager") && after["sound_manager"] == before["sound_manager"],
                "a gone saveable's member is written back as it was");
