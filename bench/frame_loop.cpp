@@ -23,7 +23,9 @@ void BM_FrameWithObjectsAndRoutines(benchmark::State& state) {
   engine::Engine engine(std::make_unique<engine::SimulatedClock>(60));
   engine::Engine::RegisterScene("Bench", [](engine::Scene&) {
     for (int i = 0; i < 1000; ++i) {
-      auto* o = engine::GameObject::Create("o" + std::to_string(i));
+      std::string name = "o";  // appended: GCC 12 warns falsely (-Wrestrict) on "o" + std::to_string(i)
+      name += std::to_string(i);
+      auto* o = engine::GameObject::Create(name);
       o->AddComponent<Spinner>();
       o->AddComponent<Waiter>();
     }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and runs with, when any is missing.
+# "deps.sh clang" adds clang and libFuzzer's runtime, for the clang build and the fuzz targets.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libicu-dev fonts-dejavu-core wamerican wamerican-small libgtest-dev libgmock-dev
-  libbenchmark-dev tzdata)
+  libbenchmark-dev python3 tzdata)
+if [ "${1:-}" = "clang" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

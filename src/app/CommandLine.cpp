@@ -26,6 +26,8 @@ std::string UsageText() {
          "                        'T key back', 'T click NAME' (press and release on the object of\n"
          "                        that name), 'T word WORD' (drag across the wheel's tiles that\n"
          "                        spell WORD); '#' starts a comment line\n"
+         "                        'T pause', 'T resume': the game pauses (and saves) and resumes\n"
+         "                        as when the window is minimised and restored\n"
          "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
          "  --seed N              seed the random source\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"

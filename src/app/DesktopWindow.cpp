@@ -76,6 +76,14 @@ void DesktopWindow::LoseFocus(engine::EventSystem* events) {
   if (events) events->FocusLost();
 }
 
+void DesktopWindow::SetMinimised(engine::Engine& engine, bool minimised) {
+  // Restored also follows an un-maximise; only a return from minimised resumes the game.
+  if (minimised == minimised_) return;
+  minimised_ = minimised;
+  // Like a phone app sent to the background: the game pauses, and the save is written.
+  engine.SendApplicationPause(minimised);
+}
+
 void DesktopWindow::PumpEvents(engine::Engine& engine) {
   engine::EventSystem* events = engine::EventSystem::Current();
   SDL_Event e;
@@ -88,6 +96,8 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenPixels();
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus(events);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(engine, true);
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetMinimised(engine, false);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         LoseFocus(events);

@@ -26,7 +26,8 @@ class DesktopWindow {
 
   // Runs in the input phase: pointer events go to the event system (canvas units, origin
   // top-left), Escape and the platform back key to Input, focus loss ends a press, a resize
-  // rescales the canvases and closing the window asks the engine to quit.
+  // rescales the canvases, minimising and restoring raise the application pause and resume, and
+  // closing the window asks the engine to quit.
   void PumpEvents(engine::Engine& engine);
   engine::SdlRenderer& renderer() { return *renderer_; }
   // Reads the window's size in pixels into the canvas scale (at start and after a resize).
@@ -38,12 +39,14 @@ class DesktopWindow {
   engine::Vector2 FromWindow(int x, int y) const;
   engine::Vector2 FromTouch(float x, float y) const;
   void LoseFocus(engine::EventSystem* events);
+  void SetMinimised(engine::Engine& engine, bool minimised);
 
   SDL_Window* window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
   // One pointer: the first finger down drives it until it lifts; other fingers are ignored.
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
+  bool minimised_ = false;
 };
 
 }  // namespace app

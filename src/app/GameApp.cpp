@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Files.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
@@ -39,6 +42,18 @@ constexpr const char* kWindowTitle = "Word Wheel";
 constexpr int kDefaultFrameRate = 60;
 // Without a window there is nothing to close, so a headless run without --seconds stops here.
 constexpr double kHeadlessDefaultSeconds = 10;
+
+// A run killed while it replaced the save or the preferences leaves its temporary file behind;
+// the file it was replacing is whole (old or new), so the leftover is only clutter.
+void RemoveLeftoverTemporaryFiles() {
+  std::vector<std::string> errors;
+  const std::string folder = engine::DataFolder::Path();
+  for (const std::string& name : engine::Files::RemoveLeftoverTemporaryFiles(folder, &errors)) {
+    engine::Log::Info("Removed the temporary file " + name + " left in " + folder + " by an interrupted write.");
+  }
+  for (const std::string& error : errors) engine::Log::Warning("Cannot remove a leftover temporary file: " + error);
+}
+
 }  // namespace
 
 void GameApp::UseAssetsFolder() const {
@@ -77,6 +92,7 @@ int GameApp::Run() {
   }
 
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
+  RemoveLeftoverTemporaryFiles();
   UseAssetsFolder();
   if (options_.seed) engine::Random::InitState(*options_.seed);
 

@@ -137,6 +137,15 @@ void PlayWord(const ReplayEvent& e) {
   events->PointerUp(points.back());
 }
 
+// The application pause that minimising (true) and restoring (false) the window raise.
+ReplayScript::Verb PauseVerb(bool paused) {
+  return {[](ReplayEvent& e) -> std::string {
+            if (!e.args.empty()) return "'" + e.verb + "' takes no arguments";
+            return {};
+          },
+          [paused](const ReplayEvent&) { engine::Engine::Current().SendApplicationPause(paused); }};
+}
+
 }  // namespace
 
 std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
@@ -152,6 +161,8 @@ std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
                     [](const ReplayEvent&) { engine::Input::QueueKeyDown(engine::KeyCode::Back); }};
     v["click"] = Verb{[](ReplayEvent& e) { return OneArgument(e, "object name"); }, PlayClick};
     v["word"] = Verb{[](ReplayEvent& e) { return OneArgument(e, "word"); }, PlayWord};
+    v["pause"] = PauseVerb(true);
+    v["resume"] = PauseVerb(false);
     return v;
   }();
   return verbs;

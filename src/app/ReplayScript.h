@@ -28,7 +28,8 @@ class ReplayScript {
   // and release at the centre of the first active object named NAME with a non-empty rect) and
   // "word WORD" (down on the centre of the wheel tile of its first letter, a move to each next
   // letter's tile, up on the last). The last two look their targets up when they play; a target
-  // that is not there is one error line and nothing is sent.
+  // that is not there is one error line and nothing is sent. "pause" and "resume" raise the
+  // application pause as minimising and restoring the window do (the save is written on pause).
   struct Verb {
     // Empty when the arguments are good, else why the line is malformed.
     std::function<std::string(ReplayEvent&)> parse;

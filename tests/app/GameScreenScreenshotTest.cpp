@@ -46,7 +46,7 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
   ~GameScreenScreenshotTest() override { engine::TextAssets::SetRoot(""); }
 
   // Builds the screen over the pack's background and sets the level up on the board and wheel.
-  void SetUp(const std::string& levelFile, const char* packColor, const char* background) {
+  void ShowLevel(const std::string& levelFile, const char* packColor, const char* background) {
     pack.color = *engine::Color::FromHex(packColor);
     GameObject* canvas = engine::CreateCanvas("Canvas");
     GameObject* back = engine::CreateUIObject("backgroundImage", canvas);
@@ -124,7 +124,7 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
 };
 
 TEST_F(GameScreenScreenshotTest, GridLevelWithASelectionInProgress) {
-  SetUp("levels/mountains/mountains_1_6.json", "#5C6BC0", "backgrounds/mountains.png");
+  ShowLevel("levels/mountains/mountains_1_6.json", "#5C6BC0", "backgrounds/mountains.png");
   SelectThreeTilesAndHold();
   EXPECT_EQ(parts.letterWheel->SelectedLetterUIs().size(), 3u);
   EXPECT_TRUE(parts.wordBoardGrid->gameObject()->activeInHierarchy());
@@ -132,7 +132,7 @@ TEST_F(GameScreenScreenshotTest, GridLevelWithASelectionInProgress) {
 }
 
 TEST_F(GameScreenScreenshotTest, ListLevelWithASelectionInProgress) {
-  SetUp("levels/jungle/jungle_2_4.json", "#2E7D32", "backgrounds/jungle.png");
+  ShowLevel("levels/jungle/jungle_2_4.json", "#2E7D32", "backgrounds/jungle.png");
   SelectThreeTilesAndHold();
   EXPECT_EQ(parts.letterWheel->SelectedLetterUIs().size(), 3u);
   EXPECT_TRUE(parts.wordBoardList->gameObject()->activeInHierarchy());

@@ -5,6 +5,7 @@
 
 #include "app/ReplayScript.h"
 #include "engine/io/TempFolder.h"
+#include "support/EngineFixture.h"
 
 namespace app {
 namespace {
@@ -121,6 +122,29 @@ TEST(ReplayScriptTest, AddedVerbsParseAndPlayInOrderWhenDue) {
   EXPECT_EQ(script.PlayDue(5), 1);
   EXPECT_TRUE(script.Finished());
   EXPECT_THAT(played, ::testing::ElementsAre("a", "b", "c"));
+}
+
+class ReplayPauseTest : public testing_support::EngineTest {
+ protected:
+  std::vector<std::string> journal;  // outlives the test body: shutting down still notes calls
+};
+
+TEST_F(ReplayPauseTest, PauseAndResumeRaiseTheApplicationPause) {
+  engine::GameObject::Create("game")->AddComponent<testing_support::Recorder>(&journal);
+  Frames(1);
+  journal.clear();
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(ReplayScript::Parse("1 pause\n1 resume\n2 pause\n", "r.txt", script, error)) << error;
+  EXPECT_EQ(script.PlayDue(1), 2);
+  EXPECT_THAT(journal, ::testing::ElementsAre("game.Pause", "game.Resume"));
+  EXPECT_EQ(script.PlayDue(2), 1);
+  EXPECT_THAT(journal, ::testing::ElementsAre("game.Pause", "game.Resume", "game.Pause"));
+
+  EXPECT_FALSE(ReplayScript::Parse("1 pause now\n", "r.txt", script, error));
+  EXPECT_EQ(error, "r.txt:1: 'pause' takes no arguments");
+  EXPECT_FALSE(ReplayScript::Parse("0 resume 1\n", "r.txt", script, error));
+  EXPECT_EQ(error, "r.txt:1: 'resume' takes no arguments");
 }
 
 }  // namespace

@@ -131,5 +131,19 @@ TEST_F(WordgameRunTest, HelpListsEveryReplayVerb) {
     EXPECT_THAT(run.output, ::testing::HasSubstr(verb));
 }
 
+TEST_F(WordgameRunTest, StartRemovesTemporaryFilesLeftByAKilledWriteAndKeepsTheSave) {
+  // What a run killed between creating and renaming its temporary file leaves behind.
+  const std::string save = R"({"version":"whatever was there"})";
+  engine::iotest::WriteFile(folder / "save.json", save);
+  engine::iotest::WriteFile(folder / "save.json.tmpK1lled", R"({"half":)");
+  engine::iotest::WriteFile(folder / "prefs.json.tmp7Qx2aB", "");
+  RunResult run = RunWordgame("--headless --fixed-fps 60 --seconds 0.1 --assets " + std::string(WORDGAME_ASSETS) +
+                              " --data-dir " + folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(folder / "save.json.tmpK1lled"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp7Qx2aB"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "save.json"));
+}
+
 }  // namespace
 }  // namespace app

@@ -161,8 +161,12 @@ TEST_F(SaveManagerTest, DamagedFileIsKeptAsideBeforeTheFirstWrite) {
     const char* content;
     bool loadFirst;  // a saveable asks for its record before the first write
   };
+  // Writing back a member of a saveable that is gone walks the member, so depth is damage too.
+  static const std::string tooDeep = R"({"save":{},"sound_manager":)" + std::string(100000, '[') +
+                                     std::string(100000, ']') + "}";
   const Case cases[] = {
       {"empty", "", true},
+      {"nested deeper than any save", tooDeep.c_str(), true},
       {"truncated", R"({"save":{"coins":3)", true},
       {"array", "[1,2]", true},
       {"string", R"("save")", false},

@@ -100,6 +100,27 @@ TEST(CatalogueProgressionTest, LockingAndCompletionFollowTheHighestCompletedLeve
   EXPECT_TRUE(catalogue.IsLastLevelInGameCompleted(9));
 }
 
+TEST(CatalogueProgressionTest, AnyHighestCompletedNumberFromASaveIsAnsweredWithoutWrapping) {
+  LevelCatalogue catalogue;
+  catalogue.Build(ForestCityDesert(), "FOREST,CITY");  // levels 1..9
+  const LevelData& last = *catalogue.LevelByNumber(9).levelData;
+  struct Case {
+    int lastCompleted;
+    int next;
+    bool lastLocked;
+  };
+  const Case cases[] = {
+      {2147483647, 2147483647, false},  // the largest int: nothing after it, and it stays positive
+      {2147483646, 2147483647, false},
+      {9, 10, false},
+      {-2147483647 - 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(catalogue.NextUnplayedLevelNumber(c.lastCompleted), c.next) << c.lastCompleted;
+    EXPECT_EQ(catalogue.IsLevelLocked(last, c.lastCompleted), c.lastLocked) << c.lastCompleted;
+  }
+}
+
 TEST(CatalogueProgressionTest, EmptyCategoriesAreNeitherLockedNorCompleted) {
   LevelCatalogue catalogue;
   catalogue.Build({Pack("A", {ListCategory("a", 1), Category("empty", 0, {})})}, "A");

@@ -19,7 +19,12 @@ constexpr double kRewardPause = 0.25;
 // At most this many coins fly for one reward: a big category prize still lands quickly.
 constexpr int kMaxFlyingCoins = 12;
 
-std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+// Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on const char* + string here.
+std::string Signed(int value) {
+  std::string out = value >= 0 ? "+" : "";
+  out += std::to_string(value);
+  return out;
+}
 
 Vellum::CoinController* Counter() {
   return Vellum::SingletonComponent<Vellum::CoinController>::Exists() ? Vellum::CoinController::Instance() : nullptr;

@@ -1,6 +1,7 @@
 // File operations on POSIX calls: whole reads, write-temp-then-rename replacement, keeping aside.
 #include "engine/io/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,22 @@ void SetError(std::string* error, std::string text) {
 }
 
 std::string Reason(int code) { return std::strerror(code); }
+
+// WriteAtomic's temporary names: the target's name, this suffix, then mkstemp's six characters.
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr size_t kTempRandomLength = 6;
+
+bool IsTemporaryName(std::string_view name) {
+  const size_t fixed = kTempSuffix.size() + kTempRandomLength;
+  if (name.size() <= fixed) return false;  // a target name must come before the suffix
+  const size_t suffixAt = name.size() - fixed;
+  if (name.substr(suffixAt, kTempSuffix.size()) != kTempSuffix) return false;
+  for (char c : name.substr(suffixAt + kTempSuffix.size())) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
 
 std::string ParentOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -90,7 +107,9 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::string* 
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view content, std::string* error) {
-  std::string tempName = path + ".tmpXXXXXX";
+  std::string tempName = path;
+  tempName += kTempSuffix;
+  tempName.append(kTempRandomLength, 'X');
   std::vector<char> temp(tempName.begin(), tempName.end());
   temp.push_back('\0');
   int fd = ::mkstemp(temp.data());
@@ -120,6 +139,33 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content, std::
   if (::rename(temp.data(), path.c_str()) != 0) return fail("cannot replace", errno);
   SyncFolder(ParentOf(path));
   return true;
+}
+
+std::vector<std::string> Files::RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                                             std::vector<std::string>* errors) {
+  std::vector<std::string> removed;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    if (errors != nullptr && errno != ENOENT) errors->push_back(folder + ": " + Reason(errno));
+    return removed;
+  }
+  std::vector<std::string> candidates;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTemporaryName(entry->d_name)) candidates.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : candidates) {
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    // Only plain files: a folder or link of that name is not something we wrote.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      removed.push_back(name);
+    } else if (errno != ENOENT && errors != nullptr) {
+      errors->push_back(path + ": " + Reason(errno));
+    }
+  }
+  return removed;
 }
 
 bool Files::Exists(const std::string& path) {

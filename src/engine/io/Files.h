@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,9 +17,16 @@ class Files {
 
   // Replaces the file with `content`: writes a temporary file beside it, flushes it to disk and
   // renames it over the target, so a reader sees either the old or the new content, never a mix.
-  // On failure the old file is untouched and the temporary file is removed.
+  // On failure the old file is untouched and the temporary file is removed. The temporary file is
+  // named path + ".tmp" + six letters or digits.
   static bool WriteAtomic(const std::string& path, std::string_view content,
                           std::string* error = nullptr);
+
+  // Removes the temporary files WriteAtomic leaves behind when the process dies mid-write: the
+  // regular files directly in folder named like them. The files they were replacing are not
+  // touched. Returns the names removed; a file that cannot be removed is named in errors.
+  static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                                               std::vector<std::string>* errors = nullptr);
 
   // True when anything (file, folder, link) is at path.
   static bool Exists(const std::string& path);

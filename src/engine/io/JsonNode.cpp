@@ -81,10 +81,38 @@ std::string PositionText(std::string_view text, size_t offset) {
          " (byte offset " + std::to_string(offset) + ")";
 }
 
+// The offset of the first bracket that opens a level deeper than maxDepth, or npos. Brackets
+// inside strings do not count; the text need not be valid JSON.
+size_t FirstTooDeep(std::string_view text, size_t maxDepth) {
+  size_t depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 JsonNode JsonNode::Parse(std::string_view text, std::string_view fileName, std::string* error) {
   std::string message;
+  if (size_t deep = FirstTooDeep(text, MaxDepth); deep != std::string_view::npos) {
+    message = std::string(fileName) + ": invalid JSON at " + PositionText(text, deep) + ": nested deeper than " +
+              std::to_string(MaxDepth) + " levels";
+    if (error != nullptr) *error = message;
+    else Log::Error(message);
+    return JsonNode();
+  }
   try {
     auto document = std::make_shared<const Json>(Json::parse(text.begin(), text.end()));
     if (error != nullptr) error->clear();

@@ -31,9 +31,14 @@ class JsonNode {
  public:
   JsonNode() = default;
 
-  // Parses a whole document, keeping object members in document order. On a syntax error returns a
-  // null node and sets *error to a line naming fileName, the line, column and byte offset; on
-  // success clears *error. With no error pointer, the error is logged instead. Never throws.
+  // Arrays and objects nest at most this deep. None of our files comes near it, and a deeper
+  // document (only a damaged or hostile one) would make whoever walks the tree recurse without bound.
+  static constexpr size_t MaxDepth = 512;
+
+  // Parses a whole document, keeping object members in document order. On a syntax error, or a
+  // document nested deeper than MaxDepth, returns a null node and sets *error to a line naming
+  // fileName, the line, column and byte offset; on success clears *error. With no error pointer,
+  // the error is logged instead. Never throws.
   static JsonNode Parse(std::string_view text, std::string_view fileName,
                         std::string* error = nullptr);
 

@@ -24,8 +24,9 @@ class SaveRecord {
   void Set(const std::string& key, SaveValue value);
   const SaveValue* Find(const std::string& key) const;
   const std::vector<std::pair<std::string, SaveValue>>& Members() const { return members_; }
-  size_t Size() const { return members_.size(); }
-  bool Empty() const { return members_.empty(); }
+  // Defined below SaveValue: the pair type needs it complete (clang checks at the definition).
+  size_t Size() const;
+  bool Empty() const;
 
  private:
   std::vector<std::pair<std::string, SaveValue>> members_;
@@ -62,5 +63,8 @@ class SaveValue {
  private:
   Storage v_;
 };
+
+inline size_t SaveRecord::Size() const { return members_.size(); }
+inline bool SaveRecord::Empty() const { return members_.empty(); }
 
 }  // namespace Tamsk

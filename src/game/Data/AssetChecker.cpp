@@ -13,8 +13,6 @@
 namespace Vellum {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string JoinPath(const std::string& dir, const std::string& relative) {
   if (dir.empty()) return relative;
   return dir.back() == '/' ? dir + relative : dir + "/" + relative;
@@ -51,7 +49,7 @@ class IdRegistry {
   void Check(const LevelData& level, const std::string& path, std::vector<std::string>& reasons) {
     if (level.IsRefused() || level.Id().empty()) return;
     auto [it, added] = firstPath_.emplace(level.Id(), path);
-    if (!added) reasons.push_back("id " + Quoted(level.Id()) + " is also used by " + it->second);
+    if (!added) reasons.push_back("id " + engine::Text::Quote(level.Id()) + " is also used by " + it->second);
   }
 
  private:
@@ -85,7 +83,7 @@ void CheckGrid(const LevelData& level, std::vector<std::string>& reasons) {
       const int other = word.IsVerticalOnBoard ? cell.across : cell.down;
       if (own >= 0) {
         if (reportedPairs.insert({own, k}).second)
-          reasons.push_back(Quoted(words[own].Word) + " and " + Quoted(word.Word) + " overlap at " + CellText(row, col));
+          reasons.push_back(engine::Text::Quote(words[own].Word) + " and " + engine::Text::Quote(word.Word) + " overlap at " + CellText(row, col));
         continue;
       }
       own = k;
@@ -95,12 +93,12 @@ void CheckGrid(const LevelData& level, std::vector<std::string>& reasons) {
       }
       crosses[k] = crosses[other] = true;
       if (cell.letter != letters[i])
-        reasons.push_back(Quoted(words[other].Word) + " and " + Quoted(word.Word) + " cross at " + CellText(row, col) +
+        reasons.push_back(engine::Text::Quote(words[other].Word) + " and " + engine::Text::Quote(word.Word) + " cross at " + CellText(row, col) +
                           " with different letters");
     }
   }
   for (size_t k = 0; k < words.size(); ++k) {
-    if (!crosses[k]) reasons.push_back(Quoted(words[k].Word) + " crosses no other word");
+    if (!crosses[k]) reasons.push_back(engine::Text::Quote(words[k].Word) + " crosses no other word");
   }
 }
 
@@ -122,7 +120,7 @@ std::vector<std::string> AssetChecker::CheckLevel(const LevelData& level) {
     for (const auto& [letter, count] : needed) {
       auto it = tiles.find(letter);
       if (it == tiles.end() || it->second < count) {
-        reasons.push_back(Quoted(word.Word) + " cannot be spelled from the wheel letters " + Quoted(level.Letters()));
+        reasons.push_back(engine::Text::Quote(word.Word) + " cannot be spelled from the wheel letters " + engine::Text::Quote(level.Letters()));
         break;
       }
     }
@@ -143,7 +141,7 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
   std::set<std::string> packNames;
   IdRegistry ids;
   for (const PackInfo& pack : packs) {
-    const std::string packLabel = "pack " + Quoted(pack.packName);
+    const std::string packLabel = "pack " + engine::Text::Quote(pack.packName);
     if (pack.packName.empty()) findings.Add(cataloguePath, "a pack has no name");
     else if (!packNames.insert(pack.packName).second)
       findings.Add(cataloguePath, packLabel + " appears twice; only the first can be played");
@@ -156,7 +154,7 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
 
     for (const CategoryInfo& category : pack.categoryInfos) {
       if (category.levelFiles.empty())
-        findings.Add(cataloguePath, "category " + Quoted(category.displayName) + " of " + packLabel + " has no level files");
+        findings.Add(cataloguePath, "category " + engine::Text::Quote(category.displayName) + " of " + packLabel + " has no level files");
       for (const CategoryInfo::LevelFile& file : category.levelFiles) {
         if (file.IsNull()) continue;  // already reported by the loader
         LevelData level(*file.contents, file.path);

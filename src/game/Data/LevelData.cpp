@@ -23,8 +23,6 @@ bool FitsSixteenBits(std::string_view utf8) {
   return true;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 LevelData::LevelData(std::string levelFileContents) : levelFileContents_(std::move(levelFileContents)) {}
@@ -44,7 +42,7 @@ const std::vector<std::string>& LevelData::Warnings() const { EnsureParsed(); re
 
 std::string LevelData::Label() const {
   if (!sourceName_.empty()) return sourceName_;
-  if (!id_.empty()) return "with id " + Quoted(id_);
+  if (!id_.empty()) return "with id " + engine::Text::Quote(id_);
   return "(unnamed)";
 }
 
@@ -80,7 +78,7 @@ void LevelData::ParseLevelFile() const {
   if (!typeNode.IsNull()) {
     double type = typeNode.AsDouble();
     if (!typeNode.IsNumber() || (type != 0 && type != 1)) {
-      std::string shown = typeNode.IsString() ? Quoted(typeNode.AsString()) : typeNode.AsString();
+      std::string shown = typeNode.IsString() ? engine::Text::Quote(typeNode.AsString()) : typeNode.AsString();
       return Refuse("\"type\" is " + (shown.empty() ? std::string("not a number") : shown) +
                     ", not 0 (grid) or 1 (list)");
     }
@@ -127,10 +125,10 @@ void LevelData::ParseLevelFile() const {
       return Refuse("answer word " + engine::Text::Quote(word.Word) + " has " + std::to_string(length) +
                     " letters, more than the wheel shows (" + std::to_string(MaxLetters) + ")");
     if (!FitsSixteenBits(word.Word))
-      return Refuse("answer word " + Quoted(word.Word) +
+      return Refuse("answer word " + engine::Text::Quote(word.Word) +
                     " holds a character outside the Basic Multilingual Plane");
     if (!seen.insert(engine::Text::ToLower(word.Word)).second)
-      return Refuse("answer word " + Quoted(word.Word) + " appears twice");
+      return Refuse("answer word " + engine::Text::Quote(word.Word) + " appears twice");
 
     if (grid) {
       word.IsVerticalOnBoard = item["vertical"].AsBool();
@@ -142,7 +140,7 @@ void LevelData::ParseLevelFile() const {
       const int64_t rowEnd = row + (word.IsVerticalOnBoard ? length - 1 : 0);
       const int64_t colEnd = col + (word.IsVerticalOnBoard ? 0 : length - 1);
       if (row < 0 || col < 0 || rowEnd >= boardRows_ || colEnd >= boardCols_)
-        return Refuse("answer word " + Quoted(word.Word) + " leaves the " + std::to_string(boardRows_) +
+        return Refuse("answer word " + engine::Text::Quote(word.Word) + " leaves the " + std::to_string(boardRows_) +
                       "x" + std::to_string(boardCols_) + " grid");
       word.BoardRowEndIndex = static_cast<int>(rowEnd);
       word.BoardColEndIndex = static_cast<int>(colEnd);
@@ -150,7 +148,7 @@ void LevelData::ParseLevelFile() const {
       for (const engine::JsonNode& coin : item["coinIndices"].Items()) {
         int index = coin.AsInt();
         if (index < 0 || index >= length) {
-          warnings_.push_back("coin position " + std::to_string(index) + " is outside " + Quoted(word.Word));
+          warnings_.push_back("coin position " + std::to_string(index) + " is outside " + engine::Text::Quote(word.Word));
         } else {
           word.CoinIndices.push_back(index);
         }

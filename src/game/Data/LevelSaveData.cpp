@@ -33,7 +33,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
@@ -137,11 +136,11 @@ bool LevelSaveData::Reconcile(const LevelData& levelData) {
       }
       const size_t length = static_cast<size_t>(word.Length());
       if (entries == 0) {
-        fixes.push_back("hint flags of " + Quoted(word.Word) + " added");
+        fixes.push_back("hint flags of " + engine::Text::Quote(word.Word) + " added");
       } else {
-        if (entries > 1) fixes.push_back("repeated hint flags of " + Quoted(word.Word) + " merged");
-        if (merged.size() < length) fixes.push_back("hint flags of " + Quoted(word.Word) + " padded");
-        if (merged.size() > length) fixes.push_back("hint flags of " + Quoted(word.Word) + " cut");
+        if (entries > 1) fixes.push_back("repeated hint flags of " + engine::Text::Quote(word.Word) + " merged");
+        if (merged.size() < length) fixes.push_back("hint flags of " + engine::Text::Quote(word.Word) + " padded");
+        if (merged.size() > length) fixes.push_back("hint flags of " + engine::Text::Quote(word.Word) + " cut");
       }
       merged.resize(length, false);
       fitted.emplace_back(word.Word, std::move(merged));
@@ -152,7 +151,7 @@ bool LevelSaveData::Reconcile(const LevelData& levelData) {
                                      [&](const WordData& word) { return word.Word == entry.first; });
       if (!known && !Contains(dropped, entry.first)) dropped.push_back(entry.first);
     }
-    for (const std::string& key : dropped) fixes.push_back("hint flags of unknown word " + Quoted(key) + " dropped");
+    for (const std::string& key : dropped) fixes.push_back("hint flags of unknown word " + engine::Text::Quote(key) + " dropped");
     hintIndicesUsed = std::move(fitted);
   }
 
@@ -205,7 +204,7 @@ bool LevelSaveData::Reconcile(const LevelData& levelData) {
   }
 
   if (fixes.empty()) return false;
-  std::string line = "[LevelSaveData] Progress of level " + Quoted(levelData.Id());
+  std::string line = "[LevelSaveData] Progress of level " + engine::Text::Quote(levelData.Id());
   if (!levelData.SourceName().empty()) line += " (" + levelData.SourceName() + ")";
   line += " did not fit its level file, repaired: ";
   for (size_t i = 0; i < fixes.size(); ++i) line += (i ? "; " : "") + fixes[i];

@@ -2,6 +2,7 @@
 #include "game/Game/LevelCatalogue.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/Services/IRemoteConfig.h"
@@ -33,6 +34,12 @@ std::vector<const PackInfo*> Ordered(const std::vector<PackInfo>& packInfos, std
     ordered.push_back(&*pack);
   }
   return ordered;
+}
+
+// The number after the highest completed level. A save can hold any int there (a damaged or
+// edited file reads as the largest one): past it stays the largest, never wrapping to negative.
+int OneAfter(int lastCompleted) {
+  return lastCompleted == std::numeric_limits<int>::max() ? lastCompleted : lastCompleted + 1;
 }
 
 }  // namespace
@@ -112,14 +119,14 @@ LevelCatalogue::Position LevelCatalogue::NextPlayableAfter(const LevelData& leve
 }
 
 int LevelCatalogue::NextUnplayedLevelNumber(int lastCompleted) const {
-  Position next = FirstPlayableFrom(lastCompleted + 1);
-  return next ? next.levelData->GameLevelNumber : lastCompleted + 1;
+  Position next = FirstPlayableFrom(OneAfter(lastCompleted));
+  return next ? next.levelData->GameLevelNumber : OneAfter(lastCompleted);
 }
 
 bool LevelCatalogue::IsLevelLocked(const LevelData& level, int lastCompleted) const {
   // The plain rule is "number > lastCompleted + 1"; levels that cannot be played never hold the
   // ones after them back.
-  if (level.GameLevelNumber <= lastCompleted + 1) return false;
+  if (level.GameLevelNumber <= OneAfter(lastCompleted)) return false;
   return level.GameLevelNumber > NextUnplayedLevelNumber(lastCompleted);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game/CoinController.h"
 #include "game/Game/IGameController.h"
@@ -16,10 +17,8 @@ engine::RectTransform* RectOf(engine::GameObject* object) {
   return object ? engine::AsRectTransform(object->transform()) : nullptr;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string LevelName(const ActiveLevel& level) {
-  return level.levelData ? Quoted(level.levelData->Id()) : std::string("(none)");
+  return level.levelData ? engine::Text::Quote(level.levelData->Id()) : std::string("(none)");
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
   if (cells.empty()) return;  // the board does not hold the word; already logged
   if (index < 0 || index >= static_cast<int>(cells.size())) {
     engine::Log::Warning("[WordBoard] Hint letter " + std::to_string(index) + " is outside the word " +
-                         Quoted(word.Word) + " (" + std::to_string(cells.size()) + " letters); ignored");
+                         engine::Text::Quote(word.Word) + " (" + std::to_string(cells.size()) + " letters); ignored");
     return;
   }
   WordBoardCell* cell = cells[static_cast<size_t>(index)];
@@ -77,14 +76,14 @@ void WordBoard::ShowFoundWords(const ActiveLevel& level) {
     const LevelSaveData::HintFlags* flags = record->FindHintIndices(word.Word);
     if (!flags) {
       engine::Log::Warning("[WordBoard] The record of level " + LevelName(level) + " has no hint flags for " +
-                           Quoted(word.Word) + "; showing its letters hidden");
+                           engine::Text::Quote(word.Word) + "; showing its letters hidden");
       continue;
     }
     const size_t letters = static_cast<size_t>(word.Length());
     if (flags->size() != letters) {
       engine::Log::Warning("[WordBoard] The record of level " + LevelName(level) + " holds " +
                            std::to_string(flags->size()) + " hint flags for the " + std::to_string(letters) +
-                           " letters of " + Quoted(word.Word) + "; flags outside the word are ignored");
+                           " letters of " + engine::Text::Quote(word.Word) + "; flags outside the word are ignored");
     }
     const size_t shown = std::min(flags->size(), letters);
     for (size_t i = 0; i < shown; ++i) {

@@ -118,6 +118,37 @@ TEST(FilesTest, DeleteAndRename) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(FilesTest, LeftoverTemporaryFilesOfOurNamingAreRemovedAndNothingElse) {
+  TempFolder dir;
+  const std::vector<std::string> ours = {"save.json.tmpAb3xZ9", "prefs.json.tmp000000", "save.json.record.bad.tmpqwerty"};
+  const std::vector<std::string> kept = {
+      "save.json",            // the file being replaced
+      "prefs.json",
+      "save.json.bad",        // a damaged file kept aside
+      "notes.tmp",            // not our naming: no six characters
+      "save.json.tmp12345",   // five
+      "save.json.tmp1234567", // seven
+      "save.json.tmp-12345",  // not letters or digits
+      ".tmpabcdef",           // no target name before the suffix
+  };
+  for (const std::string& name : ours) WriteFile(dir / name, "half a save");
+  for (const std::string& name : kept) WriteFile(dir / name, "kept");
+  std::filesystem::create_directory(dir / "folder.tmpABCDEF");  // a folder is not something we wrote
+
+  std::vector<std::string> errors;
+  std::vector<std::string> removed = Files::RemoveLeftoverTemporaryFiles(dir.Path(), &errors);
+  EXPECT_THAT(removed, ::testing::UnorderedElementsAreArray(ours));
+  EXPECT_THAT(errors, ::testing::IsEmpty());
+  std::vector<std::string> left = kept;
+  left.push_back("folder.tmpABCDEF");
+  EXPECT_THAT(dir.Entries(), ::testing::UnorderedElementsAreArray(left));
+  EXPECT_EQ(ReadFile(dir / "save.json"), "kept");
+
+  // A missing folder has nothing to clean and is no error (the game creates it later).
+  EXPECT_THAT(Files::RemoveLeftoverTemporaryFiles(dir / "absent", &errors), ::testing::IsEmpty());
+  EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
 // Restores an environment variable when the test ends.
 class ScopedEnv {
  public:

@@ -146,5 +146,28 @@ TEST(JsonNodeTest, ParseErrorNamesTheFileAndPosition) {
   EXPECT_EQ(error, "");
 }
 
+TEST(JsonNodeTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
+  auto nested = [](int depth, std::string inner = "") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"a\":" : "[";
+    text += inner.empty() ? "1" : inner;
+    for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+    return text;
+  };
+  std::string error;
+  EXPECT_TRUE(JsonNode::Parse(nested(512), "deep.json", &error).IsArray());
+  EXPECT_EQ(error, "");
+  // Brackets inside strings are text, not nesting.
+  EXPECT_TRUE(JsonNode::Parse(nested(512, "\"[[{{\\\"[\""), "deep.json", &error).IsArray());
+  EXPECT_EQ(error, "");
+
+  EXPECT_TRUE(JsonNode::Parse(nested(513), "deep.json", &error).IsNull());
+  EXPECT_THAT(error, HasSubstr("deep.json: invalid JSON at line 1, column 1537 (byte offset 1536)"));
+  EXPECT_THAT(error, HasSubstr("nested deeper than 512 levels"));
+  // Far deeper, as a damaged file may be: refused the same way, without exhausting the stack.
+  EXPECT_TRUE(JsonNode::Parse(std::string(1000000, '['), "deep.json", &error).IsNull());
+  EXPECT_THAT(error, HasSubstr("nested deeper than 512 levels"));
+}
+
 }  // namespace
 }  // namespace engine

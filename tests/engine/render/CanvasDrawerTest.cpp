@@ -36,7 +36,7 @@ class CanvasDrawerTest : public testing_support::EngineTest {
   CanvasDrawerTest() { engine::Canvas::SetScreenPixels(540, 960); }
   static RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
   Triangle* Add(GameObject* parent, uint8_t tag, Vector2 position = {}) {
-    GameObject* o = engine::CreateUIObject("t" + std::to_string(tag), parent);
+    GameObject* o = engine::CreateUIObject(std::string("t") + std::to_string(tag), parent);
     Rt(o)->SetAnchoredPosition(position);
     auto* t = o->AddComponent<Triangle>();
     t->tag = tag;
