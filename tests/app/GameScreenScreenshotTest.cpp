@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/CountersLayout.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/LevelSaveData.h"
 #include "game/Wheel/LetterUI.h"
@@ -57,7 +57,7 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     GameObject* screen = engine::CreateUIObject("game", canvas);
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts = app::BuildGameScreenContent(screen, 210);
-    GameObject* coins = app::BuildCoinCounter(canvas);
+    GameObject* coins = Vellum::BuildCoinCounter(canvas);
     auto* coinsRect = static_cast<engine::RectTransform*>(coins->transform());
     coinsRect->SetAnchors({1, 1}, {1, 1});
     coinsRect->SetPivot({1, 1});

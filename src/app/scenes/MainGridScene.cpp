@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
-#include "app/scenes/UiKit.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
 #include "engine/io/TextAssets.h"
@@ -30,8 +28,10 @@
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
 #include "game/Controller/GameController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 
@@ -46,6 +46,8 @@ using Tamsk::Screen;
 using Tamsk::ScreenManager;
 using Tamsk::SoundManager;
 using Tamsk::UIAnimation;
+using Vellum::BuildCoinCounter;
+using Vellum::UiKit;
 
 // Room the top bar takes above every screen's content.
 constexpr float kTopBarHeight = 210;

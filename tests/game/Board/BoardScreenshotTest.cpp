@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "app/scenes/BoardLayout.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/input/EventSystem.h"
 #include "game/Board/BoardFixture.h"
+#include "game/Board/BoardLayout.h"
 
 namespace board_test {
 namespace {
@@ -30,7 +30,7 @@ class BoardScreenshotTest : public BoardTest {
   }
 
   // The game screen's board area (below a 150-unit top bar, 800 high) over the pack's picture.
-  app::WordBoards BuildScreen(const std::string& background) {
+  Vellum::WordBoards BuildScreen(const std::string& background) {
     GameObject* picture = engine::CreateUIObject("background", canvas);
     Rt(picture)->Stretch();
     auto* image = picture->AddComponent<engine::Image>();
@@ -41,7 +41,7 @@ class BoardScreenshotTest : public BoardTest {
     Rt(area)->SetPivot({0.5f, 1});
     Rt(area)->SetAnchoredPosition({0, -150});
     Rt(area)->SetSizeDelta({0, 800});
-    app::WordBoards boards = app::BuildWordBoards(area);
+    Vellum::WordBoards boards = Vellum::BuildWordBoards(area);
     boards.wordBoardGrid->Initialize();
     boards.wordBoardList->Initialize();
     return boards;
@@ -81,7 +81,7 @@ class BoardScreenshotTest : public BoardTest {
 TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
   Vellum::PackInfo mountains;
   mountains.color = engine::Color::FromHex("#7E57C2").value();
-  app::WordBoards boards = BuildScreen("backgrounds/mountains.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/mountains.png");
   ActiveLevel level = LevelFile("levels/mountains/mountains_1_6.json", mountains);
   WordBoardGrid* grid = boards.wordBoardGrid;
   grid->Setup(level);
@@ -110,7 +110,7 @@ TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
 TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
   Vellum::PackInfo jungle;
   jungle.color = engine::Color::FromHex("#2BA84A").value();
-  app::WordBoards boards = BuildScreen("backgrounds/jungle.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/jungle.png");
   ActiveLevel level = LevelFile("levels/jungle/jungle_2_4.json", jungle);
   WordBoardList* list = boards.wordBoardList;
   list->Setup(level);
@@ -132,7 +132,7 @@ TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
 TEST_F(BoardScreenshotTest, ATapOnABlankCellOfTheSceneBoardReachesTheBoard) {
   engine::EventSystem& events = engine::EventSystem::Install(engine);
   Vellum::PackInfo mountains;
-  app::WordBoards boards = BuildScreen("backgrounds/mountains.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/mountains.png");
   ActiveLevel level = LevelFile("levels/mountains/mountains_1_6.json", mountains);
   std::vector<std::pair<int, int>> taps;
   engine::Subscription listening =

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
-#include "app/scenes/WheelLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -39,12 +37,14 @@
 #include "game/Board/WordBoardList.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Rules/RulesTestLevels.h"
 #include "game/Services/ISpinnerController.h"
 #include "game/Services/IUIController.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace game_controller_test {
@@ -181,10 +181,10 @@ class GameControllerTest : public testing_support::EngineTest {
     list = listObject->AddComponent<Vellum::WordBoardList>();
     list->wordBoardCellPrefab = CellTemplate(canvas, 100)->GetComponent<Vellum::WordBoardCell>();
 
-    GameObject* wheelArea = app::BuildLetterWheel(canvas);
-    GameObject* strip = app::BuildSelectedLetters(canvas);
-    GameObject* counter = app::BuildExtraWordsCounter(canvas);
-    GameObject* coins = app::BuildCoinCounter(canvas);
+    GameObject* wheelArea = Vellum::BuildLetterWheel(canvas);
+    GameObject* strip = Vellum::BuildSelectedLetters(canvas);
+    GameObject* counter = Vellum::BuildExtraWordsCounter(canvas);
+    GameObject* coins = Vellum::BuildCoinCounter(canvas);
     coinsText = coins->GetComponentInChildren<engine::TextGraphic>(true);
 
     controller->packInfos = packs;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/scenes/WheelLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/TextAssets.h"
@@ -22,6 +21,7 @@
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 #include "game/Wheel/UILine.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -78,10 +78,10 @@ TEST_F(WheelScreenshotTest, ASelectionInProgress) {
   picture->raycastTarget = false;
 
   // Where the game screen has them: the strip under the board, the wheel below it.
-  GameObject* strip = app::BuildSelectedLetters(canvas);
+  GameObject* strip = Vellum::BuildSelectedLetters(canvas);
   Rt(strip)->SetAnchoredPosition({0, 960 - 1070});
   auto* selected = strip->GetComponent<Vellum::SelectedLetters>();
-  GameObject* area = app::BuildLetterWheel(canvas);
+  GameObject* area = Vellum::BuildLetterWheel(canvas);
   Rt(area)->SetAnchoredPosition({0, 960 - 1520});
   wheel = area->GetComponentInChildren<LetterWheel>();
   wheel->Initialize();
