@@ -1,7 +1,7 @@
 // The boards as the player sees them, drawn headless at 540x960 from the scene layout: a grid
-// level with two words found and one hinted letter (/tmp/board-grid.png) and a list level with a
-// coin word (/tmp/board-list.png), checked at a few pixels; and a tap on a blank cell of the scene's
-// board reaching the board.
+// level with two words found and one hinted letter and a list level with a coin word, checked at a
+// few pixels (the pictures go to the test's temporary folder); and a tap on a blank cell of the
+// scene's board reaching the board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
@@ -73,9 +74,11 @@ class BoardScreenshotTest : public BoardTest {
     EXPECT_NE(renderer, nullptr);
     if (!renderer) return renderer;
     engine::CanvasDrawer::Draw(*renderer);
-    EXPECT_TRUE(renderer->SavePng(file));
+    EXPECT_TRUE(renderer->SavePng(shots / file));
     return renderer;
   }
+
+  engine::iotest::TempFolder shots;
 };
 
 TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
@@ -90,7 +93,7 @@ TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
   grid->ShowWord(Word(level, "DINE"));
   grid->ShowLetterForHint(Word(level, "HEN"), 0);
   Frames(150);
-  auto r = Draw("/tmp/board-grid.png");
+  auto r = Draw("board-grid.png");
   ASSERT_NE(r, nullptr);
 
   const float side = 200;  // the template's own units; the copy's scale is applied by the transform
@@ -118,7 +121,7 @@ TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
   list->ShowWord(Word(level, "INLET"));
   list->ShowLetterForHint(Word(level, "TINKLE"), 0);
   Frames(150);
-  auto r = Draw("/tmp/board-list.png");
+  auto r = Draw("board-list.png");
   ASSERT_NE(r, nullptr);
 
   std::vector<WordBoardCell*> ten = list->GetWordGridCells(Word(level, "TEN"));

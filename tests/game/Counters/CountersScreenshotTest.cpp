@@ -1,5 +1,5 @@
 // The game screen's coin pill and bonus-word badge, drawn headless with coins in mid-flight from
-// four board cells. The picture is left at /tmp/counters.png.
+// four board cells, and checked at the coins' pixels (the picture goes to a temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/TempFolder.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -113,7 +114,8 @@ TEST_F(CountersScreenshotTest, CoinsFlyFromTheBoardToThePill) {
   ASSERT_NE(renderer, nullptr);
   engine::CanvasDrawer::SetBackgroundColor(Color::Black());
   engine::CanvasDrawer::Draw(*renderer);
-  ASSERT_TRUE(renderer->SavePng("/tmp/counters.png"));
+  const engine::iotest::TempFolder shots;
+  ASSERT_TRUE(renderer->SavePng(shots / "counters.png"));
 
   EXPECT_EQ(coins->coinsText->text, "120");
   EXPECT_EQ(extraWords->extraWordsText->text, "3");

@@ -1,5 +1,6 @@
 // The wheel and the strip drawn headless the way the game screen shows them: six letters, four of
-// them selected with the finger still down beyond the last one. Left at /tmp/wheel.png to look at.
+// them selected with the finger still down beyond the last one, checked at a few pixels (the
+// picture goes to a temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
@@ -114,7 +116,8 @@ TEST_F(WheelScreenshotTest, ASelectionInProgress) {
   auto renderer = engine::SdlRenderer::Software(540, 960);
   ASSERT_NE(renderer, nullptr);
   engine::CanvasDrawer::Draw(*renderer);
-  ASSERT_TRUE(renderer->SavePng("/tmp/wheel.png"));
+  const engine::iotest::TempFolder shots;
+  ASSERT_TRUE(renderer->SavePng(shots / "wheel.png"));
 
   // Pixels are canvas units halved, y down.
   auto pixel = [&](Vector2 wheelLocal) {
