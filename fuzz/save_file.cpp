@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Slot.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   fuzz::PrivateDataFolder();
   Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
-                    Vellum::IRemoteConfig::Instance().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
+                    engine::Slot<Vellum::IRemoteConfig>::Get().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   TheEngine();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Slot.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 #include "engine/io/TempFolder.h"
@@ -56,7 +57,7 @@ class PlayThroughTest : public ::testing::Test {
  protected:
   PlayThroughTest() {
     catalogue.Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
-                    Vellum::IRemoteConfig::Instance().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
+                    engine::Slot<Vellum::IRemoteConfig>::Get().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   }
 
   // A replay that presses play and then traces the words one after another; returns the time the
