@@ -39,7 +39,7 @@ class GameRecordHolder : public engine::Component, public Tamsk::ISaveable {
   void Awake() override {
     Tamsk::SaveManager::Instance()->Register(this);
     std::optional<engine::JsonNode> member = Tamsk::SaveManager::Instance()->LoadSave(this);
-    if (!member || member->IsNull() || !record.Apply(*member, Catalogue(), "save.json")) {
+    if (!member || member->IsNull() || !record.Apply(*member, Catalogue())) {
       record = Vellum::GameRecord();
       record.coins = 500;
     }
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
   FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);
   Vellum::GameRecord reread;
-  FUZZ_CHECK(reread.Apply(document["save"], Catalogue(), "save.json"), "the written record is an object");
+  FUZZ_CHECK(reread.Apply(document["save"], Catalogue()), "the written record is an object");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.
