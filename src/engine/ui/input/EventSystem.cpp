@@ -44,7 +44,7 @@ void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvas
 
 EventSystem& EventSystem::Install(Engine& engine) {
   // A later install replaces this one: the old system's hook ends, and with it the old system.
-  if (EventSystem* old = Slot<EventSystem>::Find()) Registration ended = std::move(old->hook_);
+  if (EventSystem* old = Slot<EventSystem>::Find()) old->hook_.Reset();
   std::shared_ptr<EventSystem> system(new EventSystem());
   system->slot_ = Slot<EventSystem>::Register(*system);
   Input::Reset();
