@@ -4,6 +4,8 @@
 
 #include "engine/core/Slot.h"
 #include "game/Controller/GameControllerFixture.h"
+#include "game/Services/IPushNotifications.h"
+#include "game/Services/IRemoteConfig.h"
 
 namespace game_controller_test {
 namespace {
@@ -24,6 +26,33 @@ TEST_F(GameControllerTest, FirstLaunchStartsWithTheStartingCoins) {
   // The boards never reach a controller that is gone.
   Unload();
   EXPECT_EQ(engine::Slot<Vellum::IGameController>::Find(), nullptr);
+}
+
+// The services the controller reaches through their slots: the pack order of the configuration
+// (the built-in one while none is registered) and the notification channels, 0.3 s after start.
+TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels) {
+  struct Config : Vellum::IRemoteConfig {
+    std::string GetStringValue(const std::string& key) override { return key == PackOrderKey ? "CITY,FOREST" : ""; }
+  };
+  struct Notifications : Vellum::IPushNotifications {
+    void InitPushNotifications() override { ++calls; }
+    int calls = 0;
+  };
+  Load();
+  EXPECT_EQ(controller->PackInfos()[0].packName, "FOREST");
+
+  Config config;
+  Notifications notifications;
+  engine::Registration configSlot = engine::Slot<Vellum::IRemoteConfig>::Register(config);
+  engine::Registration notificationsSlot = engine::Slot<Vellum::IPushNotifications>::Register(notifications);
+  Load();
+  EXPECT_EQ(controller->PackInfos()[0].packName, "CITY");
+  Frames(18);  // the first frame starts the controller; 0.3 s is 18 frames on
+  EXPECT_EQ(notifications.calls, 0);
+  Frames(1);
+  EXPECT_EQ(notifications.calls, 1);
+  Frames(30);
+  EXPECT_EQ(notifications.calls, 1);
 }
 
 TEST_F(GameControllerTest, StartingALevelSetsUpBoardWheelAndCounterAndTellsTheMenu) {
