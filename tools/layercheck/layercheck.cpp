@@ -11,7 +11,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -69,6 +68,18 @@ std::optional<fs::path> Resolve(const fs::path& root, const fs::path& includer, 
   return std::nullopt;
 }
 
+// The name in a line `#include "name"` (spaces allowed around the #), or "" for any other line.
+std::string QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return "";
+  const size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +93,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = fs::weakly_canonical(argv[2]);
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int faults = 0, files = 0;
   std::vector<fs::path> sources;
   for (int i = 3; i < argc; ++i) {
@@ -106,9 +116,8 @@ int main(int argc, char** argv) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string name = m[1];
+      const std::string name = QuotedInclude(line);
+      if (name.empty()) continue;
       const std::optional<fs::path> target = Resolve(root, file, name);
       if (!target) {
         std::cout << rel << ":" << number << ": includes \"" << name << "\", which is in neither src/ nor tests/\n";

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -307,6 +310,11 @@ Managers BuildManagers() {
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
   m.menu->mainBackground = kMainBackground;
+  GameObject::Create("SpinnerController")->AddComponent<NoSpinnerController>();
+  // Hands the menus and the prize wheel to the game controller before anything wakes.
+  GameObject* context = GameObject::Create("SceneContext");
+  context->AddComponent<engine::SceneContext>();
+  context->AddComponent<GameInstaller>();
   return m;
 }
 

@@ -30,7 +30,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   SimpleMenuController() = default;
   // A copy keeps the scene references; the registration and the picture cache are the instance's.
   SimpleMenuController(const SimpleMenuController& other);
-  ~SimpleMenuController() override;
 
   // --- scene values ---
   engine::Ref<engine::GameObject> playButton;
@@ -60,7 +59,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void RemapReferences(engine::RefRemapper& map) override;
 
  protected:
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

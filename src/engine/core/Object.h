@@ -23,7 +23,16 @@ class Object {
   std::shared_ptr<Object*> tracker_;
 };
 
-// A weak handle to an Object of type T that reads as null once the target is deleted.
+// The Object a pointer points into: T is an Object type, or an interface implemented by one (the
+// game's ISpinnerController on a scene component); null for an interface that no Object implements.
+template <class T>
+const Object* AsObject(const T* target) {
+  if constexpr (std::is_base_of_v<Object, T>) return target;
+  else return dynamic_cast<const Object*>(target);
+}
+
+// A weak handle to an Object of type T, or to an interface an Object implements, that reads as
+// null once the target is deleted.
 template <class T>
 class Ref {
  public:
@@ -44,8 +53,9 @@ class Ref {
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
   void Reset(T* target = nullptr) {
-    ptr_ = target;
-    tracker_ = target ? static_cast<const Object*>(target)->Tracker() : nullptr;
+    const Object* object = target ? AsObject(target) : nullptr;
+    ptr_ = object ? target : nullptr;
+    tracker_ = object ? object->Tracker() : nullptr;
   }
 
  private:

@@ -64,14 +64,14 @@ class SelectedLettersTest : public testing_support::EngineTest {
   std::vector<Look> Follow(TextGraphic* copy) {
     std::vector<Look> looks;
     engine::Ref<TextGraphic> ref(copy);
-    int hook = engine.AddPhaseHook(engine::FramePhase::Render, [&] {
+    engine::Registration hook = engine.AddPhaseHook(engine::FramePhase::Render, [&] {
       if (TextGraphic* c = ref.Get()) {
         looks.push_back({c->rectTransform()->anchoredPosition(), c->rectTransform()->localScale(),
                          c->rectTransform()->position(), c->color().a});
       }
     });
     for (int i = 0; i < 120 && ref; ++i) Frames(1);
-    engine.RemovePhaseHook(hook);
+    hook.Reset();
     return looks;
   }
   void Show(const std::string& letters) {
