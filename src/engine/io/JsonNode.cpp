@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -124,6 +125,7 @@ JsonNode JsonNode::Parse(std::string_view text, std::string_view fileName, std::
     message = std::string(fileName) + ": invalid JSON at " + PositionText(text, offset) + ": " +
               ErrorDetail(e.what());
   } catch (const std::exception& e) {
+    // The library throws only its own exceptions and bad_alloc, all of them std::exception.
     message = std::string(fileName) + ": cannot parse JSON: " + e.what();
   }
   if (error != nullptr) {
@@ -143,6 +145,7 @@ bool JsonNode::IsObject() const { return value_ != nullptr && value_->is_object(
 bool JsonNode::IsArray() const { return value_ != nullptr && value_->is_array(); }
 bool JsonNode::IsString() const { return value_ != nullptr && value_->is_string(); }
 bool JsonNode::IsNumber() const { return value_ != nullptr && value_->is_number(); }
+bool JsonNode::IsInteger() const { return value_ != nullptr && value_->is_number_integer(); }
 bool JsonNode::IsBool() const { return value_ != nullptr && value_->is_boolean(); }
 
 JsonNode JsonNode::operator[](std::string_view key) const {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +48,7 @@ class JsonNode {
   bool IsArray() const;
   bool IsString() const;
   bool IsNumber() const;
+  bool IsInteger() const;  // a number written without fraction or exponent
   bool IsBool() const;
 
   JsonNode operator[](std::string_view key) const;  // absent or not an object: null node
