@@ -9,13 +9,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveManager.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/Data/GameRecord.h"
+#include "game/Data/GameRecordStore.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Services/IRemoteConfig.h"
 
@@ -37,8 +39,11 @@ class GameRecordHolder : public engine::Component, public Tamsk::ISaveable {
  protected:
   void Awake() override {
     Tamsk::SaveManager::Instance()->Register(this);
-    std::optional<engine::JsonNode> member = Tamsk::SaveManager::Instance()->LoadSave(this);
-    if (!member || member->IsNull() || !record.Apply(*member, Catalogue(), "save.json")) {
+    Vellum::GameRecordStore store(Tamsk::SaveManager::Instance(), SaveId(), engine::DataFolder::PathOf("save.json"));
+    engine::Result<std::optional<Vellum::GameRecord>> loaded = store.Load(Catalogue());
+    if (loaded && loaded->has_value()) {
+      record = std::move(**loaded);
+    } else {
       record = Vellum::GameRecord();
       record.coins = 500;
     }
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
   FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);
   Vellum::GameRecord reread;
-  FUZZ_CHECK(reread.Apply(document["save"], Catalogue(), "save.json"), "the written record is an object");
+  FUZZ_CHECK(reread.Apply(document["save"], Catalogue()), "the written record is an object");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.

@@ -40,7 +40,7 @@ Result<std::string> JsonDocumentFile::KeepDamagedCopy() {
   damagedCopy_ = Files::KeepCopy(path_, &why);
   if (damagedCopy_.empty()) {
     heldBack_ = true;
-    return Failure(path_ + ": no copy could be kept (" + why + ")");
+    return Failure("no copy of " + path_ + " could be kept (" + why + ")");
   }
   return damagedCopy_;
 }

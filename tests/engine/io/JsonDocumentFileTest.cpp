@@ -138,7 +138,7 @@ TEST(JsonDocumentFileTest, ACopyThatCannotBeKeptHoldsBackWrites) {
   ASSERT_TRUE(file.Read().Ok());
   Result<std::string> copy = file.KeepDamagedCopy();
   ASSERT_FALSE(copy.Ok());
-  EXPECT_EQ(copy.Error(), path + ": no copy could be kept (no free name to keep a copy)");
+  EXPECT_EQ(copy.Error(), "no copy of " + path + " could be kept (no free name to keep a copy)");
   EXPECT_FALSE(file.Write("{}").Ok());
   EXPECT_EQ(ReadFile(path), R"({"coins":"abc"})");
 }

@@ -101,6 +101,24 @@ TEST_F(GameControllerTest, StandaloneRecordThatDoesNotParseIsKeptAside) {
   EXPECT_EQ(Read(dir / "game.json.bad"), "{\"coins\": 77,");
 }
 
+// The record is taken over with the damaged member read as 0, and the file is copied first: the
+// next start removes the original once the save document holds the record.
+TEST_F(GameControllerTest, AStandaloneRecordWithADamagedMemberIsCopiedAsideAndTakenOver) {
+  configure = [](GameController& c) { c.saveFileName = "game"; };
+  const std::string text = R"({"version":2,"coins":"lots","game_points":4})";
+  Write(dir / "game.json", text);
+  Load();
+  EXPECT_EQ(controller->Coins(), 0);
+  EXPECT_EQ(controller->GamePoints(), 4);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"coins\" is \"lots\""), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "kept a copy as " + dir / "game.json.bad"), 1);
+  EXPECT_EQ(Read(dir / "game.json.bad"), text);
+  SaveText();
+  Load();
+  EXPECT_FALSE(engine::Files::Exists(dir / "game.json"));
+  EXPECT_EQ(Read(dir / "game.json.bad"), text);
+}
+
 TEST_F(GameControllerTest, TheSaveDocumentIsNeverTakenForAStandaloneRecord) {
   Write(dir / "save.json", R"({"save":{"version":2,"coins":12}})");
   Load();

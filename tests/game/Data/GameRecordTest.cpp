@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/RulesTestLevels.h"
 
