@@ -12,7 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
 #include "game/Rules/HintRules.h"
 #include "game/Rules/LevelCatalogue.h"

@@ -93,7 +93,7 @@ void LetterDisc(GameObject* parent, const std::string& letter, float x, float y,
   GameObject* o = UiKit::Centred("letter" + letter, parent, x, y, size, size);
   UiKit::Circle(UiKit::Centred("shadow", o, 0, -size * 0.05f, size, size), UiKit::Shadow());
   UiKit::Circle(UiKit::Stretched("face", o), color);
-  UiKit::Label(o, "letterText", letter, size * 0.52f, text);
+  UiKit::Label("letterText", o, letter, size * 0.52f, text);
 }
 
 // The letters laid round a disc, the first at the top, going clockwise.
@@ -141,25 +141,25 @@ void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popup
   GameObject* title = UiKit::TopCentred("title", o, 0, 300, 1000, 170);
   UiKit::Title(title, "WORD WHEEL", 120, Color::White());
   GameObject* tagline = UiKit::TopCentred("tagline", o, 0, 470, 1000, 70);
-  UiKit::Label(tagline, "taglineText", "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
+  UiKit::Label("taglineText", tagline, "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
 
   LetterWheel(o, "wheelPreview", 60, 560, {"W", "O", "R", "D", "S"});
 
   GameObject* play = UiKit::BottomCentred("playButton", o, 0, 430, 660, 192);
   UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96)
       ->onClick.AddPersistent(menu, &SimpleMenuController::OnMainScreenPlayClicked);
-  UiKit::Label(play, "playButtonText", "PLAY", 92, Color::White());
+  UiKit::Label("playButtonText", play, "PLAY", 92, Color::White());
   menu->playButton = play;
 
   GameObject* level = UiKit::BottomCentred("nextLevel", o, 0, 330, 800, 70);
-  menu->nextLevelText = UiKit::Label(level, "nextLevelText", "", 46, UiKit::Cream(), false);
+  menu->nextLevelText = UiKit::Label("nextLevelText", level, "", 46, UiKit::Cream(), false);
 
   GameObject* settings = CornerButton(o, "settingsButton", -400);
   engine::Ref<PopupManager> popupRef(popups);
   OnClick(settings->GetComponent<engine::Button>(), [popupRef] {
     if (PopupManager* m = popupRef.Get()) m->Show("settings");
   });
-  UiKit::Label(settings, "settingsIcon", "\u2699", 92, UiKit::Ink(), false);
+  UiKit::Label("settingsIcon", settings, "\u2699", 92, UiKit::Ink(), false);
 
   // The pack list, for choosing any open level; four small tiles make its icon.
   GameObject* packs = CornerButton(o, "packsButton", 400);
@@ -175,9 +175,9 @@ GameObject* CategoryRow(GameObject* card, const std::string& name, const std::st
   GameObject* row = UiKit::TopCentred(name, card, 0, y, 900, 104);
   UiKit::Fill(row, open ? Color::White() : Color(1, 1, 1, 0.55f), 30, true);
   GameObject* text = UiKit::Stretched("categoryName", row, 40, 0, 40, 0);
-  UiKit::Label(text, "categoryNameText", label, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
+  UiKit::Label("categoryNameText", text, label, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
                TextAnchor::MiddleLeft);
-  UiKit::Label(text, "categoryProgressText", open ? "0 / 8  \u203a" : "\u2022 \u2022 \u2022", 44,
+  UiKit::Label("categoryProgressText", text, open ? "0 / 8  \u203a" : "\u2022 \u2022 \u2022", 44,
                open ? UiKit::AmberDark() : UiKit::InkSoft(), true, TextAnchor::MiddleRight);
   return row;
 }
@@ -191,8 +191,8 @@ GameObject* PackCard(GameObject* parent, const std::string& name, Color color, f
   // An open card's header meets its rows with a straight edge.
   if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), color);
   GameObject* headerText = UiKit::Stretched("packName", header, 48, 0, 48, 0);
-  UiKit::Label(headerText, "packNameText", name, 62, Color::White(), true, TextAnchor::MiddleLeft);
-  UiKit::Label(headerText, "packDetailText", detail, 40, Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
+  UiKit::Label("packNameText", headerText, name, 62, Color::White(), true, TextAnchor::MiddleLeft);
+  UiKit::Label("packDetailText", headerText, detail, 40, Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
   return card;
 }
 
@@ -223,7 +223,7 @@ void BuildPackScreen(Screen* screen, ScreenManager* screens) {
 void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
   GameObject* o = screen->gameObject();
   GameObject* pack = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
-  UiKit::Label(pack, "packNameText", "FOREST", 44, UiKit::LeafDark(), true);
+  UiKit::Label("packNameText", pack, "FOREST", 44, UiKit::LeafDark(), true);
   UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), "Seedling", 96, Color::White());
 
   const float tile = 200, gap = 40;
@@ -240,19 +240,19 @@ void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
       OnClick(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), [menuRef] {
         if (SimpleMenuController* m = menuRef.Get()) m->PlayLevel(1);
       });
-      UiKit::Label(box, "levelNumberText", "1", 96, Color::White());
+      UiKit::Label("levelNumberText", box, "1", 96, Color::White());
     } else {
       UiKit::Raise(box, Color(1, 1, 1, 0.6f), 48, 8);
-      UiKit::Label(box, "levelNumberText", std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
+      UiKit::Label("levelNumberText", box, std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
     }
   }
 
   GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridTop + 2 * (tile + gap + 10) + 30, 620, 96);
   UiKit::Raise(progress, UiKit::Cream(), 48, 8);
-  UiKit::Label(progress, "categoryProgressText", "0 of 8 solved", 46, UiKit::Ink(), true);
+  UiKit::Label("categoryProgressText", progress, "0 of 8 solved", 46, UiKit::Ink(), true);
 
   GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridTop + 2 * (tile + gap + 10) + 170, 900, 70);
-  UiKit::Label(prize, "categoryPrizeText", "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
+  UiKit::Label("categoryPrizeText", prize, "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
 }
 
 void BuildTopBar(GameObject* canvas) {
@@ -268,7 +268,7 @@ void BuildTopBar(GameObject* canvas) {
   UiKit::Rt(back)->SetSizeDelta({130, 130});
   back->AddComponent<engine::CanvasGroup>();
   UiKit::RaiseButton(back, UiKit::Cream(), Hex("#D8CDB4"), 65);
-  UiKit::Label(back, "backIcon", "\u25c0", 54, UiKit::LeafDark());
+  UiKit::Label("backIcon", back, "\u25c0", 54, UiKit::LeafDark());
   back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
 
   // The balance the game keeps up to date, with the coin flight that rewards play into it.
