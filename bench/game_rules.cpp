@@ -35,7 +35,7 @@ const Content& Shipped() {
   static Content* content = [] {
     engine::Log::SetEnabled(false);
     auto* c = new Content;
-    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS), IRemoteConfig::DefaultPackOrder);
+    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}), IRemoteConfig::DefaultPackOrder);
     for (const auto& at : c->catalogue.Levels()) {
       if (!c->catalogue.IsPlayable(*at.levelData) || at.levelData->LevelType() != LevelData::Type::Grid) continue;
       if (!c->level || at.levelData->Words().size() > c->level.levelData->Words().size()) c->level = at;

@@ -99,7 +99,7 @@ nlohmann::ordered_json ParseOrDiscarded(const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   fuzz::PrivateDataFolder();
-  Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
+  Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}),
                     Vellum::IRemoteConfig::Instance().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   TheEngine();
   return 0;

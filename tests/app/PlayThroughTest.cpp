@@ -55,7 +55,7 @@ int CoinCellCoins(const Vellum::LevelData& level, int multiplier) {
 class PlayThroughTest : public ::testing::Test {
  protected:
   PlayThroughTest() {
-    catalogue.Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
+    catalogue.Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS).Value(),
                     Vellum::IRemoteConfig::Instance().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   }
 

@@ -16,6 +16,7 @@
 #include "app/scenes/UiKit.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -54,8 +55,6 @@ constexpr float kSwipeDuration = 0.4f;
 constexpr float kTopBarAnimDuration = 0.35f;
 constexpr const char* kMainBackground = "backgrounds/forest.png";
 constexpr const char* kBonusWords = "words/bonus_words.txt";
-
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
 
 Screen::TransitionInfo Transition(Screen::TransitionInfo::Type type, float duration) {
   Screen::TransitionInfo info;
@@ -132,7 +131,7 @@ engine::Image* BuildBackground(GameObject* canvas) {
 // A round cream button in a bottom corner of the home screen, holding its icon.
 GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
   GameObject* o = UiKit::BottomCentred(name, screen, x, 90, 150, 150);
-  UiKit::RaiseButton(o, UiKit::Cream(), Hex("#D8CDB4"), 75);
+  UiKit::RaiseButton(o, UiKit::Cream(), UiKit::CreamDark(), 75);
   return o;
 }
 
@@ -170,65 +169,85 @@ void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popup
   }
 }
 
+// "3 categories", "1 category".
+std::string CountOf(size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // One row of a pack card: a category name and its progress.
-GameObject* CategoryRow(GameObject* card, const std::string& name, const std::string& label, float y, bool open) {
+GameObject* CategoryRow(GameObject* card, const std::string& name, const Vellum::CategoryInfo& category, float y,
+                        bool open) {
   GameObject* row = UiKit::TopCentred(name, card, 0, y, 900, 104);
   UiKit::Fill(row, open ? Color::White() : Color(1, 1, 1, 0.55f), 30, true);
   GameObject* text = UiKit::Stretched("categoryName", row, 40, 0, 40, 0);
-  UiKit::Label("categoryNameText", text, label, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
+  UiKit::Label("categoryNameText", text, category.displayName, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
                TextAnchor::MiddleLeft);
-  UiKit::Label("categoryProgressText", text, open ? "0 / 8  \u203a" : "\u2022 \u2022 \u2022", 44,
+  const std::string progress = "0 / " + std::to_string(category.levelFiles.size()) + "  \u203a";
+  UiKit::Label("categoryProgressText", text, open ? progress : "\u2022 \u2022 \u2022", 44,
                open ? UiKit::AmberDark() : UiKit::InkSoft(), true, TextAnchor::MiddleRight);
   return row;
 }
 
-GameObject* PackCard(GameObject* parent, const std::string& name, Color color, float y, float height,
-                     const std::string& detail) {
-  GameObject* card = UiKit::TopCentred(name, parent, 0, y, 960, height);
+GameObject* PackCard(GameObject* parent, const Vellum::PackInfo& pack, float y, float height) {
+  GameObject* card = UiKit::TopCentred(pack.packName, parent, 0, y, 960, height);
   UiKit::Raise(card, UiKit::Cream(), 44);
   GameObject* header = UiKit::TopCentred("packHeader", card, 0, 0, 960, 150);
-  UiKit::Fill(header, color, 44);
+  UiKit::Fill(header, pack.color, 44);
   // An open card's header meets its rows with a straight edge.
-  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), color);
+  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), pack.color);
   GameObject* headerText = UiKit::Stretched("packName", header, 48, 0, 48, 0);
-  UiKit::Label("packNameText", headerText, name, 62, Color::White(), true, TextAnchor::MiddleLeft);
-  UiKit::Label("packDetailText", headerText, detail, 40, Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
+  UiKit::Label("packNameText", headerText, pack.packName, 62, Color::White(), true, TextAnchor::MiddleLeft);
+  UiKit::Label("packDetailText", headerText, CountOf(pack.categoryInfos.size(), "category", "categories"), 40,
+               Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
   return card;
 }
 
-void BuildPackScreen(Screen* screen, ScreenManager* screens) {
+// The catalogue's packs in file order: the first open with its categories, the first of them
+// leading to the level screen, and as many closed ones after it as the page holds.
+void BuildPackScreen(Screen* screen, ScreenManager* screens, const std::vector<Vellum::PackInfo>& packs) {
   GameObject* o = screen->gameObject();
   UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 20, 1000, 110), "Choose a pack", 80, Color::White());
+  if (packs.empty()) return;
 
+  constexpr float kRowsTop = 180, kRowStep = 120, kHeaderHeight = 150, kCardGap = 40;
+  constexpr size_t kClosedPacks = 4;
   const float top = kTopBarHeight + 170;
-  GameObject* forest = PackCard(o, "FOREST", Hex("#3E8E41"), top, 560, "3 categories");
-  GameObject* first = CategoryRow(forest, "categoryButton", "Seedling", 180, true);
-  ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
-  CategoryRow(forest, "categorySapling", "Sapling", 300, false);
-  CategoryRow(forest, "categoryOak", "Oak", 420, false);
+  const Vellum::PackInfo& open = packs.front();
+  const float openHeight = kRowsTop + kRowStep * static_cast<float>(open.categoryInfos.size()) + 20;
+  GameObject* card = PackCard(o, open, top, openHeight);
+  for (size_t i = 0; i < open.categoryInfos.size(); ++i) {
+    const Vellum::CategoryInfo& category = open.categoryInfos[i];
+    const float y = kRowsTop + kRowStep * static_cast<float>(i);
+    if (i > 0) {
+      CategoryRow(card, "category" + category.displayName, category, y, false);
+      continue;
+    }
+    GameObject* first = CategoryRow(card, "categoryButton", category, y, true);
+    ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
+  }
 
-  struct Pack {
-    const char* name;
-    const char* color;
-    const char* detail;
-  };
-  float y = top + 560 + 44;
-  for (Pack p : {Pack{"RIVERINE", "#1E88E5", "2 categories"}, Pack{"CITY", "#F4A300", "3 categories"},
-                 Pack{"DESERT", "#E07A2F", "2 categories"}, Pack{"JUNGLE", "#2BA84A", "3 categories"}}) {
-    PackCard(o, p.name, Hex(p.color), y, 150, p.detail);
-    y += 150 + 40;
+  float y = top + openHeight + 44;
+  for (size_t i = 1; i < packs.size() && i <= kClosedPacks; ++i) {
+    PackCard(o, packs[i], y, kHeaderHeight);
+    y += kHeaderHeight + kCardGap;
   }
 }
 
-void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
+// The first pack's first category: its levels, the first of them open, and its prize.
+void BuildLevelScreen(Screen* screen, SimpleMenuController* menu, const std::vector<Vellum::PackInfo>& packs) {
+  if (packs.empty() || packs.front().categoryInfos.empty()) return;
+  const Vellum::PackInfo& pack = packs.front();
+  const Vellum::CategoryInfo& category = pack.categoryInfos.front();
   GameObject* o = screen->gameObject();
-  GameObject* pack = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
-  UiKit::Label("packNameText", pack, "FOREST", 44, UiKit::LeafDark(), true);
-  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), "Seedling", 96, Color::White());
+  GameObject* packName = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
+  UiKit::Label("packNameText", packName, pack.packName, 44, UiKit::LeafDark(), true);
+  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), category.displayName, 96,
+               Color::White());
 
   const float tile = 200, gap = 40;
   const float gridTop = kTopBarHeight + 280;
-  for (int i = 0; i < 8; ++i) {
+  const int levels = static_cast<int>(category.levelFiles.size());
+  for (int i = 0; i < levels; ++i) {
     const int col = i % 4, row = i / 4;
     const float x = (col - 1.5f) * (tile + gap);
     const float y = gridTop + row * (tile + gap + 10);
@@ -247,12 +266,16 @@ void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
     }
   }
 
-  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridTop + 2 * (tile + gap + 10) + 30, 620, 96);
+  const float gridBottom = gridTop + static_cast<float>((levels + 3) / 4) * (tile + gap + 10);
+  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridBottom + 30, 620, 96);
   UiKit::Raise(progress, UiKit::Cream(), 48, 8);
-  UiKit::Label("categoryProgressText", progress, "0 of 8 solved", 46, UiKit::Ink(), true);
+  UiKit::Label("categoryProgressText", progress, "0 of " + std::to_string(levels) + " solved", 46, UiKit::Ink(),
+               true);
 
-  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridTop + 2 * (tile + gap + 10) + 170, 900, 70);
-  UiKit::Label("categoryPrizeText", prize, "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
+  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridBottom + 170, 900, 70);
+  UiKit::Label("categoryPrizeText", prize,
+               "Finish the category for a " + std::to_string(category.coinsAwarded) + " coin prize",
+               42, UiKit::Cream(), false);
 }
 
 void BuildTopBar(GameObject* canvas) {
@@ -267,7 +290,7 @@ void BuildTopBar(GameObject* canvas) {
   UiKit::Rt(back)->SetAnchoredPosition({44, 0});
   UiKit::Rt(back)->SetSizeDelta({130, 130});
   back->AddComponent<engine::CanvasGroup>();
-  UiKit::RaiseButton(back, UiKit::Cream(), Hex("#D8CDB4"), 65);
+  UiKit::RaiseButton(back, UiKit::Cream(), UiKit::CreamDark(), 65);
   UiKit::Label("backIcon", back, "\u25c0", 54, UiKit::LeafDark());
   back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
 
@@ -310,8 +333,9 @@ Managers BuildManagers() {
 
 // The game controller's scene values: the catalogue, the dictionary, the game screen's boards,
 // wheel, strip and badge, and the hint buttons with their prices.
-void SetUpGameController(Vellum::GameController* game, const GameScreenParts& parts) {
-  game->packInfos = Vellum::CatalogueLoader::Load(engine::TextAssets::Root());
+void SetUpGameController(Vellum::GameController* game, const GameScreenParts& parts,
+                        std::vector<Vellum::PackInfo> packs) {
+  game->packInfos = std::move(packs);
   game->wordFile = kBonusWords;
   game->wordBoardGrid = parts.wordBoardGrid;
   game->wordBoardList = parts.wordBoardList;
@@ -343,6 +367,9 @@ void SetUpGameController(Vellum::GameController* game, const GameScreenParts& pa
 
 void BuildMainGridScene(engine::Scene&) {
   Managers m = BuildManagers();
+  engine::Result<std::vector<Vellum::PackInfo>> packs = Vellum::CatalogueLoader::Load(engine::TextAssets::Root());
+  if (!packs) engine::Log::Error("[CatalogueLoader] " + packs.Error() + "; there are no levels to play.");
+  const std::vector<Vellum::PackInfo> catalogue = std::move(packs).ValueOr({});
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
   m.menu->backgroundImage = BuildBackground(canvas);
@@ -359,10 +386,10 @@ void BuildMainGridScene(engine::Scene&) {
   for (Screen* s : {pack, level, game}) s->gameObject()->SetActive(false);
 
   BuildMainScreen(main, m.screens, m.popups, m.menu);
-  BuildPackScreen(pack, m.screens);
-  BuildLevelScreen(level, m.menu);
+  BuildPackScreen(pack, m.screens, catalogue);
+  BuildLevelScreen(level, m.menu, catalogue);
   GameScreenParts parts = BuildGameScreenContent(game->gameObject(), kTopBarHeight);
-  SetUpGameController(m.game, parts);
+  SetUpGameController(m.game, parts, catalogue);
   m.menu->gameLevelTitle = parts.levelTitle;
   m.menu->hintSelectIcon = parts.hintSelectIcon;
   m.menu->hintSelectIconNormalColor = UiKit::Cream();

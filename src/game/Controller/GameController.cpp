@@ -175,8 +175,9 @@ void GameController::OnDestroy() {
 // ---------------------------------------------------------------- dictionary
 
 void GameController::StartDictionaryWorker() {
-  std::string text = engine::TextAssets::Read(wordFile).value_or(std::string());
-  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text)));
+  engine::Result<std::string> text = engine::TextAssets::Read(wordFile);
+  if (!text) engine::Log::Error("[GameController] " + text.Error() + "; no word counts as a bonus word.");
+  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text).ValueOr(std::string())));
 }
 
 void GameController::TakeOverDictionary() {
@@ -184,7 +185,12 @@ void GameController::TakeOverDictionary() {
   if (!worker || !worker->Stopped()) return;
   // Stopped was read under the worker's lock, so the thread is done with the set. A failed read
   // leaves no set: until a later start reads it whole, no word counts as a bonus word.
-  if (std::optional<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile)) allWords_ = std::move(*words);
+  engine::Result<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile);
+  if (words) {
+    allWords_ = std::move(*words);
+  } else {
+    engine::Log::Error("[GameController] " + words.Error() + "; no word counts as a bonus word.");
+  }
   loadExtraWordsWorker_.Reset();
 }
 

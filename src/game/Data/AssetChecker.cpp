@@ -134,7 +134,8 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
   Findings findings;
   const std::string cataloguePath = JoinPath(assetsDir, CatalogueLoader::CatalogueFileName);
   std::vector<CatalogueLoader::Problem> problems;
-  std::vector<PackInfo> packs = CatalogueLoader::Load(assetsDir, &problems);
+  // Every problem is in problems, the one that leaves no catalogue too.
+  const std::vector<PackInfo> packs = CatalogueLoader::Load(assetsDir, &problems).ValueOr({});
   for (const CatalogueLoader::Problem& problem : problems) findings.Add(JoinPath(assetsDir, problem.path), problem.reason);
   if (packs.empty() && problems.empty()) findings.Add(cataloguePath, "has no packs");
 

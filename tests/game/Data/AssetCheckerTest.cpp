@@ -117,7 +117,7 @@ TEST(AssetCheckerTest, ShippedAssetsAreValid) {
 // categories of at least eight levels each, wheels growing from three letters to seven, both board
 // types, coins on cells and on words, compact grids, upper-case words of three letters or more.
 TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
-  std::vector<PackInfo> packs = CatalogueLoader::Load(WORDGAME_ASSETS);
+  std::vector<PackInfo> packs = CatalogueLoader::Load(WORDGAME_ASSETS).Value();
   const std::vector<std::string> names = {"FOREST", "RIVERINE", "CITY",   "DESERT", "JUNGLE",
                                           "MOUNTAINS", "OCEAN", "PLAINS", "SPACE", "TROPICAL"};
   ASSERT_EQ(packs.size(), names.size());
