@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Vellum::LevelData level{std::string(fuzz::AsText(data, size)), "fuzz.json"};
   (void)Vellum::AssetChecker::CheckLevel(level);
-  if (level.IsRefused()) {
-    FUZZ_CHECK(!level.RefusalReason().empty(), "a refusal says why");
+  if (!level.Check()) {
+    FUZZ_CHECK(!level.Check().Error().empty(), "a refusal says why");
     FUZZ_CHECK(level.Words().empty() && level.Letters().empty() && level.BoardRows() == 0 && level.BoardCols() == 0,
                "a refused level has nothing to index");
     return 0;

@@ -28,7 +28,12 @@ struct Failure {
 //   if (!name) { engine::Log::Error(name.Error()); return; }
 //   Use(*name);
 //
-// Reading the value of a failure (or the error of a success) is a bug and asserts.
+// Reading the value of a failure is a bug and asserts; the error of a success is "".
+//
+// Who logs: the one that decides what happens next writes the single log line, since it can say
+// what the player gets instead ("...; started with empty preferences"). A loader that goes on
+// with a default of its own (a refused level stays in the catalogue, unplayable) logs it there
+// and still returns the failure; otherwise the loader logs nothing and its caller does.
 template <class T>
 class [[nodiscard]] Result {
   static_assert(!std::is_reference_v<T> && !std::is_same_v<std::remove_cv_t<T>, Failure>);

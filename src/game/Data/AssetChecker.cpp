@@ -47,7 +47,7 @@ class Findings {
 class IdRegistry {
  public:
   void Check(const LevelData& level, const std::string& path, std::vector<std::string>& reasons) {
-    if (level.IsRefused() || level.Id().empty()) return;
+    if (!level.Check() || level.Id().empty()) return;
     auto [it, added] = firstPath_.emplace(level.Id(), path);
     if (!added) reasons.push_back("id " + engine::Text::Quote(level.Id()) + " is also used by " + it->second);
   }
@@ -105,7 +105,7 @@ void CheckGrid(const LevelData& level, std::vector<std::string>& reasons) {
 }  // namespace
 
 std::vector<std::string> AssetChecker::CheckLevel(const LevelData& level) {
-  if (level.IsRefused()) return {level.RefusalReason()};
+  if (engine::Result<void> check = level.Check(); !check) return {check.Error()};
   std::vector<std::string> reasons;
   if (level.Id().empty()) reasons.push_back("no \"id\"");
   if (level.Letters().empty()) reasons.push_back("no wheel letters");

@@ -36,8 +36,11 @@ const std::string& LevelData::Letters() const { EnsureParsed(); return letters_;
 const std::vector<WordData>& LevelData::Words() const { EnsureParsed(); return words_; }
 int LevelData::BoardRows() const { EnsureParsed(); return boardRows_; }
 int LevelData::BoardCols() const { EnsureParsed(); return boardCols_; }
-bool LevelData::IsRefused() const { EnsureParsed(); return refused_; }
-const std::string& LevelData::RefusalReason() const { EnsureParsed(); return refusalReason_; }
+engine::Result<void> LevelData::Check() const {
+  EnsureParsed();
+  if (refused_) return engine::Failure(refusalReason_);
+  return {};
+}
 const std::vector<std::string>& LevelData::Warnings() const { EnsureParsed(); return warnings_; }
 
 std::string LevelData::Label() const {

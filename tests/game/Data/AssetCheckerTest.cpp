@@ -133,7 +133,7 @@ TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
       for (const CategoryInfo::LevelFile& file : category.levelFiles) {
         ASSERT_FALSE(file.IsNull()) << file.path;
         LevelData level(*file.contents, file.path);
-        ASSERT_FALSE(level.IsRefused()) << file.path;
+        ASSERT_TRUE(level.Check().Ok()) << file.path;
         letterCounts.push_back(static_cast<int>(engine::Text::CodePointLength(level.Letters())));
         if (level.LevelType() == LevelData::Type::Grid) {
           ++grids;
