@@ -40,7 +40,7 @@ const Content& Shipped() {
       if (!c->catalogue.IsPlayable(*at.levelData) || at.levelData->LevelType() != LevelData::Type::Grid) continue;
       if (!c->level || at.levelData->Words().size() > c->level.levelData->Words().size()) c->level = at;
     }
-    const std::string words = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").value_or("");
+    const std::string words = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").ValueOr("");
     size_t start = 0;
     while (start < words.size()) {
       size_t end = words.find('\n', start);

@@ -122,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = Tamsk::ConvertToJsonString(holder->record.Save());
   engine.LoadSceneNow("Empty");
 
-  std::optional<std::string> text = engine::Files::ReadAll(path);
-  FUZZ_CHECK(text.has_value(), "the pause wrote the save");
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
+  FUZZ_CHECK(text.Ok(), "the pause wrote the save");
   std::string error;
   engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
   FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);

@@ -209,10 +209,9 @@ bool ReplayScript::Parse(std::string_view text, const std::string& fileName, Rep
 }
 
 bool ReplayScript::Load(const std::string& path, ReplayScript& out, std::string& error) {
-  std::string reason;
-  auto text = engine::Files::ReadAll(path, &reason);
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
   if (!text) {
-    error = path + ": cannot read the replay file (" + reason + ")";
+    error = path + ": cannot read the replay file (" + text.Error() + ")";
     out = ReplayScript();
     return false;
   }

@@ -83,7 +83,7 @@ class PlayThroughTest : public ::testing::Test {
   }
 
   engine::JsonNode GameRecord() {
-    saveText = engine::Files::ReadAll(folder / "save.json").value_or("");
+    saveText = engine::Files::ReadAll(folder / "save.json").ValueOr("");
     std::string error;
     engine::JsonNode document = engine::JsonNode::Parse(saveText, "save.json", &error);
     EXPECT_EQ(error, "");

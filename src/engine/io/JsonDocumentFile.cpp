@@ -10,21 +10,20 @@ namespace engine {
 JsonDocumentFile::JsonDocumentFile(std::string path) : path_(std::move(path)) {}
 
 Failure JsonDocumentFile::Damaged(const std::string& reason) {
-  std::string why;
-  const std::string keptAs = Files::KeepAside(path_, &why);
-  if (keptAs.empty()) {
+  const Result<std::string> keptAs = Files::KeepAside(path_);
+  if (!keptAs) {
     heldBack_ = true;
-    return Failure(reason + "; it could not be moved aside (" + why + ")");
+    return Failure(reason + "; it could not be moved aside (" + keptAs.Error() + ")");
   }
-  return Failure(reason + "; kept it aside as " + keptAs);
+  return Failure(reason + "; kept it aside as " + *keptAs);
 }
 
 Result<JsonNode> JsonDocumentFile::Read(const Check& check) {
   if (!Files::Exists(path_)) return JsonNode();
-  std::string error;
-  std::optional<std::string> text = Files::ReadAll(path_, &error);
-  if (!text) return Damaged(path_ + ": cannot be read (" + error + ")");
+  const Result<std::string> text = Files::ReadAll(path_);
+  if (!text) return Damaged(path_ + ": cannot be read (" + text.Error() + ")");
   // The parse error already starts with the file's name.
+  std::string error;
   JsonNode document = JsonNode::Parse(*text, path_, &error);
   if (!error.empty()) return Damaged(error);
   if (check) {
@@ -36,13 +35,13 @@ Result<JsonNode> JsonDocumentFile::Read(const Check& check) {
 
 Result<std::string> JsonDocumentFile::KeepDamagedCopy() {
   if (!damagedCopy_.empty()) return damagedCopy_;
-  std::string why;
-  damagedCopy_ = Files::KeepCopy(path_, &why);
-  if (damagedCopy_.empty()) {
+  Result<std::string> copy = Files::KeepCopy(path_);
+  if (!copy) {
     heldBack_ = true;
-    return Failure("no copy of " + path_ + " could be kept (" + why + ")");
+    return Failure("no copy of " + path_ + " could be kept (" + copy.Error() + ")");
   }
-  return damagedCopy_;
+  damagedCopy_ = *copy;
+  return copy;
 }
 
 Result<void> JsonDocumentFile::Write(std::string_view text) {
@@ -50,15 +49,16 @@ Result<void> JsonDocumentFile::Write(std::string_view text) {
     lastWriteFailed_ = true;
     return Failure(path_ + ": not written, so the damaged file is not lost");
   }
-  std::string why;
-  lastWriteFailed_ = !Files::WriteAtomic(path_, text, &why);
-  if (lastWriteFailed_) return Failure(path_ + ": " + why);
+  const Result<void> written = Files::WriteAtomic(path_, text);
+  lastWriteFailed_ = !written;
+  if (!written) return Failure(path_ + ": " + written.Error());
   return {};
 }
 
 Result<void> JsonDocumentFile::Delete() {
-  std::string why;
-  if (!Files::Delete(path_, &why)) return Failure(path_ + ": cannot be removed (" + why + ")");
+  if (Result<void> removed = Files::Delete(path_); !removed) {
+    return Failure(path_ + ": cannot be removed (" + removed.Error() + ")");
+  }
   return {};
 }
 

@@ -66,10 +66,9 @@ Result<std::string> TextAssets::Read(const std::string& relativePath) {
                    ": it must be relative and stay inside the assets folder");
   }
   std::string path = PathOf(relativePath);
-  std::string error;
-  std::optional<std::string> text = Files::ReadAll(path, &error);
-  if (!text) return Failure("Cannot read asset " + path + ": " + error);
-  return std::move(*text);
+  Result<std::string> text = Files::ReadAll(path);
+  if (!text) return Failure("Cannot read asset " + path + ": " + text.Error());
+  return text;
 }
 
 }  // namespace engine

@@ -172,10 +172,9 @@ int AssetChecker::CheckLevelFiles(const std::vector<std::string>& files, std::os
   Findings findings;
   IdRegistry ids;
   for (const std::string& path : files) {
-    std::string error;
-    auto text = engine::Files::ReadAll(path, &error);
+    engine::Result<std::string> text = engine::Files::ReadAll(path);
     if (!text) {
-      findings.Add(path, "cannot be read (" + error + ")");
+      findings.Add(path, "cannot be read (" + text.Error() + ")");
       continue;
     }
     LevelData level(*text, path);

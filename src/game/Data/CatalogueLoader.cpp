@@ -50,10 +50,9 @@ engine::Color ReadColor(const engine::JsonNode& node, const std::string& what, c
 
 engine::Result<std::vector<PackInfo>> CatalogueLoader::Load(const std::string& assetsDir,
                                                             std::vector<Problem>* problems) {
-  std::string error;
   const std::string path = JoinPath(assetsDir, CatalogueFileName);
-  auto text = engine::Files::ReadAll(path, &error);
-  if (!text) return Reporter(problems, assetsDir).Fail(CatalogueFileName, "cannot be read (" + error + ")");
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
+  if (!text) return Reporter(problems, assetsDir).Fail(CatalogueFileName, "cannot be read (" + text.Error() + ")");
   return Parse(*text, CatalogueFileName, assetsDir, problems);
 }
 
@@ -98,10 +97,12 @@ engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view te
                           "level file \"" + file.path + "\" of category \"" + category.displayName +
                               "\" is not a path inside the assets folder");
         } else {
-          std::string readError;
-          file.contents = engine::Files::ReadAll(JoinPath(assetsDir, file.path), &readError);
-          if (!file.contents)
-            reporter.Report(engine::LogLevel::Error, file.path, "cannot be read (" + readError + ")");
+          engine::Result<std::string> read = engine::Files::ReadAll(JoinPath(assetsDir, file.path));
+          if (read) {
+            file.contents = std::move(*read);
+          } else {
+            reporter.Report(engine::LogLevel::Error, file.path, "cannot be read (" + read.Error() + ")");
+          }
         }
         category.levelFiles.push_back(std::move(file));
       }

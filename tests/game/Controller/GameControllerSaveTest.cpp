@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using namespace Vellum::test_levels;
 
-std::string Read(const std::string& path) { return engine::Files::ReadAll(path).value_or("<missing>"); }
+std::string Read(const std::string& path) { return engine::Files::ReadAll(path).ValueOr("<missing>"); }
 void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(engine::Files::WriteAtomic(path, text)); }
 
 TEST_F(GameControllerTest, ProgressCoinsAndLevelsSurviveARestart) {

@@ -166,7 +166,7 @@ TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
 
 TEST(AssetCheckerTest, ShippedBonusWordsAreLowerCaseWordsOfThreeLettersOrMore) {
   auto text = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt");
-  ASSERT_TRUE(text.has_value());
+  ASSERT_TRUE(text.Ok()) << text.Error();
   std::vector<std::string> words = Lines(*text);
   EXPECT_GT(words.size(), 10000u);
   for (const std::string& word : words) {
