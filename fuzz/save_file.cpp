@@ -124,17 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   engine::Result<std::string> text = engine::Files::ReadAll(path);
   FUZZ_CHECK(text.Ok(), "the pause wrote the save");
-  std::string error;
-  engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
-  FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);
+  engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(*text, "save.json");
+  FUZZ_CHECK(document.Ok() && document->IsObject(), "the written save parses: " + document.Error());
   Vellum::GameRecord reread;
-  FUZZ_CHECK(reread.Apply(document["save"], Catalogue()), "the written record is an object");
+  FUZZ_CHECK(reread.Apply((*document)["save"], Catalogue()), "the written record is an object");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.
-  std::string inputError;
-  const engine::JsonNode read = engine::JsonNode::Parse(input, "save.json", &inputError);
-  if (inputError.empty() && read.IsObject() && read.HasMember("sound_manager")) {
+  const engine::JsonNode read = engine::JsonNode::Parse(input, "save.json").ValueOr({});
+  if (read.IsObject() && read.HasMember("sound_manager")) {
     const nlohmann::ordered_json before = ParseOrDiscarded(input);
     const nlohmann::ordered_json after = ParseOrDiscarded(*text);
     FUZZ_CHECK(after.contains("sound_manager") && after["sound_manager"] == before["sound_manager"],

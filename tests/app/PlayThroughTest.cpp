@@ -84,10 +84,9 @@ class PlayThroughTest : public ::testing::Test {
 
   engine::JsonNode GameRecord() {
     saveText = engine::Files::ReadAll(folder / "save.json").ValueOr("");
-    std::string error;
-    engine::JsonNode document = engine::JsonNode::Parse(saveText, "save.json", &error);
-    EXPECT_EQ(error, "");
-    return document["save"];
+    engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(saveText, "save.json");
+    EXPECT_EQ(document.Error(), "");
+    return document.ValueOr({})["save"];
   }
 
   static std::vector<std::string> Words(const Vellum::LevelData& level) {

@@ -23,11 +23,10 @@ Result<JsonNode> JsonDocumentFile::Read(const Check& check) {
   const Result<std::string> text = Files::ReadAll(path_);
   if (!text) return Damaged(path_ + ": cannot be read (" + text.Error() + ")");
   // The parse error already starts with the file's name.
-  std::string error;
-  JsonNode document = JsonNode::Parse(*text, path_, &error);
-  if (!error.empty()) return Damaged(error);
+  Result<JsonNode> document = JsonNode::Parse(*text, path_);
+  if (!document) return Damaged(document.Error());
   if (check) {
-    const std::string problem = check(document);
+    const std::string problem = check(*document);
     if (!problem.empty()) return Damaged(path_ + ": " + problem);
   }
   return document;

@@ -60,13 +60,14 @@ engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view te
                                                              const std::string& assetsDir,
                                                              std::vector<Problem>* problems) {
   Reporter reporter(problems, assetsDir);
-  std::string error;
-  engine::JsonNode root = engine::JsonNode::Parse(text, cataloguePath, &error);
-  if (!error.empty()) {
+  engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(text, cataloguePath);
+  if (!parsed) {
+    std::string error = parsed.Error();
     const std::string prefix = cataloguePath + ": ";
     if (error.starts_with(prefix)) error.erase(0, prefix.size());
     return reporter.Fail(cataloguePath, "not valid JSON: " + error);
   }
+  const engine::JsonNode root = *parsed;
   if (!root["packs"].IsArray()) return reporter.Fail(cataloguePath, "has no \"packs\" array");
 
   std::vector<PackInfo> packs;

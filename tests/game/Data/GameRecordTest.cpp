@@ -17,10 +17,9 @@ namespace {
 using namespace test_levels;
 
 engine::JsonNode Json(const std::string& text) {
-  std::string error;
-  engine::JsonNode node = engine::JsonNode::Parse(text, "save.json", &error);
-  EXPECT_EQ(error, "");
-  return node;
+  engine::Result<engine::JsonNode> node = engine::JsonNode::Parse(text, "save.json");
+  EXPECT_EQ(node.Error(), "");
+  return node.ValueOr({});
 }
 
 class GameRecordTest : public ::testing::Test {
