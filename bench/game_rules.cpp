@@ -12,8 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Data/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/HintRules.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
@@ -40,7 +40,8 @@ const Content& Shipped() {
       if (!c->catalogue.IsPlayable(*at.levelData) || at.levelData->LevelType() != LevelData::Type::Grid) continue;
       if (!c->level || at.levelData->Words().size() > c->level.levelData->Words().size()) c->level = at;
     }
-    const std::string words = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").ValueOr("");
+    const std::string words =
+        engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").ValueOr("");
     size_t start = 0;
     while (start < words.size()) {
       size_t end = words.find('\n', start);

@@ -47,7 +47,8 @@ class UiKit {
 
   // The palette: warm cream panels and amber actions over the forest's greens.
   static constexpr engine::Color Cream() { return engine::Color::FromBytes(255, 249, 236); }
-  static constexpr engine::Color CreamDark() { return engine::Color::FromBytes(216, 205, 180); }  // a cream button's lip
+  // The lip under a cream button.
+  static constexpr engine::Color CreamDark() { return engine::Color::FromBytes(216, 205, 180); }
   static constexpr engine::Color Amber() { return engine::Color::FromBytes(255, 167, 38); }
   static constexpr engine::Color AmberDark() { return engine::Color::FromBytes(214, 118, 18); }
   static constexpr engine::Color Ink() { return engine::Color::FromBytes(38, 58, 44); }

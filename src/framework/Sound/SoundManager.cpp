@@ -40,7 +40,8 @@ bool SoundManager::LoadSave() {
     // and the file as it was, since the next write replaces the record.
     const engine::Result<std::string> copy = saves->KeepDamagedCopy();
     engine::Log::Error("[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() +
-                       " is not an object; keeping the current sound settings; " + SaveManager::DamagedCopyOutcome(copy) + ".");
+                       " is not an object; keeping the current sound settings; " +
+                       SaveManager::DamagedCopyOutcome(copy) + ".");
     return false;
   }
   // A switch of another kind than a bool was not written by this game: it is damage, named once
@@ -58,7 +59,8 @@ bool SoundManager::LoadSave() {
     const engine::Result<std::string> copy = saves->KeepDamagedCopy();
     std::string line = "[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() + " is damaged: ";
     for (size_t i = 0; i < damaged.size(); ++i) line += (i ? " and " : "") + damaged[i];
-    line += std::string(damaged.size() > 1 ? " are" : " is") + " not true or false; read as on; " + SaveManager::DamagedCopyOutcome(copy) + ".";
+    line += std::string(damaged.size() > 1 ? " are" : " is") + " not true or false; read as on; " +
+            SaveManager::DamagedCopyOutcome(copy) + ".";
     engine::Log::Error(line);
   }
   return true;

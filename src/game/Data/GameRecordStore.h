@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "engine/io/JsonNode.h"
 #include "game/Data/GameRecord.h"
 
 namespace Tamsk {

@@ -72,7 +72,8 @@ TEST(CatalogueLoaderTest, ABrokenMissingOrPacklessCatalogueFailsNamingTheFile) {
     EXPECT_EQ(problems[0].path, "catalogue.json");
     EXPECT_EQ(log.Lines().size(), 0u);
   }
-  engine::Result<std::vector<PackInfo>> packless = CatalogueLoader::Parse(R"({"pack":[]})", "catalogue.json", kFixtures);
+  engine::Result<std::vector<PackInfo>> packless =
+      CatalogueLoader::Parse(R"({"pack":[]})", "catalogue.json", kFixtures);
   EXPECT_EQ(packless.Error(), kFixtures + "/catalogue.json: has no \"packs\" array");
 }
 
