@@ -147,7 +147,7 @@ TEST_F(GameControllerTest, DamagedSaveDataIsKeptAsideAndTheGameStartsFromDefault
     // The fresh start writes a good document; the kept copy stays as it was.
     EXPECT_NE(SaveText().find(R"({"save":{"version":2)"), std::string::npos) << c.document;
     EXPECT_EQ(Read(dir / c.keptAs), c.document) << c.document;
-    engine::Files::Delete(dir / c.keptAs);
+    EXPECT_TRUE(engine::Files::Delete(dir / c.keptAs).Ok());
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(GameControllerTest, ADamagedMemberIsNamedTheFileCopiedAsideAndTheMemberRe
     // The next write replaces the damaged file; the copy stays as it was.
     EXPECT_NE(SaveText().find(R"("coins":)" + std::to_string(c.coins)), std::string::npos);
     EXPECT_EQ(Read(dir / "save.json.bad"), document);
-    engine::Files::Delete(dir / "save.json.bad");
+    EXPECT_TRUE(engine::Files::Delete(dir / "save.json.bad").Ok());
   }
 }
 
