@@ -39,6 +39,9 @@ namespace engine {
 // Failure texts name the file by its path; the caller adds who it is and what happens next, and
 // logs the line. Nothing here logs or throws.
 //
+// For a file that is one JSON document: settings, caches, records. A log of one JSON line per
+// event is not a document (a damaged line must not cost the others); it is appended to instead.
+//
 // One object per file per run: its held-back and kept-copy state lasts as long as the object.
 // Not thread-safe; a caller used from several threads (the preferences) holds its own lock.
 class JsonDocumentFile {
