@@ -111,8 +111,8 @@ class BoardScene {
 void BM_FillListBoard(benchmark::State& state) {
   BoardScene scene;
   scene.Use(ListLevel(static_cast<int>(state.range(0))));
-  if (scene.Level().IsRefused()) {
-    state.SkipWithError(scene.Level().RefusalReason().c_str());
+  if (!scene.Level().Check()) {
+    state.SkipWithError(scene.Level().Check().Error().c_str());
     return;
   }
   for (auto _ : state) scene.FillList();
@@ -123,8 +123,8 @@ BENCHMARK(BM_FillListBoard)->RangeMultiplier(2)->Range(6, 48)->Unit(benchmark::k
 void BM_FillGridBoard(benchmark::State& state) {
   BoardScene scene;
   scene.Use(GridLevel(static_cast<int>(state.range(0))));
-  if (scene.Level().IsRefused()) {
-    state.SkipWithError(scene.Level().RefusalReason().c_str());
+  if (!scene.Level().Check()) {
+    state.SkipWithError(scene.Level().Check().Error().c_str());
     return;
   }
   for (auto _ : state) scene.FillGrid();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kDictionary = "words/bonus_words.txt";
 
-std::optional<std::string> ReadDictionary() {
+engine::Result<std::string> ReadDictionary() {
   engine::TextAssets::SetRoot(WORDGAME_ASSETS);
   return engine::TextAssets::Read(kDictionary);
 }
@@ -23,7 +23,7 @@ std::optional<std::string> ReadDictionary() {
 void BM_DictionaryWorker(benchmark::State& state) {
   size_t words = 0;
   for (auto _ : state) {
-    std::optional<std::string> text = ReadDictionary();
+    engine::Result<std::string> text = ReadDictionary();
     if (!text) {
       state.SkipWithError("no dictionary under " WORDGAME_ASSETS);
       return;
@@ -39,7 +39,7 @@ void BM_DictionaryWorker(benchmark::State& state) {
 void BM_NaiveBaseline(benchmark::State& state) {
   size_t words = 0;
   for (auto _ : state) {
-    std::optional<std::string> text = ReadDictionary();
+    engine::Result<std::string> text = ReadDictionary();
     if (!text) {
       state.SkipWithError("no dictionary under " WORDGAME_ASSETS);
       return;

@@ -12,8 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/HintRules.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
@@ -35,12 +35,13 @@ const Content& Shipped() {
   static Content* content = [] {
     engine::Log::SetEnabled(false);
     auto* c = new Content;
-    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS), IRemoteConfig::DefaultPackOrder);
+    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}), IRemoteConfig::DefaultPackOrder);
     for (const auto& at : c->catalogue.Levels()) {
       if (!c->catalogue.IsPlayable(*at.levelData) || at.levelData->LevelType() != LevelData::Type::Grid) continue;
       if (!c->level || at.levelData->Words().size() > c->level.levelData->Words().size()) c->level = at;
     }
-    const std::string words = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").value_or("");
+    const std::string words =
+        engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt").ValueOr("");
     size_t start = 0;
     while (start < words.size()) {
       size_t end = words.find('\n', start);

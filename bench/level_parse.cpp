@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::pair<std::string, std::string>> ShippedLevelTexts() {
   std::vector<std::pair<std::string, std::string>> texts;
-  for (const Vellum::PackInfo& pack : Vellum::CatalogueLoader::Load(WORDGAME_ASSETS)) {
+  for (const Vellum::PackInfo& pack : Vellum::CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({})) {
     for (const Vellum::CategoryInfo& category : pack.categoryInfos) {
       for (const Vellum::CategoryInfo::LevelFile& file : category.levelFiles) {
         if (file.contents) texts.emplace_back(file.path, *file.contents);

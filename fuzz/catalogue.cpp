@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<Vellum::CatalogueLoader::Problem> problems;
-  std::vector<Vellum::PackInfo> packs =
+  const engine::Result<std::vector<Vellum::PackInfo>> read =
       Vellum::CatalogueLoader::Parse(fuzz::AsText(data, size), "catalogue.json", WORDGAME_ASSETS, &problems);
+  FUZZ_CHECK(read || !read.Error().empty(), "a failure says why");
+  const std::vector<Vellum::PackInfo> packs = read.ValueOr({});
   for (const auto& problem : problems) FUZZ_CHECK(!problem.reason.empty(), "a problem says why");
   // The order the game asks for, from the first pack's name (it may be anything).
   const std::string order = packs.empty() ? std::string() : packs.front().packName + ",none";

@@ -12,13 +12,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  engine::JsonNode root = engine::JsonNode::Parse(fuzz::AsText(data, size), "fuzz.json", &error);
-  if (!error.empty()) {
-    FUZZ_CHECK(error.starts_with("fuzz.json: "), "an error names the file: " + error);
-    FUZZ_CHECK(root.IsNull(), "a document that does not parse is a null node");
+  engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(fuzz::AsText(data, size), "fuzz.json");
+  if (!parsed) {
+    FUZZ_CHECK(parsed.Error().starts_with("fuzz.json: "), "an error names the file: " + parsed.Error());
     return 0;
   }
+  const engine::JsonNode root = *parsed;
   // Walked without recursion: a deeply nested document must not need a deep stack here either.
   std::vector<engine::JsonNode> pending{root};
   while (!pending.empty()) {

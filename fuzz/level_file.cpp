@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Vellum::LevelData level{std::string(fuzz::AsText(data, size)), "fuzz.json"};
   (void)Vellum::AssetChecker::CheckLevel(level);
-  if (level.IsRefused()) {
-    FUZZ_CHECK(!level.RefusalReason().empty(), "a refusal says why");
+  if (!level.Check()) {
+    FUZZ_CHECK(!level.Check().Error().empty(), "a refusal says why");
     FUZZ_CHECK(level.Words().empty() && level.Letters().empty() && level.BoardRows() == 0 && level.BoardCols() == 0,
                "a refused level has nothing to index");
     return 0;
@@ -46,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Vellum::LevelSaveData fresh(level);
   FUZZ_CHECK(!fresh.Reconcile(level), "a fresh record needs no mending");
   const std::string saved = Tamsk::ConvertToJsonString(fresh.Save());
-  std::string error;
-  engine::JsonNode node = engine::JsonNode::Parse(saved, "record", &error);
-  FUZZ_CHECK(error.empty(), "the record's save form parses: " + error);
-  Vellum::LevelSaveData reread(node);
+  engine::Result<engine::JsonNode> node = engine::JsonNode::Parse(saved, "record");
+  FUZZ_CHECK(node.Ok(), "the record's save form parses: " + node.Error());
+  Vellum::LevelSaveData reread(*node);
   FUZZ_CHECK(!reread.Reconcile(level), "a saved fresh record reads back fitting its level");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == saved, "the record reads back as saved");
   return 0;

@@ -11,14 +11,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  app::ReplayScript script;
-  std::string error;
-  if (!app::ReplayScript::Parse(fuzz::AsText(data, size), "fuzz.txt", script, error)) {
-    FUZZ_CHECK(error.starts_with("fuzz.txt:"), "a refusal names the file: " + error);
-    FUZZ_CHECK(script.Events().empty(), "a refused script holds no events");
+  engine::Result<app::ReplayScript> parsed = app::ReplayScript::Parse(fuzz::AsText(data, size), "fuzz.txt");
+  if (!parsed) {
+    FUZZ_CHECK(parsed.Error().starts_with("fuzz.txt:"), "a refusal names the file: " + parsed.Error());
     return 0;
   }
-  FUZZ_CHECK(error.empty(), "an accepted script has no error");
+  const app::ReplayScript& script = *parsed;
   double last = 0;
   int lastLine = 0;
   for (const app::ReplayEvent& event : script.Events()) {

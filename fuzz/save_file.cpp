@@ -10,13 +10,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Slot.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveManager.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/Data/GameRecord.h"
+#include "game/Data/GameRecordStore.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Services/IRemoteConfig.h"
 
@@ -38,8 +40,11 @@ class GameRecordHolder : public engine::Component, public Tamsk::ISaveable {
  protected:
   void Awake() override {
     Tamsk::SaveManager::Instance()->Register(this);
-    std::optional<engine::JsonNode> member = Tamsk::SaveManager::Instance()->LoadSave(this);
-    if (!member || member->IsNull() || !record.Apply(*member, Catalogue())) {
+    Vellum::GameRecordStore store(Tamsk::SaveManager::Instance(), SaveId(), engine::DataFolder::PathOf("save.json"));
+    engine::Result<std::optional<Vellum::GameRecord>> loaded = store.Load(Catalogue());
+    if (loaded && loaded->has_value()) {
+      record = std::move(**loaded);
+    } else {
       record = Vellum::GameRecord();
       record.coins = 500;
     }
@@ -95,7 +100,7 @@ nlohmann::ordered_json ParseOrDiscarded(const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   fuzz::PrivateDataFolder();
-  Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
+  Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}),
                     engine::Slot<Vellum::IRemoteConfig>::Get().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   TheEngine();
   return 0;
@@ -118,19 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = Tamsk::ConvertToJsonString(holder->record.Save());
   engine.LoadSceneNow("Empty");
 
-  std::optional<std::string> text = engine::Files::ReadAll(path);
-  FUZZ_CHECK(text.has_value(), "the pause wrote the save");
-  std::string error;
-  engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
-  FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
+  FUZZ_CHECK(text.Ok(), "the pause wrote the save");
+  engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(*text, "save.json");
+  FUZZ_CHECK(document.Ok() && document->IsObject(), "the written save parses: " + document.Error());
   Vellum::GameRecord reread;
-  FUZZ_CHECK(reread.Apply(document["save"], Catalogue()), "the written record is an object");
+  FUZZ_CHECK(reread.Apply((*document)["save"], Catalogue()), "the written record is an object");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.
-  std::string inputError;
-  const engine::JsonNode read = engine::JsonNode::Parse(input, "save.json", &inputError);
-  if (inputError.empty() && read.IsObject() && read.HasMember("sound_manager")) {
+  const engine::JsonNode read = engine::JsonNode::Parse(input, "save.json").ValueOr({});
+  if (read.IsObject() && read.HasMember("sound_manager")) {
     const nlohmann::ordered_json before = ParseOrDiscarded(input);
     const nlohmann::ordered_json after = ParseOrDiscarded(*text);
     FUZZ_CHECK(after.contains("sound_manager") && after["sound_manager"] == before["sound_manager"],

@@ -84,11 +84,12 @@ int GameApp::Run() {
   // Outside input is checked before anything runs: a bad replay is a usage error.
   ReplayScript replay;
   if (!options_.inputFile.empty()) {
-    std::string error;
-    if (!ReplayScript::Load(options_.inputFile, replay, error)) {
-      std::fprintf(stderr, "wordgame: %s\n%s", error.c_str(), UsageText().c_str());
+    engine::Result<ReplayScript> loaded = ReplayScript::Load(options_.inputFile);
+    if (!loaded) {
+      std::fprintf(stderr, "wordgame: %s\n%s", loaded.Error().c_str(), UsageText().c_str());
       return 2;
     }
+    replay = std::move(loaded).Value();
   }
 
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);

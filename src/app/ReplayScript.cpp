@@ -171,8 +171,8 @@ std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
 void ReplayScript::RegisterVerb(const std::string& name, Verb verb) { Verbs()[name] = std::move(verb); }
 bool ReplayScript::HasVerb(const std::string& name) { return Verbs().count(name) > 0; }
 
-bool ReplayScript::Parse(std::string_view text, const std::string& fileName, ReplayScript& out, std::string& error) {
-  out = ReplayScript();
+engine::Result<ReplayScript> ReplayScript::Parse(std::string_view text, const std::string& fileName) {
+  ReplayScript out;
   int lineNumber = 0;
   double lastTime = 0;
   size_t pos = 0;
@@ -185,9 +185,7 @@ bool ReplayScript::Parse(std::string_view text, const std::string& fileName, Rep
     auto words = Words(line);
     if (words.empty() || words[0][0] == '#') continue;
     auto fail = [&](const std::string& reason) {
-      error = fileName + ":" + std::to_string(lineNumber) + ": " + reason;
-      out = ReplayScript();
-      return false;
+      return engine::Failure(fileName + ":" + std::to_string(lineNumber) + ": " + reason);
     };
     ReplayEvent e;
     e.line = lineNumber;
@@ -205,18 +203,13 @@ bool ReplayScript::Parse(std::string_view text, const std::string& fileName, Rep
     lastTime = e.time;
     out.events_.push_back(std::move(e));
   }
-  return true;
+  return out;
 }
 
-bool ReplayScript::Load(const std::string& path, ReplayScript& out, std::string& error) {
-  std::string reason;
-  auto text = engine::Files::ReadAll(path, &reason);
-  if (!text) {
-    error = path + ": cannot read the replay file (" + reason + ")";
-    out = ReplayScript();
-    return false;
-  }
-  return Parse(*text, path, out, error);
+engine::Result<ReplayScript> ReplayScript::Load(const std::string& path) {
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
+  if (!text) return engine::Failure(path + ": cannot read the replay file (" + text.Error() + ")");
+  return Parse(*text, path);
 }
 
 int ReplayScript::PlayDue(double now) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 #include "engine/ui/canvas/Math2D.h"
 
 namespace app {
@@ -40,9 +42,9 @@ class ReplayScript {
   static void RegisterVerb(const std::string& name, Verb verb);
   static bool HasVerb(const std::string& name);
 
-  // False with "FILE:LINE: reason" (or "FILE: reason") in error when the text or file is bad.
-  static bool Parse(std::string_view text, const std::string& fileName, ReplayScript& out, std::string& error);
-  static bool Load(const std::string& path, ReplayScript& out, std::string& error);
+  // The script, or a failure "FILE:LINE: reason" (or "FILE: reason") when the text or file is bad.
+  static engine::Result<ReplayScript> Parse(std::string_view text, const std::string& fileName);
+  static engine::Result<ReplayScript> Load(const std::string& path);
 
   const std::vector<ReplayEvent>& Events() const { return events_; }
   // Plays, in order, every event not yet played whose time is at most now; returns the count.

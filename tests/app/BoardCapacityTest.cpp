@@ -58,7 +58,7 @@ class BoardCapacityTest : public testing_support::EngineTest {
   void ExpectEveryCellShown(const std::string& text, size_t expectedCells) {
     level.packInfo = &pack;
     level.levelData = std::make_shared<LevelData>(text, "largest.json");
-    ASSERT_FALSE(level.levelData->IsRefused()) << level.levelData->RefusalReason();
+    ASSERT_TRUE(level.levelData->Check().Ok()) << level.levelData->Check().Error();
     level.levelSaveData = std::make_shared<Vellum::LevelSaveData>(*level.levelData);
     const bool grid = level.levelData->LevelType() == LevelData::Type::Grid;
     Vellum::WordBoard* board = grid ? static_cast<Vellum::WordBoard*>(parts.wordBoardGrid)

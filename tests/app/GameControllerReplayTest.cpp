@@ -17,10 +17,9 @@ class GameControllerReplayTest : public GameControllerTest {
   GameControllerReplayTest() { engine::EventSystem::Install(engine); }
 
   void Play(const std::string& text) {
-    app::ReplayScript script;
-    std::string error;
-    ASSERT_TRUE(app::ReplayScript::Parse(text, "replay.txt", script, error)) << error;
-    script.PlayDue(1e9);
+    engine::Result<app::ReplayScript> script = app::ReplayScript::Parse(text, "replay.txt");
+    ASSERT_TRUE(script.Ok()) << script.Error();
+    script->PlayDue(1e9);
     Frames(1);
   }
 };
@@ -68,10 +67,7 @@ TEST_F(GameControllerReplayTest, ClickPressesTheFirstActiveObjectOfThatNameWithA
 
 TEST(ReplayVerbsTest, WordAndClickTakeOneArgument) {
   for (const char* text : {"0 word\n", "0 word TEA EAT\n", "0 click\n", "0 click a b\n"}) {
-    app::ReplayScript script;
-    std::string error;
-    EXPECT_FALSE(app::ReplayScript::Parse(text, "r.txt", script, error)) << text;
-    EXPECT_THAT(error, testing::StartsWith("r.txt:1: '")) << text;
+    EXPECT_THAT(app::ReplayScript::Parse(text, "r.txt").Error(), testing::StartsWith("r.txt:1: '")) << text;
   }
 }
 

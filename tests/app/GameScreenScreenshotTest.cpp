@@ -66,7 +66,7 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     coinsRect->SetAnchoredPosition({-44, -50});
 
     auto text = engine::TextAssets::Read(levelFile);
-    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(text.Ok()) << text.Error();
     level.packInfo = &pack;
     level.levelData = std::make_shared<Vellum::LevelData>(*text, levelFile);
     level.levelSaveData = std::make_shared<Vellum::LevelSaveData>(*level.levelData);

@@ -149,7 +149,7 @@ TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
 
   // The game's record leads the save file, ahead of the sound manager's.
   engine.SendApplicationPause(true);
-  std::string save = engine::Files::ReadAll(data / "save.json").value_or("");
+  std::string save = engine::Files::ReadAll(data / "save.json").ValueOr("");
   EXPECT_THAT(save, testing::StartsWith("{\"save\":{\"version\":2,"));
   EXPECT_NE(save.find(",\"sound_manager\":{"), std::string::npos) << save;
 }

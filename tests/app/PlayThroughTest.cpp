@@ -55,11 +55,10 @@ class PlayThroughTest : public ::testing::Test {
   }
 
   engine::JsonNode GameRecord() {
-    saveText = engine::Files::ReadAll(folder / "save.json").value_or("");
-    std::string error;
-    engine::JsonNode document = engine::JsonNode::Parse(saveText, "save.json", &error);
-    EXPECT_EQ(error, "");
-    return document["save"];
+    saveText = engine::Files::ReadAll(folder / "save.json").ValueOr("");
+    engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(saveText, "save.json");
+    EXPECT_EQ(document.Error(), "");
+    return document.ValueOr({})["save"];
   }
 
   // The found words of the level's progress record in the game record, or nothing when it has none.

@@ -38,7 +38,7 @@ class RepeatableReplayTest : public ::testing::Test {
     options.inputFile = folder / "replay.txt";
     options.seed = 1;
     EXPECT_EQ(GameApp(options).Run(), 0);
-    return engine::Files::ReadAll(data + "/save.json").value_or("");
+    return engine::Files::ReadAll(data + "/save.json").ValueOr("");
   }
 
   engine::iotest::TempFolder folder;

@@ -19,10 +19,9 @@ TEST(ReplayScriptTest, ReadsPointerAndKeyEventsSkippingBlanksAndComments) {
       "0.25 up 1e3 2000\n"
       "   # indented comment\n"
       "2 key back";  // no final newline
-  ReplayScript script;
-  std::string error;
-  ASSERT_TRUE(ReplayScript::Parse(text, "r.txt", script, error)) << error;
-  const auto& e = script.Events();
+  engine::Result<ReplayScript> script = ReplayScript::Parse(text, "r.txt");
+  ASSERT_TRUE(script.Ok()) << script.Error();
+  const auto& e = script->Events();
   ASSERT_EQ(e.size(), 4u);
   EXPECT_EQ(e[0].verb, "down");
   EXPECT_EQ(e[0].point, engine::Vector2(540, 405));
@@ -62,11 +61,9 @@ TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ReplayScript script;
-    std::string error;
-    EXPECT_FALSE(ReplayScript::Parse(c.text, "r.txt", script, error));
-    EXPECT_THAT(error, ::testing::StartsWith(c.error));
-    EXPECT_TRUE(script.Events().empty());
+    engine::Result<ReplayScript> script = ReplayScript::Parse(c.text, "r.txt");
+    EXPECT_FALSE(script.Ok());
+    EXPECT_THAT(script.Error(), ::testing::StartsWith(c.error));
   }
 }
 
@@ -83,25 +80,19 @@ TEST(ReplayScriptTest, BadTextIsQuotedEscapedAndCut) {
       {"1 " + std::string(5000, 'z') + "\n", "r.txt:1: unknown event \"" + std::string(40, 'z') + "\"..."},
   };
   for (const Case& c : cases) {
-    ReplayScript script;
-    std::string error;
-    EXPECT_FALSE(ReplayScript::Parse(c.text, "r.txt", script, error));
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(ReplayScript::Parse(c.text, "r.txt").Error(), c.error);
   }
 }
 
 TEST(ReplayScriptTest, AFileThatCannotBeReadIsNamed) {
   engine::iotest::TempFolder folder;
-  ReplayScript script;
-  std::string error;
-  EXPECT_FALSE(ReplayScript::Load(folder / "missing.txt", script, error));
-  EXPECT_THAT(error, ::testing::StartsWith(folder / "missing.txt" + ": cannot read"));
-  EXPECT_FALSE(ReplayScript::Load(folder.Path(), script, error));  // a folder
-  EXPECT_THAT(error, ::testing::HasSubstr("cannot read"));
+  EXPECT_THAT(ReplayScript::Load(folder / "missing.txt").Error(),
+              ::testing::StartsWith(folder / "missing.txt" + ": cannot read"));
+  EXPECT_THAT(ReplayScript::Load(folder.Path()).Error(), ::testing::HasSubstr("cannot read"));  // a folder
 
   engine::iotest::WriteFile(folder / "r.txt", "0 down 1 2\n1 wiggle\n");
-  EXPECT_FALSE(ReplayScript::Load(folder / "r.txt", script, error));
-  EXPECT_THAT(error, ::testing::StartsWith(folder / "r.txt:2: unknown event \"wiggle\""));
+  EXPECT_THAT(ReplayScript::Load(folder / "r.txt").Error(),
+              ::testing::StartsWith(folder / "r.txt:2: unknown event \"wiggle\""));
 }
 
 TEST(ReplayScriptTest, AddedVerbsParseAndPlayInOrderWhenDue) {
@@ -109,13 +100,11 @@ TEST(ReplayScriptTest, AddedVerbsParseAndPlayInOrderWhenDue) {
   std::vector<std::string> played;
   ReplayScript::RegisterVerb("say", {[](ReplayEvent& e) -> std::string { return e.args.size() == 1 ? "" : "'say' needs one word"; },
                                      [&](const ReplayEvent& e) { played.push_back(e.args[0]); }});
-  ReplayScript script;
-  std::string error;
-  ASSERT_TRUE(ReplayScript::Parse("0.5 say a\n0.5 say b\n1 say c\n", "r.txt", script, error)) << error;
-  EXPECT_FALSE(ReplayScript::Parse("1 say\n", "r.txt", script, error));
-  EXPECT_EQ(error, "r.txt:1: 'say' needs one word");
+  EXPECT_EQ(ReplayScript::Parse("1 say\n", "r.txt").Error(), "r.txt:1: 'say' needs one word");
 
-  ASSERT_TRUE(ReplayScript::Parse("0.5 say a\n0.5 say b\n1 say c\n", "r.txt", script, error));
+  engine::Result<ReplayScript> parsed = ReplayScript::Parse("0.5 say a\n0.5 say b\n1 say c\n", "r.txt");
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  ReplayScript& script = *parsed;
   EXPECT_EQ(script.PlayDue(29.0 / 60), 0);
   EXPECT_EQ(script.PlayDue(30.0 / 60), 2);  // the frame at 0.5 s takes both, in file order
   EXPECT_EQ(script.PlayDue(0.9), 0);
@@ -133,18 +122,16 @@ TEST_F(ReplayPauseTest, PauseAndResumeRaiseTheApplicationPause) {
   engine::GameObject::Create("game")->AddComponent<testing_support::Recorder>(&journal);
   Frames(1);
   journal.clear();
-  ReplayScript script;
-  std::string error;
-  ASSERT_TRUE(ReplayScript::Parse("1 pause\n1 resume\n2 pause\n", "r.txt", script, error)) << error;
+  engine::Result<ReplayScript> parsed = ReplayScript::Parse("1 pause\n1 resume\n2 pause\n", "r.txt");
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  ReplayScript& script = *parsed;
   EXPECT_EQ(script.PlayDue(1), 2);
   EXPECT_THAT(journal, ::testing::ElementsAre("game.Pause", "game.Resume"));
   EXPECT_EQ(script.PlayDue(2), 1);
   EXPECT_THAT(journal, ::testing::ElementsAre("game.Pause", "game.Resume", "game.Pause"));
 
-  EXPECT_FALSE(ReplayScript::Parse("1 pause now\n", "r.txt", script, error));
-  EXPECT_EQ(error, "r.txt:1: 'pause' takes no arguments");
-  EXPECT_FALSE(ReplayScript::Parse("0 resume 1\n", "r.txt", script, error));
-  EXPECT_EQ(error, "r.txt:1: 'resume' takes no arguments");
+  EXPECT_EQ(ReplayScript::Parse("1 pause now\n", "r.txt").Error(), "r.txt:1: 'pause' takes no arguments");
+  EXPECT_EQ(ReplayScript::Parse("0 resume 1\n", "r.txt").Error(), "r.txt:1: 'resume' takes no arguments");
 }
 
 }  // namespace

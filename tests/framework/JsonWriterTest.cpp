@@ -32,17 +32,16 @@ TEST(JsonWriterTest, StringEscapes) {
     // Keys are escaped the same way, and what is written reads back unchanged.
     std::string doc = Utilities::ConvertToJsonString(SaveRecord{{c.text, c.text}}, false);
     EXPECT_EQ(doc, "{" + c.written + ":" + c.written + "}");
-    EXPECT_EQ(engine::JsonNode::Parse(doc, "test")[c.text].AsString(), c.text);
+    EXPECT_EQ(engine::JsonNode::Parse(doc, "test").ValueOr({})[c.text].AsString(), c.text);
   }
 }
 
 TEST(JsonWriterTest, IllFormedUtf8IsWrittenAsReplacementSoTheDocumentStaysReadable) {
   std::string doc = Utilities::ConvertToJsonString(SaveRecord{{"w", "ab\xC3"}, {"x", "\xFF\xC0\x80ok"}}, false);
   EXPECT_EQ(doc, "{\"w\":\"ab\uFFFD\",\"x\":\"\uFFFD\uFFFD\uFFFDok\"}");
-  std::string error;
-  engine::JsonNode parsed = engine::JsonNode::Parse(doc, "test", &error);
-  EXPECT_EQ(error, "");
-  EXPECT_EQ(parsed["w"].AsString(), "ab\uFFFD");
+  engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(doc, "test");
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  EXPECT_EQ((*parsed)["w"].AsString(), "ab\uFFFD");
 }
 
 TEST(JsonWriterTest, ValuesAndMemberOrder) {

@@ -113,7 +113,7 @@ TEST_F(SaveManagerTest, LoadReturnsTheStoredMemberOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LogCapture log;
-    engine::Files::Delete(SavePath());
+    EXPECT_TRUE(engine::Files::Delete(SavePath()).Ok());
     if (c.file) WriteFile(SavePath(), *c.file);
     auto* manager = GameObject::Create("fresh")->AddComponent<SaveManager>();
     std::optional<engine::JsonNode> save = manager->LoadSave("save");
@@ -136,7 +136,7 @@ TEST_F(SaveManagerTest, TheDocumentIsParsedOnceAndKeptForTheRun) {
   SaveManager* manager = AddManager();
   TestSaveable* game = AddSaveable("save", {{"coins", int32_t{9}}});
   ASSERT_TRUE(game->loaded.has_value());
-  engine::Files::Delete(SavePath());
+  EXPECT_TRUE(engine::Files::Delete(SavePath()).Ok());
   EXPECT_EQ((*manager->LoadSave("save"))["coins"].AsInt(), 3);
   engine.SendApplicationPause(true);
   EXPECT_EQ(SaveText(), R"({"save":{"coins":9}})");

@@ -101,9 +101,12 @@ TEST_F(SoundManagerTest, SwitchesComeFromTheSoundRecord) {
     EXPECT_EQ(m->IsMusicOn(), c.music);
     EXPECT_EQ(m->IsSoundEffectsOn(), c.effects);
     EXPECT_EQ(log.Count(LogLevel::Error, "[SoundManager]"), c.errors);
+    if (c.errors > 0) {
+      EXPECT_EQ(ReadFile(dir / "save.json.bad"), c.file);  // kept before the next write replaces it
+      std::remove((dir / "save.json.bad").c_str());
+    }
     if (c.file && std::string(c.file).find("\"abc\"") != std::string::npos) {
       EXPECT_EQ(log.Count(LogLevel::Error, "\"is_music_on\" is not true or false"), 1);
-      EXPECT_EQ(ReadFile(dir / "save.json.bad"), c.file);  // kept before the next write replaces it
     }
   }
 }

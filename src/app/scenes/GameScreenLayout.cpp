@@ -62,22 +62,22 @@ HintButtonParts HintButton(GameObject* parent, const std::string& name, float x,
   engine::Button* button =
       UiKit::RaiseButton(parts.box, UiKit::Cream(), Color::FromBytes(216, 205, 180), kHintButtonSize / 2);
   parts.face = dynamic_cast<engine::Image*>(button->targetGraphic.Get());
-  UiKit::Label(parts.box, "icon", glyph, 62, UiKit::LeafDark());
+  UiKit::Label("icon", parts.box, glyph, 62, UiKit::LeafDark());
 
   parts.costHolder = UiKit::Centred("costHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 132, 56);
   UiKit::Fill(parts.costHolder, UiKit::Amber(), 28);
   SmallCoin(parts.costHolder, -40);
   GameObject* amount = UiKit::Stretched("costAmount", parts.costHolder, 44, 0, 10, 0);
-  parts.costText = UiKit::Label(amount, "costText", "", 38, Color::White());
+  parts.costText = UiKit::Label("costText", amount, "", 38, Color::White());
 
   parts.costDiscountHolder = UiKit::Centred("costDiscountHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 164, 56);
   UiKit::Fill(parts.costDiscountHolder, kSale, 28);
   SmallCoin(parts.costDiscountHolder, -56);
   GameObject* oldAmount = UiKit::Centred("oldCost", parts.costDiscountHolder, -4, 0, 52, 56);
-  parts.oldCostText = UiKit::Label(oldAmount, "oldCostText", "", 28, Color(1, 1, 1, 0.75f), false);
+  parts.oldCostText = UiKit::Label("oldCostText", oldAmount, "", 28, Color(1, 1, 1, 0.75f), false);
   UiKit::Fill(UiKit::Centred("strike", oldAmount, 0, 0, 44, 4), Color(1, 1, 1, 0.85f));
   GameObject* newAmount = UiKit::Centred("newCost", parts.costDiscountHolder, 46, 0, 60, 56);
-  parts.newCostText = UiKit::Label(newAmount, "newCostText", "", 38, Color::White());
+  parts.newCostText = UiKit::Label("newCostText", newAmount, "", 38, Color::White());
   parts.costDiscountHolder->SetActive(false);
   return parts;
 }
@@ -90,7 +90,7 @@ GameObject* HintSelectOverlay(GameObject* screen, float top) {
   UiKit::Fill(UiKit::Stretched("shadow", overlay, -2, -8, -2, 4), UiKit::Shadow(), 48);
   GameObject* face = UiKit::Stretched("face", overlay);
   UiKit::Fill(face, UiKit::Amber(), 46);
-  UiKit::Label(face, "hintSelectText", "Tap a cell to reveal its letter", 42, Color::White());
+  UiKit::Label("hintSelectText", face, "Tap a cell to reveal its letter", 42, Color::White());
   overlay->SetActive(false);
   return overlay;
 }

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -60,8 +61,6 @@ constexpr float kTopBarAnimDuration = 0.35f;
 constexpr const char* kMainBackground = "backgrounds/forest.png";
 constexpr const char* kBonusWords = "words/bonus_words.txt";
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
-
 Screen::TransitionInfo Transition(Screen::TransitionInfo::Type type, float duration) {
   Screen::TransitionInfo info;
   info.animate = true;
@@ -98,7 +97,7 @@ void LetterDisc(GameObject* parent, const std::string& letter, float x, float y,
   GameObject* o = UiKit::Centred("letter" + letter, parent, x, y, size, size);
   UiKit::Circle(UiKit::Centred("shadow", o, 0, -size * 0.05f, size, size), UiKit::Shadow());
   UiKit::Circle(UiKit::Stretched("face", o), color);
-  UiKit::Label(o, "letterText", letter, size * 0.52f, text);
+  UiKit::Label("letterText", o, letter, size * 0.52f, text);
 }
 
 // The letters laid round a disc, the first at the top, going clockwise.
@@ -137,7 +136,7 @@ engine::Image* BuildBackground(GameObject* canvas) {
 // A round cream button in a bottom corner of the home screen, holding its icon.
 GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
   GameObject* o = UiKit::BottomCentred(name, screen, x, 90, 150, 150);
-  UiKit::RaiseButton(o, UiKit::Cream(), Hex("#D8CDB4"), 75);
+  UiKit::RaiseButton(o, UiKit::Cream(), UiKit::CreamDark(), 75);
   return o;
 }
 
@@ -146,25 +145,25 @@ void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popup
   GameObject* title = UiKit::TopCentred("title", o, 0, 300, 1000, 170);
   UiKit::Title(title, "WORD WHEEL", 120, Color::White());
   GameObject* tagline = UiKit::TopCentred("tagline", o, 0, 470, 1000, 70);
-  UiKit::Label(tagline, "taglineText", "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
+  UiKit::Label("taglineText", tagline, "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
 
   LetterWheel(o, "wheelPreview", 60, 560, {"W", "O", "R", "D", "S"});
 
   GameObject* play = UiKit::BottomCentred("playButton", o, 0, 430, 660, 192);
   UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96)
       ->onClick.AddPersistent(menu, &SimpleMenuController::OnMainScreenPlayClicked);
-  UiKit::Label(play, "playButtonText", "PLAY", 92, Color::White());
+  UiKit::Label("playButtonText", play, "PLAY", 92, Color::White());
   menu->playButton = play;
 
   GameObject* level = UiKit::BottomCentred("nextLevel", o, 0, 330, 800, 70);
-  menu->nextLevelText = UiKit::Label(level, "nextLevelText", "", 46, UiKit::Cream(), false);
+  menu->nextLevelText = UiKit::Label("nextLevelText", level, "", 46, UiKit::Cream(), false);
 
   GameObject* settings = CornerButton(o, "settingsButton", -400);
   engine::Ref<PopupManager> popupRef(popups);
   OnClick(settings->GetComponent<engine::Button>(), [popupRef] {
     if (PopupManager* m = popupRef.Get()) m->Show("settings");
   });
-  UiKit::Label(settings, "settingsIcon", "\u2699", 92, UiKit::Ink(), false);
+  UiKit::Label("settingsIcon", settings, "\u2699", 92, UiKit::Ink(), false);
 
   // The pack list, for choosing any open level; four small tiles make its icon.
   GameObject* packs = CornerButton(o, "packsButton", 400);
@@ -175,65 +174,85 @@ void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popup
   }
 }
 
+// "3 categories", "1 category".
+std::string CountOf(size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // One row of a pack card: a category name and its progress.
-GameObject* CategoryRow(GameObject* card, const std::string& name, const std::string& label, float y, bool open) {
+GameObject* CategoryRow(GameObject* card, const std::string& name, const Vellum::CategoryInfo& category, float y,
+                        bool open) {
   GameObject* row = UiKit::TopCentred(name, card, 0, y, 900, 104);
   UiKit::Fill(row, open ? Color::White() : Color(1, 1, 1, 0.55f), 30, true);
   GameObject* text = UiKit::Stretched("categoryName", row, 40, 0, 40, 0);
-  UiKit::Label(text, "categoryNameText", label, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
+  UiKit::Label("categoryNameText", text, category.displayName, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
                TextAnchor::MiddleLeft);
-  UiKit::Label(text, "categoryProgressText", open ? "0 / 8  \u203a" : "\u2022 \u2022 \u2022", 44,
+  const std::string progress = "0 / " + std::to_string(category.levelFiles.size()) + "  \u203a";
+  UiKit::Label("categoryProgressText", text, open ? progress : "\u2022 \u2022 \u2022", 44,
                open ? UiKit::AmberDark() : UiKit::InkSoft(), true, TextAnchor::MiddleRight);
   return row;
 }
 
-GameObject* PackCard(GameObject* parent, const std::string& name, Color color, float y, float height,
-                     const std::string& detail) {
-  GameObject* card = UiKit::TopCentred(name, parent, 0, y, 960, height);
+GameObject* PackCard(GameObject* parent, const Vellum::PackInfo& pack, float y, float height) {
+  GameObject* card = UiKit::TopCentred(pack.packName, parent, 0, y, 960, height);
   UiKit::Raise(card, UiKit::Cream(), 44);
   GameObject* header = UiKit::TopCentred("packHeader", card, 0, 0, 960, 150);
-  UiKit::Fill(header, color, 44);
+  UiKit::Fill(header, pack.color, 44);
   // An open card's header meets its rows with a straight edge.
-  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), color);
+  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), pack.color);
   GameObject* headerText = UiKit::Stretched("packName", header, 48, 0, 48, 0);
-  UiKit::Label(headerText, "packNameText", name, 62, Color::White(), true, TextAnchor::MiddleLeft);
-  UiKit::Label(headerText, "packDetailText", detail, 40, Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
+  UiKit::Label("packNameText", headerText, pack.packName, 62, Color::White(), true, TextAnchor::MiddleLeft);
+  UiKit::Label("packDetailText", headerText, CountOf(pack.categoryInfos.size(), "category", "categories"), 40,
+               Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
   return card;
 }
 
-void BuildPackScreen(Screen* screen, ScreenManager* screens) {
+// The catalogue's packs in file order: the first open with its categories, the first of them
+// leading to the level screen, and as many closed ones after it as the page holds.
+void BuildPackScreen(Screen* screen, ScreenManager* screens, const std::vector<Vellum::PackInfo>& packs) {
   GameObject* o = screen->gameObject();
   UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 20, 1000, 110), "Choose a pack", 80, Color::White());
+  if (packs.empty()) return;
 
+  constexpr float kRowsTop = 180, kRowStep = 120, kHeaderHeight = 150, kCardGap = 40;
+  constexpr size_t kClosedPacks = 4;
   const float top = kTopBarHeight + 170;
-  GameObject* forest = PackCard(o, "FOREST", Hex("#3E8E41"), top, 560, "3 categories");
-  GameObject* first = CategoryRow(forest, "categoryButton", "Seedling", 180, true);
-  ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
-  CategoryRow(forest, "categorySapling", "Sapling", 300, false);
-  CategoryRow(forest, "categoryOak", "Oak", 420, false);
+  const Vellum::PackInfo& open = packs.front();
+  const float openHeight = kRowsTop + kRowStep * static_cast<float>(open.categoryInfos.size()) + 20;
+  GameObject* card = PackCard(o, open, top, openHeight);
+  for (size_t i = 0; i < open.categoryInfos.size(); ++i) {
+    const Vellum::CategoryInfo& category = open.categoryInfos[i];
+    const float y = kRowsTop + kRowStep * static_cast<float>(i);
+    if (i > 0) {
+      CategoryRow(card, "category" + category.displayName, category, y, false);
+      continue;
+    }
+    GameObject* first = CategoryRow(card, "categoryButton", category, y, true);
+    ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
+  }
 
-  struct Pack {
-    const char* name;
-    const char* color;
-    const char* detail;
-  };
-  float y = top + 560 + 44;
-  for (Pack p : {Pack{"RIVERINE", "#1E88E5", "2 categories"}, Pack{"CITY", "#F4A300", "3 categories"},
-                 Pack{"DESERT", "#E07A2F", "2 categories"}, Pack{"JUNGLE", "#2BA84A", "3 categories"}}) {
-    PackCard(o, p.name, Hex(p.color), y, 150, p.detail);
-    y += 150 + 40;
+  float y = top + openHeight + 44;
+  for (size_t i = 1; i < packs.size() && i <= kClosedPacks; ++i) {
+    PackCard(o, packs[i], y, kHeaderHeight);
+    y += kHeaderHeight + kCardGap;
   }
 }
 
-void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
+// The first pack's first category: its levels, the first of them open, and its prize.
+void BuildLevelScreen(Screen* screen, SimpleMenuController* menu, const std::vector<Vellum::PackInfo>& packs) {
+  if (packs.empty() || packs.front().categoryInfos.empty()) return;
+  const Vellum::PackInfo& pack = packs.front();
+  const Vellum::CategoryInfo& category = pack.categoryInfos.front();
   GameObject* o = screen->gameObject();
-  GameObject* pack = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
-  UiKit::Label(pack, "packNameText", "FOREST", 44, UiKit::LeafDark(), true);
-  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), "Seedling", 96, Color::White());
+  GameObject* packName = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
+  UiKit::Label("packNameText", packName, pack.packName, 44, UiKit::LeafDark(), true);
+  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), category.displayName, 96,
+               Color::White());
 
   const float tile = 200, gap = 40;
   const float gridTop = kTopBarHeight + 280;
-  for (int i = 0; i < 8; ++i) {
+  const int levels = static_cast<int>(category.levelFiles.size());
+  for (int i = 0; i < levels; ++i) {
     const int col = i % 4, row = i / 4;
     const float x = (col - 1.5f) * (tile + gap);
     const float y = gridTop + row * (tile + gap + 10);
@@ -245,19 +264,23 @@ void BuildLevelScreen(Screen* screen, SimpleMenuController* menu) {
       OnClick(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), [menuRef] {
         if (SimpleMenuController* m = menuRef.Get()) m->PlayLevel(1);
       });
-      UiKit::Label(box, "levelNumberText", "1", 96, Color::White());
+      UiKit::Label("levelNumberText", box, "1", 96, Color::White());
     } else {
       UiKit::Raise(box, Color(1, 1, 1, 0.6f), 48, 8);
-      UiKit::Label(box, "levelNumberText", std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
+      UiKit::Label("levelNumberText", box, std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
     }
   }
 
-  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridTop + 2 * (tile + gap + 10) + 30, 620, 96);
+  const float gridBottom = gridTop + static_cast<float>((levels + 3) / 4) * (tile + gap + 10);
+  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridBottom + 30, 620, 96);
   UiKit::Raise(progress, UiKit::Cream(), 48, 8);
-  UiKit::Label(progress, "categoryProgressText", "0 of 8 solved", 46, UiKit::Ink(), true);
+  UiKit::Label("categoryProgressText", progress, "0 of " + std::to_string(levels) + " solved", 46, UiKit::Ink(),
+               true);
 
-  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridTop + 2 * (tile + gap + 10) + 170, 900, 70);
-  UiKit::Label(prize, "categoryPrizeText", "Finish the category for a 50 coin prize", 42, UiKit::Cream(), false);
+  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridBottom + 170, 900, 70);
+  UiKit::Label("categoryPrizeText", prize,
+               "Finish the category for a " + std::to_string(category.coinsAwarded) + " coin prize",
+               42, UiKit::Cream(), false);
 }
 
 void BuildTopBar(GameObject* canvas) {
@@ -272,8 +295,8 @@ void BuildTopBar(GameObject* canvas) {
   UiKit::Rt(back)->SetAnchoredPosition({44, 0});
   UiKit::Rt(back)->SetSizeDelta({130, 130});
   back->AddComponent<engine::CanvasGroup>();
-  UiKit::RaiseButton(back, UiKit::Cream(), Hex("#D8CDB4"), 65);
-  UiKit::Label(back, "backIcon", "\u25c0", 54, UiKit::LeafDark());
+  UiKit::RaiseButton(back, UiKit::Cream(), UiKit::CreamDark(), 65);
+  UiKit::Label("backIcon", back, "\u25c0", 54, UiKit::LeafDark());
   back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
 
   // The balance the game keeps up to date, with the coin flight that rewards play into it.
@@ -320,8 +343,9 @@ Managers BuildManagers() {
 
 // The game controller's scene values: the catalogue, the dictionary, the game screen's boards,
 // wheel, strip and badge, and the hint buttons with their prices.
-void SetUpGameController(Vellum::GameController* game, const GameScreenParts& parts) {
-  game->packInfos = Vellum::CatalogueLoader::Load(engine::TextAssets::Root());
+void SetUpGameController(Vellum::GameController* game, const GameScreenParts& parts,
+                        std::vector<Vellum::PackInfo> packs) {
+  game->packInfos = std::move(packs);
   game->wordFile = kBonusWords;
   game->wordBoardGrid = parts.wordBoardGrid;
   game->wordBoardList = parts.wordBoardList;
@@ -353,6 +377,9 @@ void SetUpGameController(Vellum::GameController* game, const GameScreenParts& pa
 
 void BuildMainGridScene(engine::Scene&) {
   Managers m = BuildManagers();
+  engine::Result<std::vector<Vellum::PackInfo>> packs = Vellum::CatalogueLoader::Load(engine::TextAssets::Root());
+  if (!packs) engine::Log::Error("[CatalogueLoader] " + packs.Error() + "; there are no levels to play.");
+  const std::vector<Vellum::PackInfo> catalogue = std::move(packs).ValueOr({});
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
   m.menu->backgroundImage = BuildBackground(canvas);
@@ -369,10 +396,10 @@ void BuildMainGridScene(engine::Scene&) {
   for (Screen* s : {pack, level, game}) s->gameObject()->SetActive(false);
 
   BuildMainScreen(main, m.screens, m.popups, m.menu);
-  BuildPackScreen(pack, m.screens);
-  BuildLevelScreen(level, m.menu);
+  BuildPackScreen(pack, m.screens, catalogue);
+  BuildLevelScreen(level, m.menu, catalogue);
   GameScreenParts parts = BuildGameScreenContent(game->gameObject(), kTopBarHeight);
-  SetUpGameController(m.game, parts);
+  SetUpGameController(m.game, parts, catalogue);
   m.menu->gameLevelTitle = parts.levelTitle;
   m.menu->hintSelectIcon = parts.hintSelectIcon;
   m.menu->hintSelectIconNormalColor = UiKit::Cream();

@@ -29,9 +29,6 @@ constexpr float kPanelRadius = 56;
 const Color kBackdrop(0.02f, 0.08f, 0.04f, 0.62f);
 const Color kCloseRed = Color::FromBytes(229, 83, 61);
 const Color kCloseRedDark = Color::FromBytes(178, 58, 39);
-const Color kCoinRim = Color::FromBytes(214, 140, 18);
-const Color kCoinFace = Color::FromBytes(255, 203, 60);
-const Color kCoinMark = Color::FromBytes(222, 150, 24);
 const Color kTile = Color::FromBytes(246, 238, 218);
 const Color kBadge = Color::FromBytes(124, 92, 240);
 
@@ -67,7 +64,7 @@ GameObject* Panel(Popup* popup, float height, float y, Color header, const std::
   UiKit::Fill(band, header, kPanelRadius);
   // The band meets the cream body with a straight edge.
   UiKit::Fill(UiKit::BottomCentred("headerFoot", band, 0, 0, kPanelWidth, kPanelRadius), header);
-  UiKit::Label(UiKit::Stretched("title", band, 0, 0, 0, titleInset), "titleText", title, 76, Color::White());
+  UiKit::Label("titleText", UiKit::Stretched("title", band, 0, 0, 0, titleInset), title, 76, Color::White());
   return container;
 }
 
@@ -78,7 +75,7 @@ engine::Button* CornerCloseButton(GameObject* container) {
   UiKit::Rt(close)->SetAnchoredPosition({-30, -30});
   UiKit::Rt(close)->SetSizeDelta({130, 130});
   engine::Button* button = UiKit::RaiseButton(close, kCloseRed, kCloseRedDark, 65);
-  UiKit::Label(close, "closeIcon", "\u2715", 64, Color::White());
+  UiKit::Label("closeIcon", close, "\u2715", 64, Color::White());
   return button;
 }
 
@@ -87,19 +84,9 @@ engine::Button* ActionButton(GameObject* container, const std::string& name, con
                              engine::TextGraphic** text = nullptr) {
   GameObject* box = UiKit::BottomCentred(name, container, 0, 64, 620, 150);
   engine::Button* button = UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 75);
-  engine::TextGraphic* t = UiKit::Label(box, name + "Text", label, 62, Color::White());
+  engine::TextGraphic* t = UiKit::Label(name + "Text", box, label, 62, Color::White());
   if (text) *text = t;
   return button;
-}
-
-// A gold coin filling o: rim, face and an embossed star.
-void Coin(GameObject* o) {
-  UiKit::Circle(o, kCoinRim);
-  GameObject* face = UiKit::Stretched("face", o);
-  UiKit::Rt(face)->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
-  UiKit::Circle(face, kCoinFace);
-  const float size = UiKit::Rt(o)->sizeDelta().y;
-  UiKit::Label(face, "mark", "\u2605", size * 0.5f, kCoinMark);
 }
 
 Popup* CloseOnClick(Popup* popup, engine::Button* button) {
@@ -117,9 +104,9 @@ engine::TextGraphic* RewardTile(GameObject* row, const std::string& name, float 
   UiKit::Fill(tile, kTile, 40);
   *icon = UiKit::TopCentred(name + "Icon", tile, 0, 26, 96, 96);
   GameObject* amount = UiKit::TopCentred("amount", tile, 0, 124, 320, 76);
-  engine::TextGraphic* text = UiKit::Label(amount, name + "Text", "+0", 64, UiKit::Ink());
+  engine::TextGraphic* text = UiKit::Label(name + "Text", amount, "+0", 64, UiKit::Ink());
   GameObject* label = UiKit::TopCentred("caption", tile, 0, 196, 320, 40);
-  UiKit::Label(label, "captionText", caption, 32, UiKit::InkSoft());
+  UiKit::Label("captionText", label, caption, 32, UiKit::InkSoft());
   return text;
 }
 
@@ -137,7 +124,7 @@ Popup* BuildSettingsPopup(GameObject* parent) {
   float y = 230;
   for (Row r : {Row{"musicToggle", "Music", true}, Row{"soundToggle", "Sound effects", true}}) {
     GameObject* row = UiKit::TopCentred(std::string(r.name) + "Row", container, 0, y, 760, 120);
-    UiKit::Label(row, "labelText", r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
+    UiKit::Label("labelText", row, r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
     GameObject* toggle = engine::CreateUIObject(r.name, row);
     UiKit::Rt(toggle)->SetAnchors({1, 0.5f}, {1, 0.5f});
     UiKit::Rt(toggle)->SetPivot({1, 0.5f});
@@ -150,9 +137,9 @@ Popup* BuildSettingsPopup(GameObject* parent) {
 
   GameObject* privacy = UiKit::TopCentred("privacyPolicyButton", container, 0, 560, 620, 130);
   UiKit::RaiseButton(privacy, UiKit::Amber(), UiKit::AmberDark(), 65);
-  UiKit::Label(privacy, "labelText", "Privacy policy", 54, Color::White());
+  UiKit::Label("labelText", privacy, "Privacy policy", 54, Color::White());
   GameObject* version = UiKit::BottomCentred("version", container, 0, 40, 600, 60);
-  UiKit::Label(version, "versionText", "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
+  UiKit::Label("versionText", version, "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
 
   CloseOnClick(popup, CornerCloseButton(container));
   popup->gameObject()->SetActive(false);  // popups wait closed until they are opened
@@ -165,14 +152,14 @@ Popup* BuildNotEnoughCoinsPopup(GameObject* parent) {
 
   // Three coins in a little heap, the middle one in front.
   GameObject* heap = UiKit::TopCentred("coins", container, 0, 210, 300, 170);
-  for (float x : {-70.0f, 70.0f}) Coin(UiKit::Centred("coin", heap, x, -12, 120, 120));
-  Coin(UiKit::Centred("coin", heap, 0, 12, 140, 140));
+  for (float x : {-70.0f, 70.0f}) UiKit::Coin(UiKit::Centred("coin", heap, x, -12, 120, 120));
+  UiKit::Coin(UiKit::Centred("coin", heap, 0, 12, 140, 140));
 
   GameObject* message = UiKit::TopCentred("message", container, 0, 400, 740, 70);
-  UiKit::Label(message, "messageText", "Not enough coins for this hint", 48, UiKit::Ink());
+  UiKit::Label("messageText", message, "Not enough coins for this hint", 48, UiKit::Ink());
   GameObject* advice = UiKit::TopCentred("advice", container, 0, 474, 700, 110);
   engine::TextGraphic* adviceText =
-      UiKit::Label(advice, "adviceText", "Find bonus words and finish categories to earn more.", 40, UiKit::InkSoft(),
+      UiKit::Label("adviceText", advice, "Find bonus words and finish categories to earn more.", 40, UiKit::InkSoft(),
                    false, TextAnchor::UpperCenter);
   adviceText->wrap = true;
   adviceText->lineSpacing = 1.1f;
@@ -194,16 +181,16 @@ SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   };
   for (Star s : {Star{-190, -16, 150}, Star{190, -16, 150}, Star{0, 20, 200}}) {
     GameObject* star = UiKit::TopCentred("star", container, s.x, -s.size / 2 + s.y, s.size, s.size);
-    UiKit::Label(UiKit::Stretched("starShadow", star, 0, -10, 0, 10), "shadowText", "\u2605", s.size,
-                 UiKit::Shadow());
-    UiKit::Label(UiKit::Stretched("starRim", star), "rimText", "\u2605", s.size, kCoinRim);
-    UiKit::Label(UiKit::Stretched("starFace", star, 10, 12, 10, 8), "faceText", "\u2605", s.size * 0.8f, kCoinFace);
+    UiKit::Label("shadowText", UiKit::Stretched("starShadow", star, 0, -10, 0, 10), "\u2605", s.size, UiKit::Shadow());
+    UiKit::Label("rimText", UiKit::Stretched("starRim", star), "\u2605", s.size, UiKit::CoinRim());
+    UiKit::Label("faceText", UiKit::Stretched("starFace", star, 10, 12, 10, 8), "\u2605", s.size * 0.8f,
+                 UiKit::CoinFace());
   }
 
   GameObject* level = UiKit::TopCentred("level", container, 0, 262, 800, 84);
-  popup->levelText = UiKit::Label(level, "levelText", "", 68, UiKit::Ink());
+  popup->levelText = UiKit::Label("levelText", level, "", 68, UiKit::Ink());
   GameObject* category = UiKit::TopCentred("category", container, 0, 342, 800, 56);
-  popup->categoryText = UiKit::Label(category, "categoryText", "", 42, UiKit::InkSoft(), false);
+  popup->categoryText = UiKit::Label("categoryText", category, "", 42, UiKit::InkSoft(), false);
 
   GameObject* rewards = UiKit::TopCentred("rewards", container, 0, 430, 760, 250);
   popup->rewards = rewards;
@@ -212,21 +199,21 @@ SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   popup->pointsText = RewardTile(rewards, "points", -190, "POINTS", &pointsIcon);
   popup->coinsText = RewardTile(rewards, "coins", 190, "COINS", &coinsIcon);
   UiKit::Circle(pointsIcon, kBadge);
-  UiKit::Label(pointsIcon, "starText", "\u2605", 60, Color::White());
-  Coin(coinsIcon);
+  UiKit::Label("starText", pointsIcon, "\u2605", 60, Color::White());
+  UiKit::Coin(coinsIcon);
   popup->coinIcon = UiKit::Rt(coinsIcon);
 
   GameObject* note = UiKit::TopCentred("replayNote", container, 0, 470, 760, 170);
   UiKit::Fill(note, kTile, 40);
-  engine::TextGraphic* noteText = UiKit::Label(note, "replayNoteText", "Solved again! Rewards are paid on the first solve.",
-                                               42, UiKit::InkSoft(), false);
+  engine::TextGraphic* noteText = UiKit::Label(
+      "replayNoteText", note, "Solved again! Rewards are paid on the first solve.", 42, UiKit::InkSoft(), false);
   noteText->wrap = true;
   UiKit::Rt(noteText->gameObject())->Stretch(40, 0, 40, 0);
   note->SetActive(false);
   popup->replayNote = note;
 
   GameObject* extra = UiKit::TopCentred("extraWords", container, 0, 696, 760, 60);
-  popup->extraWordsText = UiKit::Label(extra, "extraWordsText", "", 44, kBadge);
+  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 44, kBadge);
 
   engine::TextGraphic* nextText = nullptr;
   engine::Button* next = ActionButton(container, "nextLevelButton", "NEXT LEVEL", &nextText);

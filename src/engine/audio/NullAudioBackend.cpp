@@ -81,10 +81,9 @@ std::shared_ptr<AudioClipData> ReadOggVorbis(const std::string& bytes, std::stri
 }  // namespace
 
 std::shared_ptr<AudioClipData> NullAudioBackend::Load(const std::string& path, std::string* error) {
-  std::string reason;
-  std::optional<std::string> bytes = Files::ReadAll(path, &reason);
+  Result<std::string> bytes = Files::ReadAll(path);
   if (!bytes) {
-    if (error) *error = reason;
+    if (error) *error = bytes.Error();
     return nullptr;
   }
   if (bytes->size() >= 12 && bytes->compare(0, 4, "RIFF") == 0 && bytes->compare(8, 4, "WAVE") == 0)

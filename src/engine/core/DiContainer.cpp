@@ -14,6 +14,9 @@ void DiContainer::InjectScene() {
       c->Inject(*this);
     } catch (const std::exception& e) {
       Log::Exception("Injecting into " + c->name() + " threw: " + e.what());
+    } catch (...) {
+      // One component's failed injection must not leave the rest of the scene uninjected.
+      Log::Exception("Injecting into " + c->name() + " threw an unknown exception");
     }
   }
 }

@@ -87,6 +87,9 @@ void Engine::RunHooks(FramePhase phase) {
       hook->fn();
     } catch (const std::exception& e) {
       Log::Exception(std::string("Frame hook threw: ") + e.what());
+    } catch (...) {
+      // A hook runs inside the frame; nothing it throws may end the frame loop.
+      Log::Exception("Frame hook threw an unknown exception");
     }
   }
 }
@@ -383,6 +386,9 @@ void Engine::LoadSceneNow(const std::string& name) {
     it->second(*scene);
   } catch (const std::exception& e) {
     Log::Exception("Building scene '" + name + "' threw: " + e.what());
+  } catch (...) {
+    // The load runs at the end of a frame: the half-built scene is kept and the loop goes on.
+    Log::Exception("Building scene '" + name + "' threw an unknown exception");
   }
   building_ = outer;
   InjectScene(*scene);
@@ -444,6 +450,8 @@ GameObject* Engine::LoadResource(const std::string& path) {
     it->second(*root);
   } catch (const std::exception& e) {
     Log::Exception("Building resource '" + path + "' threw: " + e.what());
+  } catch (...) {
+    Log::Exception("Building resource '" + path + "' threw an unknown exception");
   }
   building_ = outer;
   loadedResources_[path] = root;

@@ -14,10 +14,6 @@
 namespace engine {
 namespace {
 
-void SetError(std::string* error, std::string text) {
-  if (error != nullptr) *error = std::move(text);
-}
-
 std::string Reason(int code) { return std::strerror(code); }
 
 // WriteAtomic's temporary names: the target's name, this suffix, then mkstemp's six characters.
@@ -70,23 +66,19 @@ bool WriteFully(int fd, std::string_view content, int* code) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
+Result<std::string> Files::ReadAll(const std::string& path) {
   // Non-blocking open, so a named pipe at the path is refused below instead of hanging the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    SetError(error, Reason(errno));
-    return std::nullopt;
-  }
+  if (fd < 0) return Failure(Reason(errno));
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    SetError(error, Reason(errno));
+    const int code = errno;
     ::close(fd);
-    return std::nullopt;
+    return Failure(Reason(code));
   }
   if (!S_ISREG(info.st_mode)) {
-    SetError(error, S_ISDIR(info.st_mode) ? "is a folder, not a file" : "not a regular file");
     ::close(fd);
-    return std::nullopt;
+    return Failure(S_ISDIR(info.st_mode) ? "is a folder, not a file" : "not a regular file");
   }
   std::string content;
   content.reserve(static_cast<size_t>(info.st_size));
@@ -95,9 +87,9 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::string* 
     ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      SetError(error, Reason(errno));
+      const int code = errno;
       ::close(fd);
-      return std::nullopt;
+      return Failure(Reason(code));
     }
     if (got == 0) break;
     content.append(buffer.data(), static_cast<size_t>(got));
@@ -106,7 +98,7 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::string* 
   return content;
 }
 
-bool Files::WriteAtomic(const std::string& path, std::string_view content, std::string* error) {
+Result<void> Files::WriteAtomic(const std::string& path, std::string_view content) {
   std::string tempName = path;
   tempName += kTempSuffix;
   tempName.append(kTempRandomLength, 'X');
@@ -114,14 +106,12 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content, std::
   temp.push_back('\0');
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    SetError(error, "cannot create a temporary file beside it: " + Reason(errno));
-    return false;
+    return Failure("cannot create a temporary file beside it: " + Reason(errno));
   }
-  auto fail = [&](const std::string& what, int code) {
+  auto fail = [&](const std::string& what, int code) -> Result<void> {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.data());
-    SetError(error, what + ": " + Reason(code));
-    return false;
+    return Failure(what + ": " + Reason(code));
   };
 
   // mkstemp makes the file private; keep the mode of the file being replaced, else the usual one.
@@ -138,7 +128,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content, std::
   if (closed != 0) return fail("cannot close", errno);
   if (::rename(temp.data(), path.c_str()) != 0) return fail("cannot replace", errno);
   SyncFolder(ParentOf(path));
-  return true;
+  return {};
 }
 
 std::vector<std::string> Files::RemoveLeftoverTemporaryFiles(const std::string& folder,
@@ -173,19 +163,17 @@ bool Files::Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool Files::Delete(const std::string& path, std::string* error) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  SetError(error, Reason(errno));
-  return false;
+Result<void> Files::Delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
+  return Failure(Reason(errno));
 }
 
-bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
-  SetError(error, Reason(errno));
-  return false;
+Result<void> Files::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return {};
+  return Failure(Reason(errno));
 }
 
-std::string Files::KeepAside(const std::string& path, std::string* error) {
+Result<std::string> Files::KeepAside(const std::string& path) {
   // Bounded so a folder full of old copies cannot make this spin.
   constexpr int kMaxTries = 1000;
   for (int i = 0; i < kMaxTries; ++i) {
@@ -196,21 +184,17 @@ std::string Files::KeepAside(const std::string& path, std::string* error) {
       return candidate;
     }
     if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) {
-      SetError(error, Reason(errno));
-      return {};
-    }
+    if (errno != EINVAL && errno != ENOSYS) return Failure(Reason(errno));
     // The file system has no no-replace rename; the free-name check above has to do.
-    if (!Rename(path, candidate, error)) return {};
+    if (Result<void> renamed = Rename(path, candidate); !renamed) return Failure(renamed.Error());
     return candidate;
   }
-  SetError(error, "no free name to keep it aside");
-  return {};
+  return Failure("no free name to keep it aside");
 }
 
-std::string Files::KeepCopy(const std::string& path, std::string* error) {
-  std::optional<std::string> content = ReadAll(path, error);
-  if (!content) return {};
+Result<std::string> Files::KeepCopy(const std::string& path) {
+  Result<std::string> content = ReadAll(path);
+  if (!content) return Failure(content.Error());
   constexpr int kMaxTries = 1000;
   for (int i = 0; i < kMaxTries; ++i) {
     std::string candidate = path + ".bad" + (i == 0 ? std::string() : std::to_string(i));
@@ -218,8 +202,7 @@ std::string Files::KeepCopy(const std::string& path, std::string* error) {
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      SetError(error, Reason(errno));
-      return {};
+      return Failure(Reason(errno));
     }
     int code = 0;
     bool written = WriteFully(fd, *content, &code);
@@ -233,13 +216,11 @@ std::string Files::KeepCopy(const std::string& path, std::string* error) {
     }
     if (!written) {
       ::unlink(candidate.c_str());
-      SetError(error, "cannot write " + candidate + ": " + Reason(code));
-      return {};
+      return Failure("cannot write " + candidate + ": " + Reason(code));
     }
     return candidate;
   }
-  SetError(error, "no free name to keep a copy");
-  return {};
+  return Failure("no free name to keep a copy");
 }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/io/Text.h"
 
 namespace engine {
@@ -104,34 +104,24 @@ size_t FirstTooDeep(std::string_view text, size_t maxDepth) {
 
 }  // namespace
 
-JsonNode JsonNode::Parse(std::string_view text, std::string_view fileName, std::string* error) {
-  std::string message;
+Result<JsonNode> JsonNode::Parse(std::string_view text, std::string_view fileName) {
   if (size_t deep = FirstTooDeep(text, MaxDepth); deep != std::string_view::npos) {
-    message = std::string(fileName) + ": invalid JSON at " + PositionText(text, deep) + ": nested deeper than " +
-              std::to_string(MaxDepth) + " levels";
-    if (error != nullptr) *error = message;
-    else Log::Error(message);
-    return JsonNode();
+    return Failure(std::string(fileName) + ": invalid JSON at " + PositionText(text, deep) + ": nested deeper than " +
+                   std::to_string(MaxDepth) + " levels");
   }
   try {
     auto document = std::make_shared<const Json>(Json::parse(text.begin(), text.end()));
-    if (error != nullptr) error->clear();
     const Json* root = document.get();
     return JsonNode(std::move(document), root);
   } catch (const nlohmann::json::parse_error& e) {
     // The reported byte is 1-based and points at the character that broke the parse.
     size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-    message = std::string(fileName) + ": invalid JSON at " + PositionText(text, offset) + ": " +
-              ErrorDetail(e.what());
+    return Failure(std::string(fileName) + ": invalid JSON at " + PositionText(text, offset) + ": " +
+                   ErrorDetail(e.what()));
   } catch (const std::exception& e) {
-    message = std::string(fileName) + ": cannot parse JSON: " + e.what();
+    // The library throws only its own exceptions and bad_alloc, all of them std::exception.
+    return Failure(std::string(fileName) + ": cannot parse JSON: " + e.what());
   }
-  if (error != nullptr) {
-    *error = message;
-  } else {
-    Log::Error(message);
-  }
-  return JsonNode();
 }
 
 bool JsonNode::HasMember(std::string_view key) const {
@@ -143,6 +133,7 @@ bool JsonNode::IsObject() const { return value_ != nullptr && value_->is_object(
 bool JsonNode::IsArray() const { return value_ != nullptr && value_->is_array(); }
 bool JsonNode::IsString() const { return value_ != nullptr && value_->is_string(); }
 bool JsonNode::IsNumber() const { return value_ != nullptr && value_->is_number(); }
+bool JsonNode::IsInteger() const { return value_ != nullptr && value_->is_number_integer(); }
 bool JsonNode::IsBool() const { return value_ != nullptr && value_->is_boolean(); }
 
 JsonNode JsonNode::operator[](std::string_view key) const {

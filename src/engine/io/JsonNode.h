@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -35,12 +37,10 @@ class JsonNode {
   // document (only a damaged or hostile one) would make whoever walks the tree recurse without bound.
   static constexpr size_t MaxDepth = 512;
 
-  // Parses a whole document, keeping object members in document order. On a syntax error, or a
-  // document nested deeper than MaxDepth, returns a null node and sets *error to a line naming
-  // fileName, the line, column and byte offset; on success clears *error. With no error pointer,
-  // the error is logged instead. Never throws.
-  static JsonNode Parse(std::string_view text, std::string_view fileName,
-                        std::string* error = nullptr);
+  // Parses a whole document, keeping object members in document order. A syntax error, or a
+  // document nested deeper than MaxDepth, fails with a line naming fileName, the line, column and
+  // byte offset. A document of JSON null is a null node. Never throws and never logs.
+  static Result<JsonNode> Parse(std::string_view text, std::string_view fileName);
 
   bool HasMember(std::string_view key) const;
   bool IsNull() const;  // also true for absent nodes
@@ -48,6 +48,7 @@ class JsonNode {
   bool IsArray() const;
   bool IsString() const;
   bool IsNumber() const;
+  bool IsInteger() const;  // a number written without fraction or exponent
   bool IsBool() const;
 
   JsonNode operator[](std::string_view key) const;  // absent or not an object: null node

@@ -1,18 +1,18 @@
 // Preferences store: a JSON object of ints and strings, read lazily, replaced atomically on change.
 #include "engine/io/Preferences.h"
 
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
+#include "engine/io/JsonDocumentFile.h"
 #include "engine/io/Text.h"
 
 namespace engine {
@@ -25,9 +25,8 @@ struct Store {
   bool loaded = false;
   std::string folder;  // the data folder the values were loaded from
   std::map<std::string, Value> values;
-  // Set when an existing file could neither be read nor moved aside: it must not be replaced.
-  bool writeBlocked = false;
-  bool lastWriteFailed = false;
+  // The file in that folder; made on the first load.
+  std::optional<JsonDocumentFile> file;
 };
 
 Store& TheStore() {
@@ -38,101 +37,39 @@ Store& TheStore() {
 // Lines are logged after the lock is released, so a log listener may use the store.
 using Pending = std::vector<std::string>;
 
-void AppendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          out += escape;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
+// One member a line, keys in order, so a person can read and diff the file.
 std::string ToJson(const std::map<std::string, Value>& values) {
-  std::string out = "{";
-  bool first = true;
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
   for (const auto& [key, value] : values) {
-    if (!first) out += ',';
-    first = false;
-    out += '\n';
-    AppendQuoted(out, key);
-    out += ':';
     if (const int* number = std::get_if<int>(&value)) {
-      out += std::to_string(*number);
+      document[key] = *number;
     } else {
-      AppendQuoted(out, std::get<std::string>(value));
+      document[key] = std::get<std::string>(value);
     }
   }
-  out += "\n}\n";
-  return out;
+  // Keys and values are made valid UTF-8 as they are stored; replacing (not throwing) on anything
+  // else keeps a write from ever failing half-built.
+  return document.dump(0, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-// Reads the members of a preferences document; false when it is not an object of ints and strings.
-bool ReadValues(const nlohmann::json& document, std::map<std::string, Value>& values,
-                std::string& reason) {
-  if (!document.is_object()) {
-    reason = "not a JSON object";
-    return false;
-  }
-  for (const auto& [key, member] : document.items()) {
-    if (member.is_string()) {
-      values[key] = member.get<std::string>();
-    } else if (member.is_number_unsigned() &&
-               member.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-      values[key] = static_cast<int>(member.get<uint64_t>());
-    } else if (member.is_number_integer() && !member.is_number_unsigned() &&
-               member.get<int64_t>() >= std::numeric_limits<int>::min() &&
-               member.get<int64_t>() <= std::numeric_limits<int>::max()) {
-      values[key] = static_cast<int>(member.get<int64_t>());
+// Reads the members of a preferences document; the reason it is not an object of ints and
+// strings, or "" when it is.
+std::string ReadValues(const JsonNode& document, std::map<std::string, Value>& values) {
+  if (!document.IsObject()) return "not a JSON object";
+  for (const std::string& key : document.Keys()) {
+    const JsonNode member = document[key];
+    const int64_t number = member.AsLong();
+    if (member.IsString()) {
+      values[key] = member.AsString();
+    } else if (member.IsInteger() && number >= std::numeric_limits<int>::min() &&
+               number <= std::numeric_limits<int>::max()) {
+      values[key] = static_cast<int>(number);
     } else {
       // Anything else was not written by this store; dropping it on the next write would lose it.
-      reason = "member \"" + key + "\" is neither a 32-bit integer nor a string";
-      return false;
+      return "member " + Text::Quote(key) + " is neither a 32-bit integer nor a string";
     }
   }
-  return true;
-}
-
-void SetAside(Store& store, const std::string& path, const std::string& reason, Pending& log) {
-  std::string moveError;
-  std::string aside = Files::KeepAside(path, &moveError);
-  if (!aside.empty()) {
-    log.push_back("Preferences file " + path + " is unreadable (" + reason + "); kept it as " +
-                  aside + " and started with empty preferences");
-  } else {
-    store.writeBlocked = true;
-    log.push_back("Preferences file " + path + " is unreadable (" + reason +
-                  ") and could not be moved aside (" + moveError +
-                  "); using empty preferences and leaving the file untouched");
-  }
+  return {};
 }
 
 void Load(Store& store, const std::string& folder, Pending& log) {
@@ -140,41 +77,25 @@ void Load(Store& store, const std::string& folder, Pending& log) {
   store.loaded = true;
   store.folder = folder;
   store.values.clear();
-  store.writeBlocked = false;
-  store.lastWriteFailed = false;
+  store.file.emplace(folder + "/prefs.json");
 
-  std::string path = folder + "/prefs.json";
-  if (!Files::Exists(path)) return;
-  std::string error;
-  auto text = Files::ReadAll(path, &error);
-  if (!text) {
-    SetAside(store, path, error, log);
-    return;
-  }
-  nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   std::map<std::string, Value> values;
-  std::string reason = "not valid JSON";
-  if (document.is_discarded() || !ReadValues(document, values, reason)) {
-    SetAside(store, path, reason, log);
+  Result<JsonNode> document = store.file->Read([&](const JsonNode& d) { return ReadValues(d, values); });
+  if (!document) {
+    log.push_back("Preferences file " + document.Error() +
+                  (store.file->WritesHeldBack() ? "; using empty preferences and leaving the file untouched"
+                                                : "; started with empty preferences"));
     return;
   }
   store.values = std::move(values);
 }
 
 void Write(Store& store, Pending& log) {
-  if (store.writeBlocked) {
-    store.lastWriteFailed = true;
-    return;
-  }
-  std::string path = store.folder + "/prefs.json";
-  std::string error;
-  if (Files::WriteAtomic(path, ToJson(store.values), &error)) {
-    store.lastWriteFailed = false;
-    return;
-  }
-  // One line per run of failures, not one per change.
-  if (!store.lastWriteFailed) log.push_back("Cannot write preferences file " + path + ": " + error);
-  store.lastWriteFailed = true;
+  const bool wasFailing = store.file->LastWriteFailed();
+  Result<void> written = store.file->Write(ToJson(store.values));
+  // One line per run of failures, not one per change; a file held back was reported when read.
+  if (!written && !wasFailing && !store.file->WritesHeldBack())
+    log.push_back("Cannot write preferences file " + written.Error());
 }
 
 // Keys are sanitised like values: one ill-formed key would make the whole file unparsable.
@@ -267,7 +188,7 @@ std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
 bool Preferences::LastWriteFailed() {
   Store& store = TheStore();
   std::lock_guard<std::mutex> lock(store.mutex);
-  return store.lastWriteFailed;
+  return store.file && store.file->LastWriteFailed();
 }
 
 }  // namespace engine

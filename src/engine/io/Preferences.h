@@ -7,9 +7,10 @@
 namespace engine {
 
 // Loaded on first use from the current data folder, and again whenever DataFolder::Path() changes.
-// Each change replaces the file atomically at once. A file that cannot be parsed is renamed aside
-// (Files::KeepAside) with one error line, and the store starts empty; if it cannot be moved aside,
-// changes stay in memory only so the unreadable file is never overwritten.
+// Each change replaces the file atomically at once, one member a line with the keys in order. A
+// file that cannot be parsed, or holds anything but ints and strings, is kept aside
+// (JsonDocumentFile) with one error line, and the store starts empty; if it cannot be moved
+// aside, changes stay in memory only so the unreadable file is never overwritten.
 // A key holds either an int or a text; reading it as the other kind gives the default.
 // Meant for the main thread; calls are guarded by a lock all the same.
 class Preferences {

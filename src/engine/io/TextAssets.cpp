@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -59,16 +60,14 @@ std::string TextAssets::PathOf(std::string_view relativePath) {
   return path;
 }
 
-std::optional<std::string> TextAssets::Read(const std::string& relativePath) {
+Result<std::string> TextAssets::Read(const std::string& relativePath) {
   if (!IsSafeRelativePath(relativePath)) {
-    Log::Error("Refusing asset path \"" + relativePath + "\" under " + Root() +
-               ": it must be relative and stay inside the assets folder");
-    return std::nullopt;
+    return Failure("Refusing asset path " + Text::Quote(relativePath) + " under " + Root() +
+                   ": it must be relative and stay inside the assets folder");
   }
   std::string path = PathOf(relativePath);
-  std::string error;
-  auto text = Files::ReadAll(path, &error);
-  if (!text) Log::Error("Cannot read asset " + path + ": " + error);
+  Result<std::string> text = Files::ReadAll(path);
+  if (!text) return Failure("Cannot read asset " + path + ": " + text.Error());
   return text;
 }
 

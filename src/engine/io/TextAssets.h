@@ -2,9 +2,10 @@
 // relative to its root.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -23,8 +24,9 @@ class TextAssets {
   static std::string PathOf(std::string_view relativePath);
 
   // The asset's whole text. A missing or unreadable file, or a path that would leave the root,
-  // gives one error line naming the full path and nullopt. Safe to call from a worker thread.
-  static std::optional<std::string> Read(const std::string& relativePath);
+  // fails with a line naming the full path and the reason, for the caller to log with what it
+  // does instead. Safe to call from a worker thread.
+  static Result<std::string> Read(const std::string& relativePath);
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
 #include "framework/Utilities/JsonWriter.h"
 #include "framework/Utilities/Utilities.h"
 
@@ -55,15 +54,16 @@ bool& LastWriteFailedFlag() {
 
 bool SaveManager::LastWriteFailed() { return LastWriteFailedFlag(); }
 
-std::string SaveManager::KeepDamagedCopy(std::string* error) {
-  if (!damagedCopy_.empty()) return damagedCopy_;
-  std::string reason;
-  damagedCopy_ = engine::Files::KeepCopy(SaveFilePath(), &reason);
-  if (damagedCopy_.empty()) {
-    writeBlocked_ = true;
-    if (error != nullptr) *error = reason;
-  }
-  return damagedCopy_;
+engine::Result<std::string> SaveManager::KeepDamagedCopy() { return File().KeepDamagedCopy(); }
+
+std::string SaveManager::DamagedCopyOutcome(const engine::Result<std::string>& copy) {
+  return copy ? "kept a copy as " + *copy : copy.Error() + ", so the save file is not written this run";
+}
+
+engine::JsonDocumentFile& SaveManager::File() {
+  // The data folder can change between runs in one process (tests), not within a manager's life.
+  if (!file_) file_.emplace(SaveFilePath());
+  return *file_;
 }
 
 std::string SaveManager::SaveFilePath() { return engine::DataFolder::Path() + "/save.json"; }
@@ -95,46 +95,25 @@ std::optional<engine::JsonNode> SaveManager::LoadSave(ISaveable* saveable) {
 
 std::optional<engine::JsonNode> SaveManager::LoadSave(const std::string& saveId) {
   // A damaged file that could not be moved aside is not read again: once is enough to report it.
-  if (!loadedSave && (writeBlocked_ || !ReadDocument())) return std::nullopt;
+  if (!loadedSave && (File().WritesHeldBack() || !ReadDocument())) return std::nullopt;
   if (!loadedSave->HasMember(saveId)) return std::nullopt;
   return (*loadedSave)[saveId];
 }
 
 bool SaveManager::ReadDocument() {
-  const std::string path = SaveFilePath();
-  if (!engine::Files::Exists(path)) return false;
-  std::string error;
-  std::optional<std::string> text = engine::Files::ReadAll(path, &error);
-  if (!text) {
-    KeepDamagedFileAside(path, path + ": cannot be read: " + error);
+  engine::Result<engine::JsonNode> document = File().Read([](const engine::JsonNode& d) {
+    // A document of JSON null holds nothing: it counts as no file and may be replaced.
+    return d.IsNull() || d.IsObject() ? "" : "the save document is not a JSON object";
+  });
+  if (!document) {
+    engine::Log::Error("[SaveManager] " + document.Error() +
+                       (File().WritesHeldBack() ? ", so the save file is not written this run."
+                                                : " and started without a save."));
     return false;
   }
-  engine::JsonNode document = engine::JsonNode::Parse(*text, path, &error);
-  if (!error.empty()) {
-    KeepDamagedFileAside(path, error);
-    return false;
-  }
-  // A document of JSON null holds nothing: it counts as no file and may be replaced.
-  if (document.IsNull()) return false;
-  if (!document.IsObject()) {
-    KeepDamagedFileAside(path, path + ": the save document is not a JSON object");
-    return false;
-  }
-  loadedSave = std::move(document);
+  if (document->IsNull()) return false;
+  loadedSave = std::move(*document);
   return true;
-}
-
-void SaveManager::KeepDamagedFileAside(const std::string& path, const std::string& reason) {
-  std::string error;
-  std::string keptAs = engine::Files::KeepAside(path, &error);
-  if (keptAs.empty()) {
-    writeBlocked_ = true;
-    engine::Log::Error("[SaveManager] " + reason + "; it could not be moved aside (" + error +
-                       "), so the save file is not written this run.");
-    return;
-  }
-  engine::Log::Error("[SaveManager] " + reason + "; kept it aside as " + keptAs +
-                     " and started without a save.");
 }
 
 std::optional<std::string> SaveManager::MemberText(Registration& registration) {
@@ -163,8 +142,8 @@ std::optional<std::string> SaveManager::MemberText(Registration& registration) {
 void SaveManager::Save() {
   if (saveables.empty()) return;
   // Look at the file before the first write, so a damaged one is kept aside, not overwritten.
-  if (!writeBlocked_ && !wroteOnce_ && !loadedSave) ReadDocument();
-  if (writeBlocked_) {
+  if (!File().WritesHeldBack() && !wroteOnce_ && !loadedSave) ReadDocument();
+  if (File().WritesHeldBack()) {
     LastWriteFailedFlag() = true;
     return;
   }
@@ -182,20 +161,18 @@ void SaveManager::Save() {
   }
   text += '}';
 
-  const std::string path = SaveFilePath();
-  std::string error;
-  if (!engine::Files::WriteAtomic(path, text, &error)) {
-    if (!writeFailing_) {
-      engine::Log::Error("[SaveManager] Could not write the save file " + path + " (" + error +
-                         "); the previous file is kept.");
+  // One error line for a run of failed writes, not one per pause.
+  const bool wasFailing = File().LastWriteFailed();
+  engine::Result<void> written = File().Write(text);
+  LastWriteFailedFlag() = !written;
+  if (!written) {
+    if (!wasFailing) {
+      engine::Log::Error("[SaveManager] Could not write the save file " + written.Error() +
+                         "; the previous file is kept.");
     }
-    writeFailing_ = true;
-    LastWriteFailedFlag() = true;
     return;
   }
   wroteOnce_ = true;
-  writeFailing_ = false;
-  LastWriteFailedFlag() = false;
 }
 
 void SaveManager::Start() { engine::Log::Info("Save file path: " + SaveFilePath()); }

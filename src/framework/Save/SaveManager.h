@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+#include "engine/io/JsonDocumentFile.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Utilities/SingletonComponent.h"
@@ -32,9 +34,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
   // For a saveable whose stored member turned out damaged (a value of the wrong kind or out of
   // range): copies the file aside, once a run, before the next write replaces it. Returns the
-  // copy's name; "" when no copy could be made (error says why), and then the file is not written
-  // this run.
-  std::string KeepDamagedCopy(std::string* error = nullptr);
+  // copy's name; when no copy could be made (the error says why), the file is not written this run.
+  engine::Result<std::string> KeepDamagedCopy();
+  // How a damage report ends after KeepDamagedCopy: "kept a copy as <name>", or why no copy could
+  // be kept and that the save file is therefore not written this run.
+  static std::string DamagedCopyOutcome(const engine::Result<std::string>& copy);
 
   // Whether the last attempt in this process to write the save file failed or was held back, so
   // the program can tell its caller that nothing was saved.
@@ -55,19 +59,16 @@ class SaveManager : public SingletonComponent<SaveManager> {
   };
 
   bool ReadDocument();
-  // Moves a file that could not be read out of the way so it is never overwritten.
-  void KeepDamagedFileAside(const std::string& path, const std::string& reason);
+  // The save file of the data folder in use; made on first use.
+  engine::JsonDocumentFile& File();
   std::optional<std::string> MemberText(Registration& registration);
   void Save();
 
   std::vector<Registration> saveables;
   std::optional<engine::JsonNode> loadedSave;
   bool wroteOnce_ = false;
-  // A damaged file that could not be moved aside: writing would destroy it.
-  bool writeBlocked_ = false;
-  std::string damagedCopy_;
-  // One error line for a run of failed writes, not one per pause.
-  bool writeFailing_ = false;
+  // Holds back writes over a damaged file that could not be kept aside.
+  std::optional<engine::JsonDocumentFile> file_;
 };
 
 }  // namespace Tamsk

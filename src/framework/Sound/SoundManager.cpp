@@ -36,9 +36,12 @@ bool SoundManager::LoadSave() {
   std::optional<engine::JsonNode> record = saves->LoadSave(this);
   if (!record) return false;
   if (!record->IsObject()) {
-    // A damaged record would otherwise read as both switches off; keep the player's sound instead.
+    // A damaged record would otherwise read as both switches off; keep the player's sound instead,
+    // and the file as it was, since the next write replaces the record.
+    const engine::Result<std::string> copy = saves->KeepDamagedCopy();
     engine::Log::Error("[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() +
-                       " is not an object; keeping the current sound settings.");
+                       " is not an object; keeping the current sound settings; " +
+                       SaveManager::DamagedCopyOutcome(copy) + ".");
     return false;
   }
   // A switch of another kind than a bool was not written by this game: it is damage, named once
@@ -53,14 +56,11 @@ bool SoundManager::LoadSave() {
   isMusicOn_ = readSwitch("is_music_on");
   isSoundEffectsOn_ = readSwitch("is_sound_effects_on");
   if (!damaged.empty()) {
-    std::string error;
-    const std::string copy = saves->KeepDamagedCopy(&error);
+    const engine::Result<std::string> copy = saves->KeepDamagedCopy();
     std::string line = "[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() + " is damaged: ";
     for (size_t i = 0; i < damaged.size(); ++i) line += (i ? " and " : "") + damaged[i];
     line += std::string(damaged.size() > 1 ? " are" : " is") + " not true or false; read as on; " +
-            (copy.empty() ? "no copy could be kept (" + error + "), so the save file is not written this run"
-                          : "kept a copy as " + copy) +
-            ".";
+            SaveManager::DamagedCopyOutcome(copy) + ".";
     engine::Log::Error(line);
   }
   return true;

@@ -39,29 +39,6 @@ constexpr Color kCoinFace = Color(1.0f, 0.80f, 0.19f, 1.0f);
 constexpr Color kCoinStar = Color(0.93f, 0.60f, 0.06f, 1.0f);
 constexpr Color kCoinGlint = Color(1, 1, 1, 0.55f);
 
-
-GameObject* Stretched(const std::string& name, GameObject* parent, float left = 0, float bottom = 0, float right = 0,
-                      float top = 0) {
-  GameObject* o = engine::CreateUIObject(name, parent);
-  UiKit::Rt(o)->Stretch(left, bottom, right, top);
-  return o;
-}
-
-GameObject* Centred(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
-  GameObject* o = engine::CreateUIObject(name, parent);
-  UiKit::Rt(o)->SetAnchoredPosition({x, y});
-  UiKit::Rt(o)->SetSizeDelta({w, h});
-  return o;
-}
-
-engine::Image* Shape(GameObject* o, Color color, engine::Image::Shape shape, float parameter = 0, bool taps = false) {
-  auto* image = o->AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetShape(shape, parameter);
-  image->raycastTarget = taps;
-  return image;
-}
-
 // A white rounded square with smooth edges, drawn as one stretched quad. Grid cells are scaled to
 // their slot, and a nine-sliced shape drawn at a fractional scale shows hairline seams where its
 // slices meet in the software renderer; a single quad has none.
@@ -112,22 +89,23 @@ Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
   UiKit::Rt(root)->SetSizeDelta({side, side});
   const float drop = std::round(side * 0.045f);
 
-  Tile(Stretched("shadow", root, -1, -drop, -1, drop - 1), kTileShadow);
+  Tile(UiKit::Stretched("shadow", root, -1, -drop, -1, drop - 1), kTileShadow);
   // The face takes the taps: a blank cell shows only its tile, and a tap on it still counts.
-  Tile(Stretched("tile", root), kTileFace, true);
-  engine::Image* background = Tile(Stretched("letterBackground", root), Color::White());
+  Tile(UiKit::Stretched("tile", root), kTileFace, true);
+  engine::Image* background = Tile(UiKit::Stretched("letterBackground", root), Color::White());
 
-  auto* letter = UiKit::AddText(Stretched("letterText", root), "", std::round(side * 0.6f), engine::Color::White());
+  auto* letter =
+      UiKit::AddText(UiKit::Stretched("letterText", root), "", std::round(side * 0.6f), engine::Color::White());
 
   const float coinSide = std::round(side * 0.52f);
-  GameObject* coin = Centred("coinObject", root, 0, 0, coinSide, coinSide);
-  Shape(coin, kCoinRim, engine::Image::Shape::Circle);
-  GameObject* face = Centred("coinFace", coin, 0, 0, std::round(coinSide * 0.78f), std::round(coinSide * 0.78f));
-  Shape(face, kCoinFace, engine::Image::Shape::Circle);
-  UiKit::AddText(Stretched("coinStar", face), "\xE2\x98\x85", std::round(coinSide * 0.5f), kCoinStar);  // a star
+  GameObject* coin = UiKit::Centred("coinObject", root, 0, 0, coinSide, coinSide);
+  UiKit::Shape(coin, kCoinRim, engine::Image::Shape::Circle);
+  GameObject* face = UiKit::Centred("coinFace", coin, 0, 0, std::round(coinSide * 0.78f), std::round(coinSide * 0.78f));
+  UiKit::Shape(face, kCoinFace, engine::Image::Shape::Circle);
+  UiKit::AddText(UiKit::Stretched("coinStar", face), "\xE2\x98\x85", std::round(coinSide * 0.5f), kCoinStar);  // a star
   const float glint = std::round(coinSide * 0.16f);
-  Shape(Centred("coinGlint", face, -coinSide * 0.17f, coinSide * 0.17f, glint, glint), kCoinGlint,
-        engine::Image::Shape::Circle);
+  UiKit::Shape(UiKit::Centred("coinGlint", face, -coinSide * 0.17f, coinSide * 0.17f, glint, glint), kCoinGlint,
+               engine::Image::Shape::Circle);
 
   auto* cell = root->AddComponent<Vellum::WordBoardCell>();
   cell->letterText = letter;
@@ -149,9 +127,9 @@ Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
 
 WordBoards BuildWordBoards(GameObject* parent) {
   WordBoards boards;
-  boards.area = Stretched("wordBoards", parent);
+  boards.area = UiKit::Stretched("wordBoards", parent);
 
-  GameObject* gridObject = Stretched("wordBoardGrid", boards.area, 40, 24, 40, 24);
+  GameObject* gridObject = UiKit::Stretched("wordBoardGrid", boards.area, 40, 24, 40, 24);
   auto* grid = gridObject->AddComponent<Vellum::WordBoardGrid>();
   grid->maxCellSize = 168;
   grid->cellSpacing = 12;
@@ -161,7 +139,7 @@ WordBoards BuildWordBoards(GameObject* parent) {
   grid->wordBoardCellPrefab = BuildCellTemplate(gridObject, 200);
   boards.wordBoardGrid = grid;
 
-  GameObject* listObject = Stretched("wordBoardList", boards.area, 40, 24, 40, 24);
+  GameObject* listObject = UiKit::Stretched("wordBoardList", boards.area, 40, 24, 40, 24);
   auto* list = listObject->AddComponent<Vellum::WordBoardList>();
   list->spaceBetweenLetters = 8;
   list->spaceBetweenRows = 16;

@@ -9,8 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Slot.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
-#include "engine/io/JsonNode.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TextAssets.h"
 #include "framework/Popup/PopupManager.h"
@@ -19,6 +17,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/Board/WordBoard.h"
 #include "game/Controller/LoadExtraWordsWorker.h"
+#include "game/Data/GameRecordStore.h"
 #include "game/Counters/CoinController.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Rules/LevelCompletion.h"
@@ -168,8 +167,9 @@ void GameController::OnDestroy() {
 // ---------------------------------------------------------------- dictionary
 
 void GameController::StartDictionaryWorker() {
-  std::string text = engine::TextAssets::Read(wordFile).value_or(std::string());
-  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text)));
+  engine::Result<std::string> text = engine::TextAssets::Read(wordFile);
+  if (!text) engine::Log::Error("[GameController] " + text.Error() + "; no word counts as a bonus word.");
+  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text).ValueOr(std::string())));
 }
 
 void GameController::TakeOverDictionary() {
@@ -177,7 +177,12 @@ void GameController::TakeOverDictionary() {
   if (!worker || !worker->Stopped()) return;
   // Stopped was read under the worker's lock, so the thread is done with the set. A failed read
   // leaves no set: until a later start reads it whole, no word counts as a bonus word.
-  if (std::optional<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile)) allWords_ = std::move(*words);
+  engine::Result<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile);
+  if (words) {
+    allWords_ = std::move(*words);
+  } else {
+    engine::Log::Error("[GameController] " + words.Error() + "; no word counts as a bonus word.");
+  }
   loadExtraWordsWorker_.Reset();
 }
 
@@ -528,80 +533,15 @@ std::string GameController::SaveFilePath() const { return engine::DataFolder::Pa
 
 bool GameController::LoadSave() {
   record_.levelSaveDatas.clear();
-  Tamsk::SaveManager* saves = Tamsk::SaveManager::TryInstance();
-  std::optional<engine::JsonNode> member;
-  if (saves) member = saves->LoadSave(SaveId());
-  const bool documentHasRecord = member && !member->IsNull();
-
-  if (SaveFilePath() != Tamsk::SaveManager::SaveFilePath() && engine::Files::Exists(SaveFilePath())) {
-    if (LoadStandaloneRecord(documentHasRecord)) return true;
-  }
-  if (!documentHasRecord) return false;
-  std::vector<std::string> damage;
-  const bool applied = record_.Apply(*member, catalogue_, &damage);
-  if (!applied) damage = {"it is not a JSON object"};
-  if (!damage.empty()) {
-    // Kept before the first write replaces the file, so what could not be read is never lost.
-    std::string copyError;
-    const std::string copy = saves->KeepDamagedCopy(&copyError);
-    ReportDamagedRecord(Tamsk::SaveManager::SaveFilePath(), damage, copy, copyError,
-                        std::string(copy.empty() ? ", so the save file is not written this run" : "") +
-                            (applied ? "" : " and started from the starting coins"));
-  }
-  return applied;
-}
-
-bool GameController::LoadStandaloneRecord(bool saveDocumentHasRecord) {
-  const std::string path = SaveFilePath();
-  std::string error;
-  if (saveDocumentHasRecord) {
-    // An earlier start took this file over and has written the record into the save document
-    // since; the document is the newer of the two.
-    if (engine::Files::Delete(path, &error)) {
-      engine::Log::Info("[GameController] " + path + " was taken over into the save document; removed.");
-    } else {
-      engine::Log::Warning("[GameController] Could not remove " + path + " (" + error + ").");
-    }
+  GameRecordStore store(Tamsk::SaveManager::TryInstance(), SaveId(), SaveFilePath());
+  engine::Result<std::optional<GameRecord>> loaded = store.Load(catalogue_);
+  if (!loaded) {
+    engine::Log::Error("[GameController] " + loaded.Error() + "; started from the starting coins.");
     return false;
   }
-  std::optional<std::string> text = engine::Files::ReadAll(path, &error);
-  std::string problem;
-  engine::JsonNode node;
-  if (!text) {
-    problem = "cannot be read: " + error;
-  } else {
-    node = engine::JsonNode::Parse(*text, path, &error);
-    if (!error.empty()) problem = "is not valid JSON (" + error + ")";
-    else if (!node.IsObject()) problem = "is not a JSON object";
-  }
-  if (!problem.empty()) {
-    std::string keepError;
-    const std::string keptAs = engine::Files::KeepAside(path, &keepError);
-    engine::Log::Error("[GameController] The earlier game record " + path + " " + problem + "; " +
-                       (keptAs.empty() ? "it could not be moved aside (" + keepError + ")" : "kept it aside as " + keptAs) +
-                       ".");
-    return false;
-  }
-  std::vector<std::string> damage;
-  record_.Apply(node, catalogue_, &damage);
-  if (!damage.empty()) {
-    std::string copyError;
-    const std::string copy = engine::Files::KeepCopy(path, &copyError);
-    ReportDamagedRecord(path, damage, copy, copyError, "");
-  }
-  // The file stays until the save document holds the record (the next start removes it then), so
-  // a run that ends before its first write loses nothing.
-  engine::Log::Info("[GameController] Took over the earlier game record " + path + ".");
+  if (!loaded->has_value()) return false;
+  record_ = std::move(**loaded);
   return true;
-}
-
-void GameController::ReportDamagedRecord(const std::string& path, const std::vector<std::string>& damage,
-                                         const std::string& copy, const std::string& copyError,
-                                         const std::string& outcome) {
-  std::string line = "[GameController] " + path + ": the game record \"" + SaveId() + "\" is damaged: ";
-  for (size_t i = 0; i < damage.size(); ++i) line += (i ? "; " : "") + damage[i];
-  line += copy.empty() ? "; no copy could be kept (" + copyError + ")" : "; kept a copy as " + copy;
-  engine::Log::Error(line + outcome + ".");
 }
 
 }  // namespace Vellum

@@ -15,9 +15,9 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "framework/Save/ISaveable.h"
-#include "game/Controller/GameRecord.h"
 #include "game/Controller/IGameController.h"
 #include "game/Data/ActiveLevel.h"
+#include "game/Data/GameRecord.h"
 #include "game/Data/PackInfo.h"
 #include "game/Rules/HintRules.h"
 #include "game/Rules/LevelCatalogue.h"
@@ -173,13 +173,8 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
 
  private:
   void BuildCatalogue();
+  // Reads the game record through a GameRecordStore; false when there is none to use.
   bool LoadSave();
-  // An earlier release's record file: applied when the save document holds no record yet.
-  bool LoadStandaloneRecord(bool saveDocumentHasRecord);
-  // One error line naming the damaged members of a record read from path; copy says where the
-  // file was kept, copyError why it could not be.
-  void ReportDamagedRecord(const std::string& path, const std::vector<std::string>& damage, const std::string& copy,
-                           const std::string& copyError, const std::string& outcome);
   engine::Routine InitPushNotificationsLater();
   void StartDictionaryWorker();
   void TakeOverDictionary();

@@ -57,11 +57,10 @@ void LoadExtraWordsWorker::AddLine(std::string_view line) {
 
 void LoadExtraWordsWorker::Begin() { allWords = WordSet(); }
 
-std::optional<LoadExtraWordsWorker::WordSet> LoadExtraWordsWorker::TakeResult(std::string_view fileName) {
+engine::Result<LoadExtraWordsWorker::WordSet> LoadExtraWordsWorker::TakeResult(std::string_view fileName) {
   if (Failed()) {
-    engine::Log::Error("LoadExtraWordsWorker: the bonus-word dictionary " + std::string(fileName) +
-                       " could not be read (" + Error() + "); no word counts as a bonus word");
-    return std::nullopt;
+    return engine::Failure("the bonus-word dictionary " + std::string(fileName) + " could not be read (" + Error() +
+                           ")");
   }
   return std::move(allWords);
 }

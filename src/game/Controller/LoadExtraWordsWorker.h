@@ -2,11 +2,11 @@
 // start-up does not wait for it. The owner takes the set once Stopped reads true.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/core/Result.h"
 #include "game/Utilities/Worker.h"
 
 namespace Vellum {
@@ -23,9 +23,9 @@ class LoadExtraWordsWorker : public Worker {
   // The result, made by Begin. Read it only after Stopped has read true.
   WordSet allWords;
 
-  // The owner's hand-over, once Stopped has read true: the set, or nothing when the read failed
-  // (a part of the dictionary must not pass for all of it), with one error line naming fileName.
-  std::optional<WordSet> TakeResult(std::string_view fileName);
+  // The owner's hand-over, once Stopped has read true: the set, or a failure naming fileName when
+  // the read failed (a part of the dictionary must not pass for all of it).
+  engine::Result<WordSet> TakeResult(std::string_view fileName);
 
   // One line's entry: every carriage return dropped, white space trimmed at both ends (the Unicode
   // White_Space set), lower-cased by the root rules. The line holds no line feed.

@@ -47,7 +47,7 @@ class Findings {
 class IdRegistry {
  public:
   void Check(const LevelData& level, const std::string& path, std::vector<std::string>& reasons) {
-    if (level.IsRefused() || level.Id().empty()) return;
+    if (!level.Check() || level.Id().empty()) return;
     auto [it, added] = firstPath_.emplace(level.Id(), path);
     if (!added) reasons.push_back("id " + engine::Text::Quote(level.Id()) + " is also used by " + it->second);
   }
@@ -105,7 +105,7 @@ void CheckGrid(const LevelData& level, std::vector<std::string>& reasons) {
 }  // namespace
 
 std::vector<std::string> AssetChecker::CheckLevel(const LevelData& level) {
-  if (level.IsRefused()) return {level.RefusalReason()};
+  if (engine::Result<void> check = level.Check(); !check) return {check.Error()};
   std::vector<std::string> reasons;
   if (level.Id().empty()) reasons.push_back("no \"id\"");
   if (level.Letters().empty()) reasons.push_back("no wheel letters");
@@ -134,7 +134,8 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
   Findings findings;
   const std::string cataloguePath = JoinPath(assetsDir, CatalogueLoader::CatalogueFileName);
   std::vector<CatalogueLoader::Problem> problems;
-  std::vector<PackInfo> packs = CatalogueLoader::Load(assetsDir, &problems);
+  // Every problem is in problems, the one that leaves no catalogue too.
+  const std::vector<PackInfo> packs = CatalogueLoader::Load(assetsDir, &problems).ValueOr({});
   for (const CatalogueLoader::Problem& problem : problems) findings.Add(JoinPath(assetsDir, problem.path), problem.reason);
   if (packs.empty() && problems.empty()) findings.Add(cataloguePath, "has no packs");
 
@@ -171,10 +172,9 @@ int AssetChecker::CheckLevelFiles(const std::vector<std::string>& files, std::os
   Findings findings;
   IdRegistry ids;
   for (const std::string& path : files) {
-    std::string error;
-    auto text = engine::Files::ReadAll(path, &error);
+    engine::Result<std::string> text = engine::Files::ReadAll(path);
     if (!text) {
-      findings.Add(path, "cannot be read (" + error + ")");
+      findings.Add(path, "cannot be read (" + text.Error() + ")");
       continue;
     }
     LevelData level(*text, path);

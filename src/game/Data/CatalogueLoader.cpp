@@ -25,6 +25,12 @@ class Reporter {
     if (problems_) problems_->push_back({level, path, reason});
   }
 
+  // A problem that leaves no catalogue: the caller logs it, with what it does instead.
+  engine::Failure Fail(const std::string& path, const std::string& reason) {
+    if (problems_) problems_->push_back({engine::LogLevel::Error, path, reason});
+    return engine::Failure(JoinPath(assetsDir_, path) + ": " + reason);
+  }
+
  private:
   std::vector<CatalogueLoader::Problem>* problems_;
   std::string assetsDir_;
@@ -42,32 +48,27 @@ engine::Color ReadColor(const engine::JsonNode& node, const std::string& what, c
 
 }  // namespace
 
-std::vector<PackInfo> CatalogueLoader::Load(const std::string& assetsDir, std::vector<Problem>* problems) {
-  std::string error;
+engine::Result<std::vector<PackInfo>> CatalogueLoader::Load(const std::string& assetsDir,
+                                                            std::vector<Problem>* problems) {
   const std::string path = JoinPath(assetsDir, CatalogueFileName);
-  auto text = engine::Files::ReadAll(path, &error);
-  if (!text) {
-    Reporter(problems, assetsDir).Report(engine::LogLevel::Error, CatalogueFileName, "cannot be read (" + error + ")");
-    return {};
-  }
+  engine::Result<std::string> text = engine::Files::ReadAll(path);
+  if (!text) return Reporter(problems, assetsDir).Fail(CatalogueFileName, "cannot be read (" + text.Error() + ")");
   return Parse(*text, CatalogueFileName, assetsDir, problems);
 }
 
-std::vector<PackInfo> CatalogueLoader::Parse(std::string_view text, const std::string& cataloguePath,
-                                             const std::string& assetsDir, std::vector<Problem>* problems) {
+engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view text, const std::string& cataloguePath,
+                                                             const std::string& assetsDir,
+                                                             std::vector<Problem>* problems) {
   Reporter reporter(problems, assetsDir);
-  std::string error;
-  engine::JsonNode root = engine::JsonNode::Parse(text, cataloguePath, &error);
-  if (!error.empty()) {
+  engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(text, cataloguePath);
+  if (!parsed) {
+    std::string error = parsed.Error();
     const std::string prefix = cataloguePath + ": ";
     if (error.starts_with(prefix)) error.erase(0, prefix.size());
-    reporter.Report(engine::LogLevel::Error, cataloguePath, "not valid JSON: " + error);
-    return {};
+    return reporter.Fail(cataloguePath, "not valid JSON: " + error);
   }
-  if (!root["packs"].IsArray()) {
-    reporter.Report(engine::LogLevel::Error, cataloguePath, "has no \"packs\" array");
-    return {};
-  }
+  const engine::JsonNode root = *parsed;
+  if (!root["packs"].IsArray()) return reporter.Fail(cataloguePath, "has no \"packs\" array");
 
   std::vector<PackInfo> packs;
   for (const engine::JsonNode& packNode : root["packs"].Items()) {
@@ -97,10 +98,12 @@ std::vector<PackInfo> CatalogueLoader::Parse(std::string_view text, const std::s
                           "level file \"" + file.path + "\" of category \"" + category.displayName +
                               "\" is not a path inside the assets folder");
         } else {
-          std::string readError;
-          file.contents = engine::Files::ReadAll(JoinPath(assetsDir, file.path), &readError);
-          if (!file.contents)
-            reporter.Report(engine::LogLevel::Error, file.path, "cannot be read (" + readError + ")");
+          engine::Result<std::string> read = engine::Files::ReadAll(JoinPath(assetsDir, file.path));
+          if (read) {
+            file.contents = std::move(*read);
+          } else {
+            reporter.Report(engine::LogLevel::Error, file.path, "cannot be read (" + read.Error() + ")");
+          }
         }
         category.levelFiles.push_back(std::move(file));
       }

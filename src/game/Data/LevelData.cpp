@@ -36,8 +36,11 @@ const std::string& LevelData::Letters() const { EnsureParsed(); return letters_;
 const std::vector<WordData>& LevelData::Words() const { EnsureParsed(); return words_; }
 int LevelData::BoardRows() const { EnsureParsed(); return boardRows_; }
 int LevelData::BoardCols() const { EnsureParsed(); return boardCols_; }
-bool LevelData::IsRefused() const { EnsureParsed(); return refused_; }
-const std::string& LevelData::RefusalReason() const { EnsureParsed(); return refusalReason_; }
+engine::Result<void> LevelData::Check() const {
+  EnsureParsed();
+  if (refused_) return engine::Failure(refusalReason_);
+  return {};
+}
 const std::vector<std::string>& LevelData::Warnings() const { EnsureParsed(); return warnings_; }
 
 std::string LevelData::Label() const {
@@ -61,14 +64,15 @@ void LevelData::Refuse(std::string reason) const {
 void LevelData::ParseLevelFile() const {
   isLoaded_ = true;
 
-  std::string error;
-  engine::JsonNode root = engine::JsonNode::Parse(levelFileContents_, Label(), &error);
-  if (!error.empty()) {
+  engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(levelFileContents_, Label());
+  if (!parsed) {
     // The parser's message starts with the file name, which the refusal line already gives.
+    std::string error = parsed.Error();
     const std::string prefix = Label() + ": ";
     if (error.starts_with(prefix)) error.erase(0, prefix.size());
     return Refuse("not valid JSON: " + error);
   }
+  const engine::JsonNode root = *parsed;
   if (!root.IsObject()) return Refuse("not a JSON object");
 
   id_ = root["id"].AsString();

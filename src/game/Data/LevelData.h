@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/Data/WordData.h"
 
 namespace Vellum {
@@ -44,10 +45,11 @@ class LevelData {
   int BoardRows() const;                        // 0 for list levels
   int BoardCols() const;
 
-  // A refused level keeps its id (when it had one) but has no letters, no words and no board, so
-  // nothing that reads it can index out of range; the game must not start it.
-  bool IsRefused() const;
-  const std::string& RefusalReason() const;
+  // Whether the file was accepted: a failure holds the reason it was refused (SourceName() names
+  // the file; the refusal was logged once, when the file was parsed). A refused level keeps its id
+  // (when it had one) but has no letters, no words and no board, so nothing that reads it can
+  // index out of range; the game must not start it.
+  engine::Result<void> Check() const;
   // Problems that were mended while parsing (coin positions outside their word, dropped).
   const std::vector<std::string>& Warnings() const;
 

@@ -110,7 +110,7 @@ const LevelSaveData::HintFlags* LevelSaveData::FindHintIndices(std::string_view 
 
 bool LevelSaveData::Reconcile(const LevelData& levelData) {
   // A refused level is never started; its record is kept exactly as it was read.
-  if (levelData.IsRefused()) return false;
+  if (!levelData.Check()) return false;
   const std::vector<WordData>& words = levelData.Words();
   std::vector<std::string> fixes;
 

@@ -103,7 +103,7 @@ bool LevelCatalogue::IsPlayable(const LevelData& level) const {
   // A missing file is known from the catalogue without parsing (and logging) an empty text.
   Position at = LevelByNumber(level.GameLevelNumber);
   if (at.levelData.get() == &level && !HasFile(at)) return false;
-  return !level.IsRefused() && !level.Words().empty();
+  return level.Check().Ok() && !level.Words().empty();
 }
 
 LevelCatalogue::Position LevelCatalogue::FirstPlayableFrom(int gameLevelNumber) const {

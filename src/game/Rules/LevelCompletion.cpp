@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Text.h"
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/LevelCatalogue.h"
 
 namespace Vellum {

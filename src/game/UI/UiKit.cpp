@@ -76,14 +76,31 @@ engine::Image* UiKit::Fill(engine::GameObject* o, engine::Color color, float rad
 }
 
 engine::Image* UiKit::Circle(engine::GameObject* o, engine::Color color, bool raycast) {
+  return Shape(o, color, engine::Image::Shape::Circle, 0, raycast);
+}
+
+engine::Image* UiKit::Shape(engine::GameObject* o, engine::Color color, engine::Image::Shape shape, float parameter,
+                            bool raycast) {
   auto* image = o->AddComponent<engine::Image>();
   image->SetColor(color);
-  image->SetShape(engine::Image::Shape::Circle);
+  image->SetShape(shape, parameter);
   image->raycastTarget = raycast;
   return image;
 }
 
-engine::TextGraphic* UiKit::Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+void UiKit::Coin(engine::GameObject* o) {
+  Circle(o, CoinRim());
+  const float size = Rt(o)->sizeDelta().y;
+  engine::GameObject* face = Stretched("face", o);
+  Rt(face)->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
+  Circle(face, CoinFace());
+  Label("mark", face, "\u2605", size * 0.5f, CoinMark());
+  engine::GameObject* shine = Stretched("shine", face);
+  Rt(shine)->SetAnchors({0.18f, 0.56f}, {0.42f, 0.8f});
+  Circle(shine, engine::Color::FromBytes(255, 246, 200, 150));
+}
+
+engine::TextGraphic* UiKit::Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                                   float size, engine::Color color, bool bold, engine::TextAnchor alignment) {
   return AddText(Stretched(name, parent), text, size, color, bold, alignment);
 }
@@ -106,16 +123,16 @@ engine::TextGraphic* UiKit::Title(engine::GameObject* parent, const std::string&
   // A drop shadow, then a dark rim drawn as eight offset copies, so light text reads on the sky.
   const float drop = std::round(size * 0.05f) * 2;
   engine::GameObject* shadow = Stretched("titleShadow", parent, 0, drop, 0, -drop);
-  Label(shadow, "shadowText", text, size, engine::Color(0.04f, 0.16f, 0.06f, 0.35f));
+  Label("shadowText", shadow, text, size, engine::Color(0.04f, 0.16f, 0.06f, 0.35f));
   const float rim = std::max(2.0f, std::round(size * 0.02f) * 2);
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 && dy == 0) continue;
       engine::GameObject* copy = Stretched("titleRim", parent, dx * rim, dy * rim, -dx * rim, -dy * rim);
-      Label(copy, "rimText", text, size, LeafDark());
+      Label("rimText", copy, text, size, LeafDark());
     }
   }
-  return Label(parent, "titleText", text, size, color);
+  return Label("titleText", parent, text, size, color);
 }
 
 engine::Image* UiKit::Raise(engine::GameObject* box, engine::Color color, float radius, float depth) {

@@ -18,12 +18,37 @@ class Button;
 
 namespace Vellum {
 
+// How to build a screen or popup with it. All sizes are reference units (1080x1920), y up, as a
+// rect transform has them.
+//
+// 1. Place a box. Every placer takes (name, parent, ...) and returns the new object; those with a
+//    position take it as (x, y, w, h): where it sits, then how big it is.
+//      Centred(name, parent, x, y, w, h)        centre at (x, y) from the parent's centre
+//      TopCentred(name, parent, x, y, w, h)     top edge y below the parent's top, x from centre
+//      BottomCentred(name, parent, x, y, w, h)  bottom edge y above the parent's bottom
+//      Stretched(name, parent, left, bottom, right, top)  fills the parent less the insets
+// 2. Paint it. Every painter takes (object, colour, ...) and returns its image; a painted box
+//    takes no taps unless raycast is set, so decoration never hides a button under it.
+//      Fill(o, colour, radius)                  plain, or a rounded rectangle (a circle when the
+//                                               radius reaches half a square side)
+//      Circle(o, colour)
+//      Shape(o, colour, shape, parameter)       any built-in shape: ring thickness, corner radius
+//      Raise(o, colour, radius)                 a card on a soft shadow
+//      Coin(o)                                  the game's gold coin
+// 3. Write on it: AddText on the box itself, Label in a new child filling it, Title for big text
+//    over the picture.
+// 4. Make it a button: RaiseButton for the game's raised buttons, AddButton for any other
+//    graphic. Both play the click sound.
+// Name objects after the field or operation they serve ("closeButton", "ShowHint"): tests and
+// replays find them by name.
 class UiKit {
  public:
   UiKit() = delete;
 
   // The palette: warm cream panels and amber actions over the forest's greens.
   static constexpr engine::Color Cream() { return engine::Color::FromBytes(255, 249, 236); }
+  // The lip under a cream button.
+  static constexpr engine::Color CreamDark() { return engine::Color::FromBytes(216, 205, 180); }
   static constexpr engine::Color Amber() { return engine::Color::FromBytes(255, 167, 38); }
   static constexpr engine::Color AmberDark() { return engine::Color::FromBytes(214, 118, 18); }
   static constexpr engine::Color Ink() { return engine::Color::FromBytes(38, 58, 44); }
@@ -31,6 +56,10 @@ class UiKit {
   static constexpr engine::Color Leaf() { return engine::Color::FromBytes(62, 142, 65); }
   static constexpr engine::Color LeafDark() { return engine::Color::FromBytes(36, 92, 44); }
   static constexpr engine::Color Shadow() { return engine::Color(0.05f, 0.12f, 0.06f, 0.28f); }
+  // The coin: a darker rim, a bright face and an embossed star.
+  static constexpr engine::Color CoinRim() { return engine::Color::FromBytes(214, 140, 18); }
+  static constexpr engine::Color CoinFace() { return engine::Color::FromBytes(255, 203, 60); }
+  static constexpr engine::Color CoinMark() { return engine::Color::FromBytes(222, 150, 24); }
 
   static engine::RectTransform* Rt(engine::GameObject* o);
 
@@ -50,13 +79,20 @@ class UiKit {
   // A plain colour, or a rounded rectangle when radius is set; never takes taps unless asked.
   static engine::Image* Fill(engine::GameObject* o, engine::Color color, float radius = 0, bool raycast = false);
   static engine::Image* Circle(engine::GameObject* o, engine::Color color, bool raycast = false);
+  // A gold coin filling o: rim, face, an embossed star and a shine at the top left; none of it
+  // takes taps.
+  static void Coin(engine::GameObject* o);
+  // A built-in shape drawn smooth at any size; parameter is the shape's own (a ring's thickness
+  // as a share of its size, a rounded rectangle's corner radius).
+  static engine::Image* Shape(engine::GameObject* o, engine::Color color, engine::Image::Shape shape,
+                              float parameter = 0, bool raycast = false);
 
   // A bold, unwrapped text on an existing box, with no part in hit testing.
   static engine::TextGraphic* AddText(engine::GameObject* o, const std::string& text, float size, engine::Color color,
                                       bool bold = true,
                                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
   // A text filling its parent, with no part in hit testing so it never hides its button.
-  static engine::TextGraphic* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+  static engine::TextGraphic* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                                     float size, engine::Color color, bool bold = true,
                                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
   // A label with a soft drop shadow under it, for titles over the picture.

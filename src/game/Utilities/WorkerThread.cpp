@@ -16,6 +16,8 @@ bool WorkerThread::Start(std::unique_ptr<Worker> worker) {
     // Counted until Run returns, so a simulated frame loop waits for the job's stopped mark.
     thread_ = engine::BackgroundWork::StartThread([worker = worker_.get()] { worker->Run(); }, "A worker");
   } catch (const std::system_error& e) {
+    // How a thread that cannot start is reported; the game then goes on without the job. Anything
+    // else is a bug, and the guard around the caller's lifecycle step logs it.
     engine::Log::Error(std::string("A background job could not be started: ") + e.what());
     return false;
   }

@@ -26,9 +26,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
-using engine::RectTransform;
 using engine::TextGraphic;
-using engine::Vector2;
 
 const Color kInk = Color::FromBytes(43, 45, 66);          // letters on white tiles
 const Color kShadow = Color::FromBytes(10, 16, 30, 60);   // soft drop shadows
@@ -40,38 +38,19 @@ constexpr float kDiscSize = 580;
 constexpr float kTileSize = 150;
 constexpr float kScrambleSize = 116;
 
-
-// A box of the given size centred on the parent's centre, offset by (x, y).
-GameObject* Centred(const std::string& name, GameObject* parent, float w, float h, float x = 0, float y = 0) {
-  GameObject* o = engine::CreateUIObject(name, parent);
-  RectTransform* rt = UiKit::Rt(o);
-  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetSizeDelta({w, h});
-  rt->SetAnchoredPosition({x, y});
-  return o;
-}
-
-Image* Shape(GameObject* o, Image::Shape shape, Color color, float parameter = 0, bool raycast = false) {
-  auto* image = o->AddComponent<Image>();
-  image->SetShape(shape, parameter);
-  image->SetColor(color);
-  image->raycastTarget = raycast;
-  return image;
-}
-
 // The tile template: a white disc on a soft shadow, the selection disc over it, and the letter.
 Vellum::LetterUI* BuildLetterTemplate(GameObject* wheel) {
-  GameObject* tile = Centred("letterUIPrefab", wheel, kTileSize, kTileSize);
+  GameObject* tile = UiKit::Centred("letterUIPrefab", wheel, 0, 0, kTileSize, kTileSize);
   auto* letterUI = tile->AddComponent<Vellum::LetterUI>();
 
-  Shape(Centred("tileShadow", tile, kTileSize + 6, kTileSize + 6, 0, -7), Image::Shape::Circle, kShadow);
-  Shape(Centred("tileBackground", tile, kTileSize, kTileSize), Image::Shape::Circle, Color::White());
-  GameObject* indicator = Centred("selectedIndicator", tile, kTileSize, kTileSize);
-  letterUI->selectedIndicator.Reset(Shape(indicator, Image::Shape::Circle, Color::White()));
+  UiKit::Shape(UiKit::Centred("tileShadow", tile, 0, -7, kTileSize + 6, kTileSize + 6), kShadow, Image::Shape::Circle);
+  UiKit::Shape(UiKit::Centred("tileBackground", tile, 0, 0, kTileSize, kTileSize), Color::White(),
+               Image::Shape::Circle);
+  GameObject* indicator = UiKit::Centred("selectedIndicator", tile, 0, 0, kTileSize, kTileSize);
+  letterUI->selectedIndicator.Reset(UiKit::Shape(indicator, Color::White(), Image::Shape::Circle));
   indicator->SetActive(false);
 
-  GameObject* letter = Centred("letterText", tile, kTileSize, kTileSize, 0, 2);
+  GameObject* letter = UiKit::Centred("letterText", tile, 0, 2, kTileSize, kTileSize);
   letterUI->letterText.Reset(UiKit::AddText(letter, "A", 84, kInk));
 
   // The template only serves as the pool's original.
@@ -82,30 +61,34 @@ Vellum::LetterUI* BuildLetterTemplate(GameObject* wheel) {
 }  // namespace
 
 GameObject* BuildLetterWheel(GameObject* parent) {
-  GameObject* area = Centred("wheelArea", parent, kAreaSize, kAreaSize);
+  GameObject* area = UiKit::Centred("wheelArea", parent, 0, 0, kAreaSize, kAreaSize);
 
-  GameObject* wheelObject = Centred("letterWheel", area, 400, 400);
+  GameObject* wheelObject = UiKit::Centred("letterWheel", area, 0, 0, 400, 400);
   auto* wheel = wheelObject->AddComponent<Vellum::LetterWheel>();
 
   // The disc is the wheel's own hit area, so a press anywhere on it starts a selection. Its size
   // stays the same whatever size the level gives the wheel's rect.
-  Shape(Centred("wheelShadow", wheelObject, kDiscSize + 8, kDiscSize + 8, 0, -10), Image::Shape::Circle, kShadow);
-  Shape(Centred("wheelDisc", wheelObject, kDiscSize, kDiscSize), Image::Shape::Circle, kDisc, 0, true);
-  Shape(Centred("wheelRim", wheelObject, kDiscSize, kDiscSize), Image::Shape::Ring, kDiscRim, 0.025f);
+  UiKit::Shape(UiKit::Centred("wheelShadow", wheelObject, 0, -10, kDiscSize + 8, kDiscSize + 8), kShadow,
+               Image::Shape::Circle);
+  UiKit::Shape(UiKit::Centred("wheelDisc", wheelObject, 0, 0, kDiscSize, kDiscSize), kDisc, Image::Shape::Circle, 0,
+               true);
+  UiKit::Shape(UiKit::Centred("wheelRim", wheelObject, 0, 0, kDiscSize, kDiscSize), kDiscRim, Image::Shape::Ring,
+               0.025f);
 
   // In the middle of the disc, under the line and the tiles. The press is the button's own (it is
   // the nearest press handler), so it never starts a selection; sliding off it cancels the click.
-  GameObject* scramble = Centred("Scramble", wheelObject, kScrambleSize, kScrambleSize);
-  Shape(Centred("scrambleShadow", scramble, kScrambleSize, kScrambleSize, 0, -5), Image::Shape::Circle, kShadow);
-  Image* face = Shape(Centred("scrambleFace", scramble, kScrambleSize, kScrambleSize), Image::Shape::Circle,
-                      Color::FromBytes(255, 255, 255, 235), 0, true);
-  UiKit::AddText(Centred("scrambleIcon", scramble, kScrambleSize, kScrambleSize, 0, 3), "\u21C4", 64, kInk);
+  GameObject* scramble = UiKit::Centred("Scramble", wheelObject, 0, 0, kScrambleSize, kScrambleSize);
+  UiKit::Shape(UiKit::Centred("scrambleShadow", scramble, 0, -5, kScrambleSize, kScrambleSize), kShadow,
+               Image::Shape::Circle);
+  Image* face = UiKit::Shape(UiKit::Centred("scrambleFace", scramble, 0, 0, kScrambleSize, kScrambleSize),
+                             Color::FromBytes(255, 255, 255, 235), Image::Shape::Circle, 0, true);
+  UiKit::AddText(UiKit::Centred("scrambleIcon", scramble, 0, 3, kScrambleSize, kScrambleSize), "\u21C4", 64, kInk);
   auto* button = scramble->AddComponent<engine::Button>();
   button->targetGraphic.Reset(face);
   button->onClick.AddPersistent(wheel, &Vellum::LetterWheel::Scramble);
 
   // Its frame must be the wheel's: same centre, no offset, so tile positions are line points.
-  auto* line = Centred("uiLine", wheelObject, 400, 400)->AddComponent<Vellum::UILine>();
+  auto* line = UiKit::Centred("uiLine", wheelObject, 0, 0, 400, 400)->AddComponent<Vellum::UILine>();
   line->thickness = 15;
   line->lineRoundness = 10;
   line->cubicSpline = false;
@@ -127,17 +110,17 @@ GameObject* BuildLetterWheel(GameObject* parent) {
 }
 
 GameObject* BuildSelectedLetters(GameObject* parent) {
-  GameObject* strip = Centred("selectedLetters", parent, 1000, 120);
+  GameObject* strip = UiKit::Centred("selectedLetters", parent, 0, 0, 1000, 120);
   auto* selected = strip->AddComponent<Vellum::SelectedLetters>();
 
-  GameObject* container = Centred("container", strip, 1000, 120);
+  GameObject* container = UiKit::Centred("container", strip, 0, 0, 1000, 120);
   auto* group = container->AddComponent<engine::CanvasGroup>();
   group->alpha = 0;  // nothing shows until the first letter is selected
   group->blocksRaycasts = false;
 
   // The pill grows with the letters: its layout sizes it to the text plus padding.
-  GameObject* pill = Centred("backgroundImage", container, 120, 100);
-  Image* background = Shape(pill, Image::Shape::RoundedRect, Color::White(), 44);
+  GameObject* pill = UiKit::Centred("backgroundImage", container, 0, 0, 120, 100);
+  Image* background = UiKit::Shape(pill, Color::White(), Image::Shape::RoundedRect, 44);
   auto* layout = pill->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetPadding({46, 46, 8, 8});
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -149,7 +132,7 @@ GameObject* BuildSelectedLetters(GameObject* parent) {
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
 
-  GameObject* text = Centred("selectedLettersText", pill, 100, 84);
+  GameObject* text = UiKit::Centred("selectedLettersText", pill, 0, 0, 100, 84);
   TextGraphic* letters = UiKit::AddText(text, "", 70, Color::White());
 
   selected->container.Reset(container);

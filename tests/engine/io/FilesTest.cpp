@@ -26,32 +26,28 @@ TEST(FilesTest, WriteAtomicReplacesContentAndLeavesNoTemporaryFile) {
   std::string path = dir / "save.json";
   ASSERT_TRUE(Files::WriteAtomic(path, "first"));
   ASSERT_TRUE(Files::WriteAtomic(path, std::string("sec\0ond", 7)));
-  EXPECT_EQ(Files::ReadAll(path), std::string("sec\0ond", 7));
+  EXPECT_EQ(Files::ReadAll(path).Value(), std::string("sec\0ond", 7));
   EXPECT_THAT(dir.Entries(), ElementsAre("save.json"));
 }
 
 TEST(FilesTest, ReadAllReportsMissingFilesAndFolders) {
   TempFolder dir;
-  std::string error;
-  EXPECT_EQ(Files::ReadAll(dir / "missing.json", &error), std::nullopt);
-  EXPECT_FALSE(error.empty());
-  error.clear();
-  EXPECT_EQ(Files::ReadAll(dir.Path(), &error), std::nullopt);
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(Files::ReadAll(dir / "empty"), std::nullopt);
+  EXPECT_EQ(Files::ReadAll(dir / "missing.json").Error(), "No such file or directory");
+  EXPECT_EQ(Files::ReadAll(dir.Path()).Error(), "is a folder, not a file");
+  EXPECT_FALSE(Files::ReadAll(dir / "empty").Ok());
   WriteFile(dir / "empty", "");
-  EXPECT_EQ(Files::ReadAll(dir / "empty"), "");
+  EXPECT_EQ(Files::ReadAll(dir / "empty").Value(), "");
 }
 
 TEST(FilesTest, FailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
   TempFolder dir;
-  std::string error;
 
   // The target is a folder: the rename fails.
   std::filesystem::create_directory(dir / "target");
   WriteFile(dir / "target/inside.txt", "kept");
-  EXPECT_FALSE(Files::WriteAtomic(dir / "target", "new", &error));
-  EXPECT_FALSE(error.empty());
+  Result<void> intoFolder = Files::WriteAtomic(dir / "target", "new");
+  EXPECT_FALSE(intoFolder.Ok());
+  EXPECT_FALSE(intoFolder.Error().empty());
   EXPECT_EQ(ReadFile(dir / "target/inside.txt"), "kept");
   EXPECT_THAT(dir.Entries(), ElementsAre("target"));
 
@@ -64,10 +60,10 @@ TEST(FilesTest, FailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = Files::WriteAtomic(path, std::string(1000, 'x'), &error);
+  Result<void> written = Files::WriteAtomic(path, std::string(1000, 'x'));
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(written.Ok());
   EXPECT_EQ(ReadFile(path), "old content");
   EXPECT_THAT(dir.Entries(), ElementsAre("save.json", "target"));
 }
@@ -78,9 +74,9 @@ TEST(FilesTest, FailedWriteInReadOnlyFolderKeepsTheOldContent) {
   std::string path = dir / "locked/save.json";
   WriteFile(path, "old content");
   ASSERT_EQ(::chmod((dir / "locked").c_str(), 0555), 0);
-  std::string error;
-  EXPECT_FALSE(Files::WriteAtomic(path, "new", &error));
-  EXPECT_FALSE(error.empty());
+  Result<void> written = Files::WriteAtomic(path, "new");
+  EXPECT_FALSE(written.Ok());
+  EXPECT_FALSE(written.Error().empty());
   EXPECT_EQ(ReadFile(path), "old content");
   EXPECT_THAT(dir.Entries("locked"), ElementsAre("save.json"));
 }
@@ -89,18 +85,16 @@ TEST(FilesTest, KeepAsideTakesTheFirstFreeNameAndNeverOverwrites) {
   TempFolder dir;
   std::string path = dir / "prefs.json";
   WriteFile(path, "one");
-  EXPECT_EQ(Files::KeepAside(path), path + ".bad");
+  EXPECT_EQ(Files::KeepAside(path).Value(), path + ".bad");
   WriteFile(path, "two");
   WriteFile(path + ".bad1", "taken");
-  EXPECT_EQ(Files::KeepAside(path), path + ".bad2");
+  EXPECT_EQ(Files::KeepAside(path).Value(), path + ".bad2");
   EXPECT_FALSE(Files::Exists(path));
   EXPECT_EQ(ReadFile(path + ".bad"), "one");
   EXPECT_EQ(ReadFile(path + ".bad1"), "taken");
   EXPECT_EQ(ReadFile(path + ".bad2"), "two");
 
-  std::string error;
-  EXPECT_EQ(Files::KeepAside(dir / "missing", &error), "");
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Files::KeepAside(dir / "missing").Error(), "No such file or directory");
 }
 
 TEST(FilesTest, DeleteAndRename) {
@@ -113,9 +107,9 @@ TEST(FilesTest, DeleteAndRename) {
   EXPECT_TRUE(Files::Delete(dir / "b"));
   EXPECT_FALSE(Files::Exists(dir / "b"));
   EXPECT_TRUE(Files::Delete(dir / "b"));  // already gone
-  std::string error;
-  EXPECT_FALSE(Files::Delete(dir.Path(), &error));  // a folder is not a file
-  EXPECT_FALSE(error.empty());
+  Result<void> folder = Files::Delete(dir.Path());  // a folder is not a file
+  EXPECT_FALSE(folder.Ok());
+  EXPECT_FALSE(folder.Error().empty());
 }
 
 TEST(FilesTest, LeftoverTemporaryFilesOfOurNamingAreRemovedAndNothingElse) {

@@ -14,10 +14,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 JsonNode ParseOk(std::string_view text) {
-  std::string error = "unset";
-  JsonNode node = JsonNode::Parse(text, "test.json", &error);
-  EXPECT_EQ(error, "");
-  return node;
+  Result<JsonNode> node = JsonNode::Parse(text, "test.json");
+  EXPECT_EQ(node.Error(), "");
+  return node.ValueOr({});
 }
 
 TEST(JsonNodeTest, TypedReadsAreLenient) {
@@ -119,31 +118,25 @@ TEST(JsonNodeTest, NodesKeepTheirDocumentAlive) {
 }
 
 TEST(JsonNodeTest, ParseErrorNamesTheFileAndPosition) {
-  std::string error;
-  JsonNode node =
-      JsonNode::Parse("{\n  \"id\": \"a\",\n  \"type\": ,\n}", "levels/level_3.json", &error);
-  EXPECT_TRUE(node.IsNull());
-  EXPECT_FALSE(node.IsObject());
-  EXPECT_THAT(error, HasSubstr("levels/level_3.json"));
-  EXPECT_THAT(error, HasSubstr("line 3, column 11"));
-  EXPECT_THAT(error, HasSubstr("byte offset 25"));
+  LogCapture log;
+  Result<JsonNode> node = JsonNode::Parse("{\n  \"id\": \"a\",\n  \"type\": ,\n}", "levels/level_3.json");
+  ASSERT_FALSE(node.Ok());
+  EXPECT_THAT(node.Error(), HasSubstr("levels/level_3.json"));
+  EXPECT_THAT(node.Error(), HasSubstr("line 3, column 11"));
+  EXPECT_THAT(node.Error(), HasSubstr("byte offset 25"));
 
   for (std::string_view bad : {"", "{\"a\": 1", "[1,]", "{\"a\": \"\xFF\"}", "nul"}) {
     SCOPED_TRACE(bad);
-    error.clear();
-    EXPECT_TRUE(JsonNode::Parse(bad, "x.json", &error).IsNull());
-    EXPECT_THAT(error, HasSubstr("x.json"));
+    Result<JsonNode> parsed = JsonNode::Parse(bad, "x.json");
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_THAT(parsed.Error(), HasSubstr("x.json"));
   }
-
-  // Without an error pointer the failure is logged instead of lost.
-  LogCapture log;
-  EXPECT_TRUE(JsonNode::Parse("{", "save.json").IsNull());
-  EXPECT_EQ(log.Count(LogLevel::Error, "save.json"), 1);
+  EXPECT_TRUE(log.Lines().empty());  // the caller logs, knowing what it does instead
 
   // A document that is just null parses, and reads as null.
-  error = "unset";
-  EXPECT_TRUE(JsonNode::Parse("null", "save.json", &error).IsNull());
-  EXPECT_EQ(error, "");
+  Result<JsonNode> null = JsonNode::Parse("null", "save.json");
+  ASSERT_TRUE(null.Ok());
+  EXPECT_TRUE(null->IsNull());
 }
 
 TEST(JsonNodeTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
@@ -154,19 +147,17 @@ TEST(JsonNodeTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
     for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
     return text;
   };
-  std::string error;
-  EXPECT_TRUE(JsonNode::Parse(nested(512), "deep.json", &error).IsArray());
-  EXPECT_EQ(error, "");
+  EXPECT_TRUE(ParseOk(nested(512)).IsArray());
   // Brackets inside strings are text, not nesting.
-  EXPECT_TRUE(JsonNode::Parse(nested(512, "\"[[{{\\\"[\""), "deep.json", &error).IsArray());
-  EXPECT_EQ(error, "");
+  EXPECT_TRUE(ParseOk(nested(512, "\"[[{{\\\"[\"")).IsArray());
 
-  EXPECT_TRUE(JsonNode::Parse(nested(513), "deep.json", &error).IsNull());
-  EXPECT_THAT(error, HasSubstr("deep.json: invalid JSON at line 1, column 1537 (byte offset 1536)"));
-  EXPECT_THAT(error, HasSubstr("nested deeper than 512 levels"));
+  Result<JsonNode> deeper = JsonNode::Parse(nested(513), "deep.json");
+  EXPECT_FALSE(deeper.Ok());
+  EXPECT_THAT(deeper.Error(), HasSubstr("deep.json: invalid JSON at line 1, column 1537 (byte offset 1536)"));
+  EXPECT_THAT(deeper.Error(), HasSubstr("nested deeper than 512 levels"));
   // Far deeper, as a damaged file may be: refused the same way, without exhausting the stack.
-  EXPECT_TRUE(JsonNode::Parse(std::string(1000000, '['), "deep.json", &error).IsNull());
-  EXPECT_THAT(error, HasSubstr("nested deeper than 512 levels"));
+  EXPECT_THAT(JsonNode::Parse(std::string(1000000, '['), "deep.json").Error(),
+              HasSubstr("nested deeper than 512 levels"));
 }
 
 }  // namespace

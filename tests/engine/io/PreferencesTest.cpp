@@ -58,6 +58,22 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// Files written by earlier releases (no space after the colon) still load; the file is written one
+// member a line with the keys in order, so a person can read and compare it.
+TEST_F(PreferencesTest, TheFileLayoutReadsBackAndEarlierFilesStillLoad) {
+  const std::string path = dir_ / "prefs.json";
+  WriteFile(path, "{\n\"session_count\":3,\n\"last_rate_us_time_showed\":\"133497648000000000\",\n\"a\":-1\n}\n");
+  EXPECT_EQ(Preferences::GetInt("session_count"), 3);
+  EXPECT_EQ(Preferences::GetString("last_rate_us_time_showed"), "133497648000000000");
+
+  Preferences::SetString("tab", "a\tb\x01\"\xC3\x84");
+  EXPECT_EQ(ReadFile(path),
+            "{\n\"a\": -1,\n\"last_rate_us_time_showed\": \"133497648000000000\",\n\"session_count\": 3,\n"
+            "\"tab\": \"a\\tb\\u0001\\\"\xC3\x84\"\n}\n");
+  Preferences::DeleteAll();
+  EXPECT_EQ(ReadFile(path), "{}\n");
+}
+
 TEST_F(PreferencesTest, ReadingTheOtherKindGivesTheDefault) {
   Preferences::SetInt("number", 5);
   Preferences::SetString("text", "7");
@@ -93,6 +109,7 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndNeverOverwritten) {
       "{\"session_count\": 3",  // truncated
       "[1, 2]",                 // not an object
       "{\"a\": 1.5}",           // not an int
+      "{\"a\": 1.0}",           // written as a fraction: not one this store wrote
       "{\"a\": true}",          // not an int or text
       "{\"a\": 4294967296}",    // outside 32 bits
       "{\"a\": \"\xFF\"}",      // ill-formed UTF-8

@@ -1,10 +1,9 @@
-// Text assets: reading under the root, one error line for a missing file, refusing escapes.
+// Text assets: reading under the root, a failure naming the full path, refusing escapes.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "TempFolder.h"
-#include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
 
 namespace engine {
@@ -25,15 +24,14 @@ class TextAssetsTest : public ::testing::Test {
 };
 
 TEST_F(TextAssetsTest, ReadsRelativeToTheRoot) {
-  EXPECT_EQ(TextAssets::Read("levels/level_1.json"), "{\"id\": \"1\"}");
+  EXPECT_EQ(TextAssets::Read("levels/level_1.json").Value(), "{\"id\": \"1\"}");
   EXPECT_EQ(TextAssets::PathOf("levels/level_1.json"), dir_ / "assets/levels/level_1.json");
 }
 
-TEST_F(TextAssetsTest, MissingAssetGivesOneErrorNamingTheFullPath) {
-  LogCapture log;
-  EXPECT_EQ(TextAssets::Read("levels/level_9.json"), std::nullopt);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_EQ(log.Count(LogLevel::Error, dir_ / "assets/levels/level_9.json"), 1);
+TEST_F(TextAssetsTest, MissingAssetFailsNamingTheFullPath) {
+  Result<std::string> text = TextAssets::Read("levels/level_9.json");
+  ASSERT_FALSE(text.Ok());
+  EXPECT_EQ(text.Error(), "Cannot read asset " + dir_ / "assets/levels/level_9.json" + ": No such file or directory");
 }
 
 TEST_F(TextAssetsTest, RefusesPathsLeavingTheRoot) {
@@ -46,9 +44,9 @@ TEST_F(TextAssetsTest, RefusesPathsLeavingTheRoot) {
                                             std::string("levels\0x", 8)};
   for (const std::string& path : refused) {
     SCOPED_TRACE(path);
-    LogCapture log;
-    EXPECT_EQ(TextAssets::Read(path), std::nullopt);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    Result<std::string> text = TextAssets::Read(path);
+    ASSERT_FALSE(text.Ok());
+    EXPECT_NE(text.Error().find("it must be relative and stay inside the assets folder"), std::string::npos);
     EXPECT_EQ(TextAssets::PathOf(path), "");
   }
   // Names that merely contain dots are fine.

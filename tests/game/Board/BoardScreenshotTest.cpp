@@ -49,11 +49,11 @@ class BoardScreenshotTest : public BoardTest {
   }
 
   ActiveLevel LevelFile(const std::string& path, const Vellum::PackInfo& levelPack) {
-    std::optional<std::string> text = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/" + path);
-    EXPECT_TRUE(text.has_value()) << path;
+    engine::Result<std::string> text = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/" + path);
+    EXPECT_TRUE(text.Ok()) << path;
     ActiveLevel level;
     level.packInfo = &levelPack;
-    level.levelData = std::make_shared<LevelData>(text.value_or(""), path);
+    level.levelData = std::make_shared<LevelData>(text.ValueOr(""), path);
     level.levelSaveData = std::make_shared<LevelSaveData>(*level.levelData);
     return level;
   }

@@ -80,9 +80,9 @@ TEST(DictionaryWorkerTest, TheAsciiPathAgreesWithTheUnicodeRules) {
 
 TEST(DictionaryWorkerTest, TheShippedDictionaryIsAlreadyInEntryForm) {
   engine::TextAssets::SetRoot(WORDGAME_ASSETS);
-  std::optional<std::string> text = engine::TextAssets::Read("words/bonus_words.txt");
+  engine::Result<std::string> text = engine::TextAssets::Read("words/bonus_words.txt");
   engine::TextAssets::SetRoot("");
-  ASSERT_TRUE(text.has_value());
+  ASSERT_TRUE(text.Ok()) << text.Error();
   WordSet words = Parse(*text);
   EXPECT_GT(words.size(), 10000u);
   EXPECT_TRUE(words.count("apple"));
@@ -124,10 +124,10 @@ TEST(DictionaryWorkerTest, TheSetIsHandedOverOnlyOnceTheWorkerHasStopped) {
   worker->release.set_value();
   ASSERT_TRUE(WaitStopped(*worker));
   // The owner's hand-over: take the set, then drop the worker (its thread is joined).
-  std::optional<WordSet> allWords = thread.Get<LoadExtraWordsWorker>()->TakeResult("words/bonus_words.txt");
+  engine::Result<WordSet> allWords = thread.Get<LoadExtraWordsWorker>()->TakeResult("words/bonus_words.txt");
   thread.Reset();
   EXPECT_EQ(thread.Get(), nullptr);
-  ASSERT_TRUE(allWords.has_value());
+  ASSERT_TRUE(allWords.Ok());
   EXPECT_THAT(*allWords, UnorderedElementsAreArray({"cat", "dog", ""}));
 }
 
@@ -143,10 +143,10 @@ TEST(DictionaryWorkerTest, AFailedReadEndsStoppedAndItsPartOfTheSetIsNeverHanded
   EXPECT_TRUE(worker->Failed());
   EXPECT_THAT(worker->Error(), testing::HasSubstr("after 2 words: disk went away"));
 
-  EXPECT_EQ(worker->TakeResult("words/bonus_words.txt"), std::nullopt);
-  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "dictionary words/bonus_words.txt could not be read"), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "disk went away"), 1);
+  engine::Result<WordSet> taken = worker->TakeResult("words/bonus_words.txt");
+  ASSERT_FALSE(taken.Ok());
+  EXPECT_THAT(taken.Error(), testing::HasSubstr("dictionary words/bonus_words.txt could not be read"));
+  EXPECT_THAT(taken.Error(), testing::HasSubstr("disk went away"));
   thread.Reset();
 }
 

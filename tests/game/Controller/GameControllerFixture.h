@@ -126,7 +126,7 @@ class GameControllerTest : public testing_support::EngineTest {
   // A pause writes the save file, as leaving the app does.
   std::string SaveText() {
     engine.SendApplicationPause(true);
-    return engine::Files::ReadAll(dir / "save.json").value_or("");
+    return engine::Files::ReadAll(dir / "save.json").ValueOr("");
   }
   // The simulated clock waits for the worker's thread, so the set is handed over on the next frame.
   void WaitForDictionary() {

@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using namespace Vellum::test_levels;
 
-std::string Read(const std::string& path) { return engine::Files::ReadAll(path).value_or("<missing>"); }
+std::string Read(const std::string& path) { return engine::Files::ReadAll(path).ValueOr("<missing>"); }
 void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(engine::Files::WriteAtomic(path, text)); }
 
 TEST_F(GameControllerTest, ProgressCoinsAndLevelsSurviveARestart) {
@@ -101,6 +101,24 @@ TEST_F(GameControllerTest, StandaloneRecordThatDoesNotParseIsKeptAside) {
   EXPECT_EQ(Read(dir / "game.json.bad"), "{\"coins\": 77,");
 }
 
+// The record is taken over with the damaged member read as 0, and the file is copied first: the
+// next start removes the original once the save document holds the record.
+TEST_F(GameControllerTest, AStandaloneRecordWithADamagedMemberIsCopiedAsideAndTakenOver) {
+  configure = [](GameController& c) { c.saveFileName = "game"; };
+  const std::string text = R"({"version":2,"coins":"lots","game_points":4})";
+  Write(dir / "game.json", text);
+  Load();
+  EXPECT_EQ(controller->Coins(), 0);
+  EXPECT_EQ(controller->GamePoints(), 4);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"coins\" is \"lots\""), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "kept a copy as " + dir / "game.json.bad"), 1);
+  EXPECT_EQ(Read(dir / "game.json.bad"), text);
+  SaveText();
+  Load();
+  EXPECT_FALSE(engine::Files::Exists(dir / "game.json"));
+  EXPECT_EQ(Read(dir / "game.json.bad"), text);
+}
+
 TEST_F(GameControllerTest, TheSaveDocumentIsNeverTakenForAStandaloneRecord) {
   Write(dir / "save.json", R"({"save":{"version":2,"coins":12}})");
   Load();
@@ -129,7 +147,7 @@ TEST_F(GameControllerTest, DamagedSaveDataIsKeptAsideAndTheGameStartsFromDefault
     // The fresh start writes a good document; the kept copy stays as it was.
     EXPECT_NE(SaveText().find(R"({"save":{"version":2)"), std::string::npos) << c.document;
     EXPECT_EQ(Read(dir / c.keptAs), c.document) << c.document;
-    engine::Files::Delete(dir / c.keptAs);
+    EXPECT_TRUE(engine::Files::Delete(dir / c.keptAs).Ok());
   }
 }
 
@@ -161,7 +179,7 @@ TEST_F(GameControllerTest, ADamagedMemberIsNamedTheFileCopiedAsideAndTheMemberRe
     // The next write replaces the damaged file; the copy stays as it was.
     EXPECT_NE(SaveText().find(R"("coins":)" + std::to_string(c.coins)), std::string::npos);
     EXPECT_EQ(Read(dir / "save.json.bad"), document);
-    engine::Files::Delete(dir / "save.json.bad");
+    EXPECT_TRUE(engine::Files::Delete(dir / "save.json.bad").Ok());
   }
 }
 

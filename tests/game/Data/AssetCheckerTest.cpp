@@ -117,7 +117,7 @@ TEST(AssetCheckerTest, ShippedAssetsAreValid) {
 // categories of at least eight levels each, wheels growing from three letters to seven, both board
 // types, coins on cells and on words, compact grids, upper-case words of three letters or more.
 TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
-  std::vector<PackInfo> packs = CatalogueLoader::Load(WORDGAME_ASSETS);
+  std::vector<PackInfo> packs = CatalogueLoader::Load(WORDGAME_ASSETS).Value();
   const std::vector<std::string> names = {"FOREST", "RIVERINE", "CITY",   "DESERT", "JUNGLE",
                                           "MOUNTAINS", "OCEAN", "PLAINS", "SPACE", "TROPICAL"};
   ASSERT_EQ(packs.size(), names.size());
@@ -133,7 +133,7 @@ TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
       for (const CategoryInfo::LevelFile& file : category.levelFiles) {
         ASSERT_FALSE(file.IsNull()) << file.path;
         LevelData level(*file.contents, file.path);
-        ASSERT_FALSE(level.IsRefused()) << file.path;
+        ASSERT_TRUE(level.Check().Ok()) << file.path;
         letterCounts.push_back(static_cast<int>(engine::Text::CodePointLength(level.Letters())));
         if (level.LevelType() == LevelData::Type::Grid) {
           ++grids;
@@ -166,7 +166,7 @@ TEST(AssetCheckerTest, ShippedCatalogueKeepsTheContentRules) {
 
 TEST(AssetCheckerTest, ShippedBonusWordsAreLowerCaseWordsOfThreeLettersOrMore) {
   auto text = engine::Files::ReadAll(std::string(WORDGAME_ASSETS) + "/words/bonus_words.txt");
-  ASSERT_TRUE(text.has_value());
+  ASSERT_TRUE(text.Ok()) << text.Error();
   std::vector<std::string> words = Lines(*text);
   EXPECT_GT(words.size(), 10000u);
   for (const std::string& word : words) {

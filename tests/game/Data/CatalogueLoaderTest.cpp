@@ -15,7 +15,7 @@ const std::string kFixtures = std::string(WORDGAME_TEST_FIXTURES) + "/game/fixtu
 TEST(CatalogueLoaderTest, ReadsPacksCategoriesAndLevelTextsInFileOrder) {
   engine::LogCapture log;
   std::vector<CatalogueLoader::Problem> problems;
-  std::vector<PackInfo> packs = CatalogueLoader::Load(kFixtures + "/catalogue", &problems);
+  std::vector<PackInfo> packs = CatalogueLoader::Load(kFixtures + "/catalogue", &problems).Value();
 
   ASSERT_EQ(packs.size(), 2u);
   const PackInfo& first = packs[0];
@@ -51,19 +51,30 @@ TEST(CatalogueLoaderTest, ReadsPacksCategoriesAndLevelTextsInFileOrder) {
   EXPECT_EQ(problems.size(), 3u);
 }
 
-TEST(CatalogueLoaderTest, BrokenOrMissingCatalogueGivesNoPacksAndOneError) {
-  for (const std::string& dir : {kFixtures + "/catalogue_broken", kFixtures + "/no_such_folder"}) {
+// The failure names the file for the caller's one log line; the loader logs nothing of its own.
+TEST(CatalogueLoaderTest, ABrokenMissingOrPacklessCatalogueFailsNamingTheFile) {
+  struct Case {
+    std::string dir;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {kFixtures + "/catalogue_broken", ": not valid JSON: "},
+      {kFixtures + "/no_such_folder", ": cannot be read (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
     engine::LogCapture log;
-    EXPECT_TRUE(CatalogueLoader::Load(dir).empty()) << dir;
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << dir;
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "catalogue.json"), 1) << dir;
+    std::vector<CatalogueLoader::Problem> problems;
+    engine::Result<std::vector<PackInfo>> packs = CatalogueLoader::Load(c.dir, &problems);
+    ASSERT_FALSE(packs.Ok());
+    EXPECT_EQ(packs.Error().rfind(c.dir + "/catalogue.json" + c.reason, 0), 0u) << packs.Error();
+    ASSERT_EQ(problems.size(), 1u);  // also a problem, for the asset checker
+    EXPECT_EQ(problems[0].path, "catalogue.json");
+    EXPECT_EQ(log.Lines().size(), 0u);
   }
-}
-
-TEST(CatalogueLoaderTest, CatalogueWithoutPacksArrayIsAnError) {
-  engine::LogCapture log;
-  EXPECT_TRUE(CatalogueLoader::Parse(R"({"pack":[]})", "catalogue.json", kFixtures).empty());
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"packs\""), 1);
+  engine::Result<std::vector<PackInfo>> packless =
+      CatalogueLoader::Parse(R"({"pack":[]})", "catalogue.json", kFixtures);
+  EXPECT_EQ(packless.Error(), kFixtures + "/catalogue.json: has no \"packs\" array");
 }
 
 }  // namespace

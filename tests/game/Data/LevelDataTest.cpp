@@ -104,7 +104,7 @@ TEST(LevelDataTest, AbsentKeysReadAsDefaults) {
   ASSERT_EQ(level.Words().size(), 1u);
   EXPECT_FALSE(level.Words()[0].AwardCoins);
   EXPECT_TRUE(level.Words()[0].CoinIndices.empty());
-  EXPECT_FALSE(level.IsRefused());
+  EXPECT_TRUE(level.Check().Ok());
 }
 
 TEST(LevelDataTest, ParsesOnlyWhenAParsedValueIsRead) {
@@ -127,7 +127,7 @@ TEST(LevelDataTest, CoinPositionsOutsideTheWordAreDroppedWithAWarning) {
     {"word":"CAT","rowIndex":0,"colIndex":0,"coinIndices":[0,3,-1,2]}]})", "levels/c.json");
   ASSERT_EQ(level.Words().size(), 1u);
   EXPECT_EQ(level.Words()[0].CoinIndices, (std::vector<int>{0, 2}));
-  EXPECT_FALSE(level.IsRefused());
+  EXPECT_TRUE(level.Check().Ok());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "levels/c.json"), 1);
   EXPECT_EQ(level.Warnings().size(), 2u);
 }
@@ -146,8 +146,8 @@ TEST_P(LevelRefusalTest, IsRefusedWithOneErrorNamingTheFile) {
   LevelData level(c.text, "levels/broken.json");
   level.GameLevelNumber = 12;
 
-  EXPECT_TRUE(level.IsRefused());
-  EXPECT_NE(level.RefusalReason().find(c.reason), std::string::npos) << level.RefusalReason();
+  EXPECT_FALSE(level.Check().Ok());
+  EXPECT_NE(level.Check().Error().find(c.reason), std::string::npos) << level.Check().Error();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "levels/broken.json"), 1);
   // Nothing of a refused level can be indexed; its place in the catalogue stays.
@@ -158,7 +158,7 @@ TEST_P(LevelRefusalTest, IsRefusedWithOneErrorNamingTheFile) {
   int letterIndex = 0;
   EXPECT_EQ(level.GetLevelWordData(0, 0, letterIndex), nullptr);
   // Parsing happens once, so asking again logs nothing more.
-  EXPECT_TRUE(level.IsRefused());
+  EXPECT_FALSE(level.Check().Ok());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
@@ -246,12 +246,12 @@ TEST(LevelDataTest, LevelsBeyondWhatTheBoardsShowAreRefused) {
     SCOPED_TRACE(c.name);
     engine::LogCapture log;
     LevelData level(c.text, "levels/big.json");
-    EXPECT_EQ(level.IsRefused(), !c.reason.empty());
+    EXPECT_EQ(level.Check().Ok(), c.reason.empty());
     if (c.reason.empty()) {
       EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
       continue;
     }
-    EXPECT_EQ(level.RefusalReason(), c.reason);
+    EXPECT_EQ(level.Check().Error(), c.reason);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "levels/big.json refused: " + c.reason), 1);
     EXPECT_TRUE(level.Words().empty());
   }
@@ -260,7 +260,7 @@ TEST(LevelDataTest, LevelsBeyondWhatTheBoardsShowAreRefused) {
 TEST(LevelDataTest, RefusalWithoutSourceNameStillSaysWhichLevel) {
   engine::LogCapture log;
   LevelData level(R"({"id":"forest_1_2","type":7})");
-  EXPECT_TRUE(level.IsRefused());
+  EXPECT_FALSE(level.Check().Ok());
   EXPECT_EQ(level.Id(), "forest_1_2");
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "forest_1_2"), 1);
 }
@@ -268,7 +268,7 @@ TEST(LevelDataTest, RefusalWithoutSourceNameStillSaysWhichLevel) {
 TEST(LevelDataTest, LengthsCountCodePoints) {
   LevelData level(R"({"id":"u","type":0,"letters":"ÉTÉ","rowCount":1,"colCount":3,"words":[
     {"word":"ÉTÉ","rowIndex":0,"colIndex":0,"coinIndices":[2]}]})");
-  ASSERT_FALSE(level.IsRefused()) << level.RefusalReason();
+  ASSERT_TRUE(level.Check().Ok()) << level.Check().Error();
   EXPECT_EQ(level.Words()[0].Length(), 3);
   EXPECT_EQ(level.Words()[0].BoardColEndIndex, 2);
   EXPECT_EQ(level.Words()[0].CoinIndices, (std::vector<int>{2}));

@@ -22,10 +22,9 @@ const char* kList = R"({"id":"tea","type":1,"letters":"TEA","words":[{"word":"TE
 std::string Text(const LevelSaveData& record) { return Tamsk::ConvertToJsonString(record.Save()); }
 
 LevelSaveData Read(const std::string& json) {
-  std::string error;
-  engine::JsonNode node = engine::JsonNode::Parse(json, "test", &error);
-  EXPECT_EQ(error, "");
-  return LevelSaveData(node);
+  engine::Result<engine::JsonNode> node = engine::JsonNode::Parse(json, "test");
+  EXPECT_EQ(node.Error(), "");
+  return LevelSaveData(node.ValueOr({}));
 }
 
 TEST(LevelSaveDataTest, FreshGridRecordSavesExactText) {

@@ -2,7 +2,7 @@
 // payload, and a replay of a completed level.
 #include <gtest/gtest.h>
 
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
 #include "game/Rules/RulesTestLevels.h"

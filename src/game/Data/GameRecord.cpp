@@ -1,5 +1,5 @@
 // Writing and reading the game record.
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 
 #include <algorithm>
 #include <cmath>

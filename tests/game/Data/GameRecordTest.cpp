@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Utilities/JsonWriter.h"
-#include "game/Controller/GameRecord.h"
+#include "game/Data/GameRecord.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/RulesTestLevels.h"
 
@@ -17,10 +17,9 @@ namespace {
 using namespace test_levels;
 
 engine::JsonNode Json(const std::string& text) {
-  std::string error;
-  engine::JsonNode node = engine::JsonNode::Parse(text, "save.json", &error);
-  EXPECT_EQ(error, "");
-  return node;
+  engine::Result<engine::JsonNode> node = engine::JsonNode::Parse(text, "save.json");
+  EXPECT_EQ(node.Error(), "");
+  return node.ValueOr({});
 }
 
 class GameRecordTest : public ::testing::Test {
