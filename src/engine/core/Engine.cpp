@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
@@ -452,14 +454,21 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
   }
   RefRemapper map;
   std::vector<Component*> copies;
+  // Handles written by the copy constructors enrol here until the whole tree exists.
+  CloneContext context;
   std::function<std::unique_ptr<GameObject>(const GameObject*)> copyTree = [&](const GameObject* source) {
     auto object = std::unique_ptr<GameObject>(new GameObject(source->name_));
     object->activeSelf_ = source->activeSelf_;
     map.Add(source, object.get());
+    context.Add(source, object.get());
     for (auto& component : source->components_) {
       auto clone = component->Clone();
       clone->owner_ = object.get();
       map.Add(component.get(), clone.get());
+      // A class without its own ENGINE_COMPONENT copies as its base, with another layout: handles
+      // to it keep the original rather than point into the wrong type.
+      if (typeid(*clone) == typeid(*component)) context.Add(component.get(), clone.get());
+      else Log::Error("Copy of '" + source->name_ + "': a component class lacks ENGINE_COMPONENT.");
       copies.push_back(clone.get());
       if (component.get() == source->transform_) object->transform_ = static_cast<Transform*>(clone.get());
       object->components_.push_back(std::move(clone));
@@ -472,6 +481,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
     return object;
   };
   auto root = copyTree(original);
+  context.Finish();
   for (Component* c : copies) c->RemapReferences(map);
 
   GameObject* raw = root.get();

@@ -1,0 +1,39 @@
+// One copy of an object tree in progress: which object became which copy, and the handles written
+// while copying, which are pointed at the copies once the whole tree is copied.
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// Made by the copier around one copy; it is this thread's copy in progress until Finish. A copy
+// started while another is in progress (a copy constructor that copies a tree) has a context of
+// its own, and the interrupted one resumes after it.
+class CloneContext {
+ public:
+  CloneContext();
+  ~CloneContext();
+  CloneContext(const CloneContext&) = delete;
+  CloneContext& operator=(const CloneContext&) = delete;
+
+  void Add(const Object* original, Object* copy) { copies_[original] = copy; }
+  // The copy of original, or null when it is not part of the copied tree.
+  Object* CopyOf(const Object* original) const;
+  // Stops enrolling, then points every handle written during the copy whose target was copied at
+  // that target's copy; a handle to an object outside the tree keeps its target.
+  void Finish();
+
+ private:
+  friend class detail::RefCore;
+  void Remap(detail::RefCore& ref) const;
+
+  CloneContext* outer_ = nullptr;
+  bool open_ = true;
+  std::unordered_map<const Object*, Object*> copies_;
+  std::unordered_set<detail::RefCore*> refs_;
+};
+
+}  // namespace engine
