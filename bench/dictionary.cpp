@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "engine/io/TextAssets.h"
-#include "game/Game/LoadExtraWordsWorker.h"
+#include "game/Controller/LoadExtraWordsWorker.h"
 
 namespace {
 

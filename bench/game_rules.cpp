@@ -12,12 +12,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 #include "framework/Utilities/JsonWriter.h"
+#include "game/Controller/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
-#include "game/Game/GameRecord.h"
-#include "game/Game/HintRules.h"
-#include "game/Game/LevelCatalogue.h"
-#include "game/Game/LevelCompletion.h"
-#include "game/Game/WordJudging.h"
+#include "game/Rules/HintRules.h"
+#include "game/Rules/LevelCatalogue.h"
+#include "game/Rules/LevelCompletion.h"
+#include "game/Rules/WordJudging.h"
 #include "game/Services/IRemoteConfig.h"
 
 namespace {

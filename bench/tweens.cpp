@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/UI/UIAnimation.h"
 
 namespace {

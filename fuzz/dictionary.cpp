@@ -1,7 +1,7 @@
 // The bonus-word list: one pass over any bytes, each line one lower-case, trimmed, well-formed entry.
 #include "FuzzSupport.h"
 #include "engine/io/Text.h"
-#include "game/Game/LoadExtraWordsWorker.h"
+#include "game/Controller/LoadExtraWordsWorker.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();

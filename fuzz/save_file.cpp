@@ -14,9 +14,9 @@
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveManager.h"
 #include "framework/Utilities/JsonWriter.h"
+#include "game/Controller/GameRecord.h"
 #include "game/Data/CatalogueLoader.h"
-#include "game/Game/GameRecord.h"
-#include "game/Game/LevelCatalogue.h"
+#include "game/Rules/LevelCatalogue.h"
 #include "game/Services/IRemoteConfig.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "app/DesktopWindow.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/input/Input.h"
 
 namespace app {
 

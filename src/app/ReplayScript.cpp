@@ -7,12 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
-#include "game/Game/LetterUI.h"
-#include "game/Game/LetterWheel.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/input/EventSystem.h"
+#include "engine/ui/input/Input.h"
+#include "game/Wheel/LetterUI.h"
+#include "game/Wheel/LetterWheel.h"
 
 namespace app {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Math2D.h"
+#include "engine/ui/canvas/Math2D.h"
 
 namespace app {
 

@@ -10,14 +10,14 @@
 
 #include "app/scenes/GameScreenLayout.h"
 #include "engine/io/TextAssets.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/UiSystem.h"
+#include "game/Board/WordBoardCell.h"
+#include "game/Board/WordBoardGrid.h"
+#include "game/Board/WordBoardList.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/LevelSaveData.h"
-#include "game/Game/WordBoardCell.h"
-#include "game/Game/WordBoardGrid.h"
-#include "game/Game/WordBoardList.h"
 #include "support/EngineFixture.h"
 
 namespace {

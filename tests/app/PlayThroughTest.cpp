@@ -16,10 +16,10 @@
 #include "engine/io/JsonNode.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/Text.h"
+#include "game/Controller/GameController.h"
 #include "game/Data/CatalogueLoader.h"
-#include "game/Game/GameController.h"
-#include "game/Game/LevelCatalogue.h"
-#include "game/Game/LevelCompletion.h"
+#include "game/Rules/LevelCatalogue.h"
+#include "game/Rules/LevelCompletion.h"
 #include "game/Services/IRemoteConfig.h"
 #include "support/RunWordgame.h"
 

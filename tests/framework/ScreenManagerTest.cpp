@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "ScreenFixture.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/Screen/ScreenBackButton.h"
 #include "framework/UI/UIAnimation.h"
-#include "ScreenFixture.h"
 
 namespace screen_test {
 namespace {

@@ -2,8 +2,8 @@
 // twist animations ending where they started.
 #include <gtest/gtest.h>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/UI/UIMonoBehaviour.h"
 #include "support/EngineFixture.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/UI/UIAnimation.h"
 #include "game/UI/UIAnimation.h"
 #include "support/EngineFixture.h"

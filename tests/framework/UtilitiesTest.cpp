@@ -3,8 +3,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/WallClock.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/Utilities/Utilities.h"
 #include "support/EngineFixture.h"
 

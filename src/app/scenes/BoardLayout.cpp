@@ -13,14 +13,14 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
-#include "engine/ui/Texture.h"
-#include "game/Game/WordBoardCell.h"
-#include "game/Game/WordBoardGrid.h"
-#include "game/Game/WordBoardList.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/graphics/Texture.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/Board/WordBoardCell.h"
+#include "game/Board/WordBoardGrid.h"
+#include "game/Board/WordBoardList.h"
 
 namespace app {
 namespace {

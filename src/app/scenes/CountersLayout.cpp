@@ -5,13 +5,13 @@
 
 #include "app/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
-#include "game/Game/CoinController.h"
-#include "game/Game/ExtraWords.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/Counters/CoinController.h"
+#include "game/Counters/ExtraWords.h"
 
 namespace app {
 namespace {

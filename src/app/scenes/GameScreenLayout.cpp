@@ -6,13 +6,13 @@
 #include "app/scenes/CountersLayout.h"
 #include "app/scenes/UiKit.h"
 #include "app/scenes/WheelLayout.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
-#include "game/Game/ExtraWords.h"
-#include "game/Game/LetterWheel.h"
-#include "game/Game/SelectedLetters.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/Counters/ExtraWords.h"
+#include "game/Wheel/LetterWheel.h"
+#include "game/Wheel/SelectedLetters.h"
 
 namespace app {
 namespace {

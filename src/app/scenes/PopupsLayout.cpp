@@ -8,8 +8,8 @@
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/UiKit.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
 
 namespace app {

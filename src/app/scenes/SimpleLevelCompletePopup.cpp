@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/Controller/IGameController.h"
+#include "game/Counters/CoinController.h"
 #include "game/Data/ActiveLevel.h"
-#include "game/Game/CoinController.h"
-#include "game/Game/IGameController.h"
 
 namespace app {
 namespace {

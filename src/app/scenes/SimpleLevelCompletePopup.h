@@ -7,8 +7,8 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "framework/Popup/Popup.h"
 
 namespace app {

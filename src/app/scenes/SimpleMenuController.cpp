@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Text.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Texture.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Texture.h"
 #include "framework/Screen/ScreenManager.h"
-#include "game/Game/GameController.h"
+#include "game/Controller/GameController.h"
 #include "game/UI/UIAnimation.h"
 
 namespace app {

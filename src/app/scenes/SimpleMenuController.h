@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextGraphic.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "game/Services/IUIController.h"
 
 namespace engine {

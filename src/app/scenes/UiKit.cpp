@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/Sound/ButtonSound.h"
 
 namespace app {

@@ -6,11 +6,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Math2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextGraphic.h"
+#include "engine/ui/canvas/Math2D.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/layout/TextAnchor.h"
 
 namespace engine {
 class Button;

@@ -8,12 +8,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Texture.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/Texture.h"
 
 namespace engine {
 namespace {

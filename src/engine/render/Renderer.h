@@ -6,8 +6,8 @@
 #include <span>
 
 #include "engine/core/Color.h"
-#include "engine/ui/Math2D.h"
-#include "engine/ui/VertexHelper.h"
+#include "engine/ui/canvas/Math2D.h"
+#include "engine/ui/graphics/VertexHelper.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Texture.h"
+#include "engine/ui/graphics/Texture.h"
 
 namespace engine {
 namespace {

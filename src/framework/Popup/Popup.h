@@ -9,7 +9,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/RefRemapper.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/UI/UIMonoBehaviour.h"
 
 namespace Tamsk {

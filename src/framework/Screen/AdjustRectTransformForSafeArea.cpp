@@ -2,7 +2,7 @@
 #include "framework/Screen/AdjustRectTransformForSafeArea.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/Utilities/Utilities.h"
 
 namespace Tamsk {

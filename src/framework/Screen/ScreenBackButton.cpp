@@ -2,8 +2,8 @@
 #include "framework/Screen/ScreenBackButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/Screen/ScreenManager.h"
 
 namespace Tamsk {

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Input.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/input/Input.h"
 #include "framework/Popup/PopupManager.h"
 
 namespace Tamsk {

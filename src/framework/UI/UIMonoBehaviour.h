@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Math2D.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Math2D.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace Tamsk {
 

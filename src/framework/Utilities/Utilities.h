@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/Math2D.h"
+#include "engine/ui/canvas/Math2D.h"
 #include "framework/Save/SaveValue.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // Fitting an element into its parent when its own size changes.
 #include "game/Utilities/ScaleToFit.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace Vellum {
 

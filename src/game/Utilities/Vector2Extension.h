@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/ui/Math2D.h"
+#include "engine/ui/canvas/Math2D.h"
 
 namespace Vellum {
 

@@ -1,13 +1,13 @@
 // The canvas walk: vertices to pixels, drawing order, alpha, skipping and clipping.
 #include <gtest/gtest.h>
 
-#include "engine/render/CanvasDrawer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
 #include "RecordingRenderer.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "support/EngineFixture.h"
 
 using engine::CanvasDrawer;

@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextGraphic.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;

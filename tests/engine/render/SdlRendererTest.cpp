@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Texture.h"
+#include "engine/ui/graphics/Texture.h"
 
 using engine::Color32;
 using engine::RenderVertex;

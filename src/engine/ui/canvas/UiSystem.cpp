@@ -1,0 +1,132 @@
+// The UI pass: rebuild what was marked, then tell elements whose size changed, repeating while
+// those notices ask for more layout.
+#include "engine/ui/canvas/UiSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+namespace engine {
+namespace {
+
+UiSystem* gSystem = nullptr;
+
+// A notice may resize a group (which then lays out again and resizes its children); a few rounds
+// settle real screens, and anything left over waits for the next frame rather than looping.
+constexpr int kMaxRounds = 4;
+
+}  // namespace
+
+UiSystem& UiSystem::Install(Engine& engine) {
+  if (gSystem && gSystem->engine_ == &engine) return *gSystem;
+  // The hook owns the pass, so it ends with the engine (or with a newer engine's install).
+  std::shared_ptr<UiSystem> system(new UiSystem(engine));
+  gSystem = system.get();
+  engine.AddPhaseHook(FramePhase::Layout, [system] { system->RunFrame(); });
+  return *system;
+}
+
+UiSystem* UiSystem::Current() {
+  if (!gSystem || !Engine::HasCurrent() || gSystem->engine_ != &Engine::Current()) return nullptr;
+  return gSystem;
+}
+
+UiSystem::~UiSystem() {
+  if (gSystem == this) gSystem = nullptr;
+}
+
+void UiSystem::AddPendingRebuild(RectTransform* layoutRoot) {
+  if (!layoutRoot) return;
+  for (const auto& ref : pending_) {
+    if (ref.Get() == layoutRoot) return;
+  }
+  pending_.emplace_back(layoutRoot);
+}
+
+void UiSystem::RegisterGroup(LayoutGroup* group) {
+  int slot = group->systemSlot_;
+  if (slot >= 0 && slot < static_cast<int>(groups_.size()) && groups_[static_cast<size_t>(slot)] == group) return;
+  group->systemSlot_ = static_cast<int>(groups_.size());
+  groups_.push_back(group);
+}
+
+void UiSystem::UnregisterGroup(LayoutGroup* group) {
+  int slot = group->systemSlot_;
+  if (slot < 0 || slot >= static_cast<int>(groups_.size()) || groups_[static_cast<size_t>(slot)] != group) return;
+  groups_[static_cast<size_t>(slot)] = groups_.back();
+  groups_[static_cast<size_t>(slot)]->systemSlot_ = slot;
+  groups_.pop_back();
+  group->systemSlot_ = -1;
+}
+
+void UiSystem::RunFrame() {
+  // Index loop: a check may enable or disable other groups.
+  for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->CheckChildrenChanged();
+  for (int round = 0; round < kMaxRounds; ++round) {
+    RunPendingRebuilds();
+    NotifyDimensionChanges();
+    if (pending_.empty()) break;
+  }
+}
+
+void UiSystem::RunPendingRebuilds() {
+  if (pending_.empty()) return;
+  running_.swap(pending_);
+  order_.clear();
+  for (const auto& ref : running_) {
+    RectTransform* rect = ref.Get();
+    if (!rect) continue;
+    int depth = 0;
+    for (GameObject* o = rect->gameObject()->parent(); o; o = o->parent()) ++depth;
+    order_.push_back({depth, rect});
+  }
+  running_.clear();
+  // Outer layouts first: an inner root then lays out inside its final size.
+  std::stable_sort(order_.begin(), order_.end(), [](const Root& a, const Root& b) { return a.depth < b.depth; });
+  // Layout only writes rect values (nothing is created or destroyed), so the pointers hold.
+  for (const Root& root : order_) LayoutRebuilder::ForceRebuildLayoutImmediate(root.rect);
+  order_.clear();
+}
+
+void UiSystem::NotifyDimensionChanges() {
+  for (Scene* scene : {&engine_->ActiveScene(), &engine_->PersistentScene()}) {
+    for (size_t i = 0; i < scene->RootCount(); ++i) {
+      GameObject* root = scene->Root(i);
+      if (!root->activeInHierarchy()) continue;
+      auto* canvas = root->GetComponent<Canvas>();
+      if (!canvas || !canvas->enabled()) continue;
+      canvas->FitToScreen();  // follows window resizes
+      Walk(root, Vector2{});
+    }
+  }
+}
+
+void UiSystem::Walk(GameObject* object, Vector2 parentSize) {
+  auto* rect = AsRectTransform(object->transform());
+  Vector2 size{};
+  if (rect) {
+    // The same arithmetic as RectTransform::rect, carried down instead of recomputed per level.
+    size = Vector2::Scale(rect->anchorMax() - rect->anchorMin(), parentSize) + rect->sizeDelta();
+    if (!(size == rect->lastNotifiedSize)) {
+      rect->lastNotifiedSize = size;
+      const auto& components = object->Components();
+      for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->isActiveAndEnabled()) continue;
+        Engine::Guard(c, "OnRectTransformDimensionsChange", [c] { c->OnRectTransformDimensionsChange(); });
+      }
+    }
+  }
+  for (size_t i = 0; i < object->ChildCount(); ++i) {
+    GameObject* child = object->Child(i);
+    if (child->activeInHierarchy()) Walk(child, size);
+  }
+}
+
+}  // namespace engine

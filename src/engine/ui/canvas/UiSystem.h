@@ -1,0 +1,58 @@
+// The per-frame UI pass, run in the frame's layout phase: deferred layout rebuilds, root canvases
+// kept fitted to the screen, and the "my rect size changed" notification for every element under
+// a loaded canvas.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/canvas/Math2D.h"
+
+namespace engine {
+
+class Engine;
+class LayoutGroup;
+class RectTransform;
+class GameObject;
+
+class UiSystem {
+ public:
+  // The engine's UI pass, installed on first use; installing again returns the same one. It lives
+  // as long as the engine's layout hook.
+  static UiSystem& Install(Engine& engine);
+  // The current engine's UI pass, or null when none was installed.
+  static UiSystem* Current();
+
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // The whole pass; the layout hook calls it once a frame.
+  void RunFrame();
+
+  // Layout roots waiting for this frame's pass (a root is listed once).
+  void AddPendingRebuild(RectTransform* layoutRoot);
+  size_t PendingRebuildCount() const { return pending_.size(); }
+
+  // Enabled layout groups, checked once a frame for children switched on or off.
+  void RegisterGroup(LayoutGroup* group);
+  void UnregisterGroup(LayoutGroup* group);
+
+ private:
+  explicit UiSystem(Engine& engine) : engine_(&engine) {}
+  void RunPendingRebuilds();
+  void NotifyDimensionChanges();
+  void Walk(GameObject* object, Vector2 parentSize);
+
+  Engine* engine_;
+  std::vector<Ref<RectTransform>> pending_;
+  std::vector<Ref<RectTransform>> running_;  // reused each frame
+  struct Root {
+    int depth;
+    RectTransform* rect;
+  };
+  std::vector<Root> order_;  // reused each frame
+  std::vector<LayoutGroup*> groups_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// Fonts through SDL_ttf: metrics for layout, and glyph bitmaps cropped to their ink and packed in
+// shelves into an RGBA atlas (white, coverage in alpha) that texts tint with vertex colours.
+#include "engine/ui/graphics/Font.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/graphics/Texture.h"
+
+namespace engine {
+namespace {
+bool InitTtf() {
+  static const bool ready = [] {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    Log::Error(std::string("Text drawing unavailable: SDL_ttf did not start: ") + TTF_GetError());
+    return false;
+  }();
+  return ready;
+}
+
+std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Fonts() {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
+  return fonts;
+}
+
+int InitialAtlasSide(int lineSkip) {
+  int side = 128;
+  while (side < lineSkip * 8 && side < Font::MaxAtlasSize) side *= 2;
+  return side;
+}
+}  // namespace
+
+std::string Font::RegularPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+std::string Font::BoldPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+
+std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, 1000);
+  auto key = std::make_pair(file, pixelSize);
+  auto& fonts = Fonts();
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  static std::set<std::string> failed;  // one error line per file, however often it is asked for
+  if (failed.count(file) || !InitTtf()) return nullptr;
+  TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!ttf) {
+    failed.insert(file);
+    Log::Error("Font not loaded: " + file + ": " + TTF_GetError());
+    return nullptr;
+  }
+  std::shared_ptr<Font> font(new Font(ttf, pixelSize));
+  fonts[key] = font;
+  return font;
+}
+
+Font::Font(TTF_Font* font, int pixelSize)
+    : font_(font),
+      pixelSize_(pixelSize),
+      ascent_(TTF_FontAscent(font)),
+      descent_(TTF_FontDescent(font)),
+      lineSkip_(TTF_FontLineSkip(font)) {
+  TTF_SetFontKerning(font_, 1);
+  const int side = InitialAtlasSide(lineSkip_);
+  atlas_ = std::make_shared<Texture>(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+Font::~Font() { TTF_CloseFont(font_); }
+
+int Font::Advance(char32_t codePoint) {
+  if (auto it = advances_.find(codePoint); it != advances_.end()) return it->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font_, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  advances_[codePoint] = advance;
+  return advance;
+}
+
+int Font::Kerning(char32_t previous, char32_t next) { return TTF_GetFontKerningSizeGlyphs32(font_, previous, next); }
+
+const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
+  if (auto it = glyphs_.find(codePoint); it != glyphs_.end()) return it->second;
+  Glyph& glyph = glyphs_[codePoint];
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font_, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+  SDL_Surface* bitmap = TTF_RenderGlyph32_Blended(font_, codePoint, SDL_Color{255, 255, 255, 255});
+  if (!bitmap) return glyph;
+  // Crop to the inked pixels; the bitmap's left edge is the pen, moved left by a negative bearing.
+  int x0 = bitmap->w, x1 = -1, y0 = bitmap->h, y1 = -1;
+  SDL_LockSurface(bitmap);
+  for (int y = 0; y < bitmap->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bitmap->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * bitmap->pitch);
+    for (int x = 0; x < bitmap->w; ++x) {
+      if ((row[x] & bitmap->format->Amask) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  SDL_UnlockSurface(bitmap);
+  if (x1 >= x0 && y1 >= y0) {
+    glyph.width = x1 - x0 + 1;
+    glyph.height = y1 - y0 + 1;
+    glyph.left = x0 + std::min(0, minx);
+    glyph.bottom = ascent_ - y1 - 1;
+    if (Place(glyph.width, glyph.height, &glyph.atlasX, &glyph.atlasY)) {
+      SDL_Rect from{x0, y0, glyph.width, glyph.height};
+      SDL_Rect to{glyph.atlasX, glyph.atlasY, glyph.width, glyph.height};
+      SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(bitmap, &from, atlas_->surface(), &to);
+      atlas_->MarkPixelsChanged();
+      glyph.visible = true;
+    }
+  }
+  SDL_FreeSurface(bitmap);
+  return glyph;
+}
+
+bool Font::Place(int width, int height, int* x, int* y) {
+  for (;;) {
+    const int side = atlas_->width();
+    if (shelfX_ + width + 1 > side) {  // next shelf
+      shelfY_ += shelfHeight_ + 1;
+      shelfX_ = 1;
+      shelfHeight_ = 0;
+    }
+    if (width + 2 <= side && shelfY_ + height + 1 <= side) {
+      *x = shelfX_;
+      *y = shelfY_;
+      shelfX_ += width + 1;
+      shelfHeight_ = std::max(shelfHeight_, height);
+      return true;
+    }
+    if (!GrowAtlas()) return false;
+  }
+}
+
+bool Font::GrowAtlas() {
+  const int side = atlas_->width();
+  if (side >= MaxAtlasSize) {
+    static std::set<std::pair<std::string, int>> reported;
+    if (reported.insert({TTF_FontFaceFamilyName(font_) ? TTF_FontFaceFamilyName(font_) : "", pixelSize_}).second)
+      Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
+    return false;
+  }
+  SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, side * 2, side * 2, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!larger) return false;
+  SDL_SetSurfaceBlendMode(atlas_->surface(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(atlas_->surface(), nullptr, larger, nullptr);
+  // Shelves continue below the old content, which keeps its place in the top-left quarter.
+  if (shelfX_ > 1) {
+    shelfY_ += shelfHeight_ + 1;
+    shelfX_ = 1;
+    shelfHeight_ = 0;
+  }
+  atlas_ = std::make_shared<Texture>(larger);
+  ++generation_;
+  return true;
+}
+
+}  // namespace engine

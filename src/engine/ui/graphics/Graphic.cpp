@@ -1,0 +1,39 @@
+// Mesh caching for graphics.
+#include "engine/ui/graphics/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/BaseMeshEffect.h"
+
+namespace engine {
+
+void Graphic::SetColor(const Color& c) {
+  if (c == color_) return;
+  color_ = c;
+  dirty_ = true;
+}
+
+RectTransform* Graphic::rectTransform() const { return AsRectTransform(transform()); }
+
+const VertexHelper& Graphic::Mesh() {
+  Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
+  if (dirty_ || !(r == builtRect_) || IsMeshOutdated()) {
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
+    if (gameObject()) BaseMeshEffect::ApplyAll(*gameObject(), mesh_);
+    builtRect_ = r;
+    dirty_ = false;
+  }
+  return mesh_;
+}
+
+bool Graphic::Raycast(Vector2 localPoint) const {
+  return rectTransform() && rectTransform()->rect().Contains(localPoint);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  if (!rectTransform()) return;
+  vh.AddRect(rectTransform()->rect(), Color32(color_));
+}
+
+}  // namespace engine

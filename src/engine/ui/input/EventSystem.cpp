@@ -1,0 +1,210 @@
+// Hit testing over the canvas trees and the press / drag / click state machine of the pointer.
+#include "engine/ui/input/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/input/Input.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<EventSystem>& CurrentSlot() {
+  static std::shared_ptr<EventSystem> current;
+  return current;
+}
+
+struct Hit {
+  RaycastResult result;
+  size_t canvasIndex;
+};
+
+// Pre-order walk: a parent is drawn before its children and earlier siblings before later ones,
+// so the running depth grows towards the top of the picture.
+void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvasIndex, int& depth,
+             std::vector<Hit>& hits) {
+  if (!object->activeInHierarchy()) return;
+  for (const auto& component : object->Components()) {
+    auto* g = AsKind<Graphic>(component.get(), UiKind::Graphic);
+    if (!g) continue;
+    int d = depth++;
+    if (!EventSystem::IsRaycastTarget(*g, screen)) continue;
+    RaycastResult r;
+    r.gameObject.Reset(object);
+    r.graphic.Reset(g);
+    r.screenPosition = screen;
+    r.sortingOrder = sortingOrder;
+    r.depth = d;
+    hits.push_back({r, canvasIndex});
+  }
+  for (size_t i = 0; i < object->ChildCount(); ++i) Collect(object->Child(i), screen, sortingOrder, canvasIndex, depth, hits);
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Install(Engine& engine) {
+  std::shared_ptr<EventSystem> system(new EventSystem());
+  CurrentSlot() = system;
+  Input::Reset();
+  // A later install replaces this one; the old hook then finds its system gone and does nothing.
+  std::weak_ptr<EventSystem> weak = system;
+  engine.AddPhaseHook(FramePhase::Input, [weak] {
+    if (auto s = weak.lock()) s->DispatchQueued();
+  });
+  return *system;
+}
+
+EventSystem* EventSystem::Current() { return CurrentSlot().get(); }
+
+void EventSystem::PointerDown(Vector2 screen) { queue_.push_back({Kind::Down, screen}); }
+void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
+void EventSystem::PointerUp(Vector2 screen) { queue_.push_back({Kind::Up, screen}); }
+void EventSystem::FocusLost() { queue_.push_back({Kind::FocusLost, data_.position}); }
+
+void EventSystem::DispatchQueued() {
+  Input::BeginFrame();
+  // Events a handler queues now belong to the next frame.
+  std::vector<RawEvent> events;
+  events.swap(queue_);
+  for (const RawEvent& e : events) {
+    switch (e.kind) {
+      case Kind::Down: HandleDown(e.position); break;
+      case Kind::Move: HandleMove(e.position); break;
+      case Kind::Up: HandleUp(e.position); break;
+      case Kind::FocusLost:
+        if (pressed_) Release(false);
+        break;
+    }
+  }
+}
+
+bool EventSystem::IsRaycastTarget(const Graphic& graphic, Vector2 screen) {
+  if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
+  const RectTransform* rt = graphic.rectTransform();
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rt, screen, &local)) return false;
+  if (!graphic.Raycast(local)) return false;
+  if (auto clip = RectMask2D::ClipRectFor(graphic.gameObject())) {
+    if (!clip->Contains(ScreenToWorld(screen))) return false;
+  }
+  return CanvasGroup::BlocksRaycasts(graphic.gameObject());
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+  std::vector<Hit> hits;
+  if (!Engine::HasCurrent()) return {};
+  // The canvases the drawer draws, in the same order: a nested canvas is part of its parent's tree.
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    int depth = 0;
+    Collect(canvases[i]->gameObject(), screen, canvases[i]->sortingOrder, i, depth, hits);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+    return a.result.depth > b.result.depth;
+  });
+  std::vector<RaycastResult> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(h.result);
+  return out;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screen) const {
+  auto all = RaycastAll(screen);
+  return all.empty() ? RaycastResult{} : all.front();
+}
+
+void EventSystem::UpdatePosition(Vector2 screen) {
+  data_.delta = screen - data_.position;
+  data_.position = screen;
+  data_.pointerCurrentRaycast = Raycast(screen);
+  Input::SetPointer(screen, pressed_);
+}
+
+void EventSystem::HandleDown(Vector2 screen) {
+  // A down without the up of the last press (a lost event): end that press first, without a click.
+  if (pressed_) Release(false);
+  data_.Reset();
+  UpdatePosition(screen);
+  data_.delta = {};
+  data_.pressPosition = screen;
+  data_.pointerPressRaycast = data_.pointerCurrentRaycast;
+  data_.eligibleForClick = true;
+  data_.useDragThreshold = true;
+  data_.dragging = false;
+  pressed_ = true;
+  Input::SetPointer(screen, true);
+
+  GameObject* target = data_.pointerCurrentRaycast.gameObject.Get();
+  data_.rawPointerPress.Reset(target);
+  GameObject* press = GetEventHandler<IPointerDownHandler>(target);
+  if (press) Execute(press, data_, &IPointerDownHandler::OnPointerDown);
+  // An object that only takes clicks still owns the press, so the click can be matched on the up.
+  else press = GetEventHandler<IPointerClickHandler>(target);
+  data_.pointerPress.Reset(press);
+
+  GameObject* drag = GetEventHandler<IDragHandler>(target);
+  data_.pointerDrag.Reset(drag);
+  if (drag) Execute(drag, data_, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::HandleMove(Vector2 screen) {
+  UpdatePosition(screen);
+  if (!pressed_) return;
+  GameObject* drag = data_.pointerDrag.Get();
+  if (!drag) return;
+  if (!data_.dragging) {
+    // Without the threshold (sliders) the first real movement starts the drag.
+    bool start = data_.useDragThreshold ? Vector2::Distance(data_.pressPosition, screen) >= dragThreshold
+                                        : !(data_.delta == Vector2{});
+    if (!start) return;
+    Execute(drag, data_, &IBeginDragHandler::OnBeginDrag);
+    data_.dragging = true;
+  }
+  // A drag taken over by another object (a list scrolled from one of its buttons) ends the press
+  // on the button: it gets its up now and no click.
+  GameObject* press = data_.pointerPress.Get();
+  if (press != drag) {
+    if (press) Execute(press, data_, &IPointerUpHandler::OnPointerUp);
+    data_.eligibleForClick = false;
+    data_.pointerPress.Reset();
+    data_.rawPointerPress.Reset();
+  }
+  Execute(drag, data_, &IDragHandler::OnDrag);
+}
+
+void EventSystem::HandleUp(Vector2 screen) {
+  // The finger lifts where it last was; a lift elsewhere counts as a move there first, so a
+  // drag ends at the lift point.
+  if (pressed_ && !(screen == data_.position)) HandleMove(screen);
+  else UpdatePosition(screen);
+  if (pressed_) Release(true);
+}
+
+void EventSystem::Release(bool allowClick) {
+  GameObject* press = data_.pointerPress.Get();
+  pressed_ = false;
+  Input::SetPointer(data_.position, false);
+  if (press) Execute(press, data_, &IPointerUpHandler::OnPointerUp);
+  if (allowClick && press && data_.eligibleForClick) {
+    GameObject* over = GetEventHandler<IPointerClickHandler>(data_.pointerCurrentRaycast.gameObject.Get());
+    if (over == press) {
+      ++data_.clickCount;
+      Execute(press, data_, &IPointerClickHandler::OnPointerClick);
+    }
+  }
+  if (data_.dragging) {
+    if (GameObject* drag = data_.pointerDrag.Get()) Execute(drag, data_, &IEndDragHandler::OnEndDrag);
+  }
+  data_.eligibleForClick = false;
+  data_.dragging = false;
+  data_.pointerPress.Reset();
+  data_.rawPointerPress.Reset();
+  data_.pointerDrag.Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// The polled key and pointer state, kept per frame.
+#include "engine/ui/input/Input.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct InputState {
+  std::vector<KeyCode> queued;
+  std::vector<KeyCode> down;  // this frame
+  Vector2 pointer;
+  bool pressed = false;
+  bool wentDown = false;
+  bool wentUp = false;
+};
+InputState& State() {
+  static InputState state;
+  return state;
+}
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+  for (KeyCode k : keys) {
+    if (k == key) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void Input::QueueKeyDown(KeyCode key) { State().queued.push_back(key); }
+
+bool Input::GetKeyDown(KeyCode key) {
+  const auto& down = State().down;
+  if (Contains(down, key)) return true;
+  return key == KeyCode::Escape && Contains(down, KeyCode::Back);
+}
+
+Vector2 Input::PointerPosition() { return State().pointer; }
+bool Input::PointerPressed() { return State().pressed; }
+bool Input::PointerWentDown() { return State().wentDown; }
+bool Input::PointerWentUp() { return State().wentUp; }
+
+void Input::BeginFrame() {
+  InputState& s = State();
+  s.down = std::move(s.queued);
+  s.queued.clear();
+  s.wentDown = false;
+  s.wentUp = false;
+}
+
+void Input::SetPointer(Vector2 position, bool pressed) {
+  InputState& s = State();
+  s.pointer = position;
+  if (pressed && !s.pressed) s.wentDown = true;
+  if (!pressed && s.pressed) s.wentUp = true;
+  s.pressed = pressed;
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+}  // namespace engine

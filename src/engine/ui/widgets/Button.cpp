@@ -1,0 +1,16 @@
+// Clicks of a button.
+#include "engine/ui/widgets/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void Button::RemapReferences(RefRemapper& map) {
+  Selectable::RemapReferences(map);
+  onClick.Remap(map);
+}
+
+}  // namespace engine

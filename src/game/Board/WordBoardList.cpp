@@ -1,0 +1,183 @@
+// Building the word-list board: the column split, rows of cells under containers, coin words.
+#include "game/Board/WordBoardList.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/RefRemapper.h"
+#include "engine/io/Text.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "game/Utilities/ScaleToFit.h"
+
+namespace Vellum {
+
+WordBoardList::WordBoardList(const WordBoardList& other)
+    : WordBoard(other),
+      maxNumberOfColumns(other.maxNumberOfColumns),
+      preferredWordsPerColumn(other.preferredWordsPerColumn),
+      spaceBetweenLetters(other.spaceBetweenLetters),
+      spaceBetweenRows(other.spaceBetweenRows),
+      spaceBetweenColumns(other.spaceBetweenColumns),
+      wordBoardCellPrefab(other.wordBoardCellPrefab) {}
+
+void WordBoardList::RemapReferences(engine::RefRemapper& remapper) {
+  remapper.Map(wordBoardCellPrefab);
+  remapper.Map(boardContainer);
+}
+
+void WordBoardList::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  wordBoardCells.clear();
+
+  // Templates stay switched off; the pools hand out active copies.
+  engine::GameObject* column = engine::CreateUIObject("column_container_template", gameObject());
+  auto* columnLayout = column->AddComponent<engine::VerticalLayoutGroup>();
+  columnLayout->SetSpacing(static_cast<float>(spaceBetweenRows));
+  columnLayout->SetChildControlWidth(true);
+  columnLayout->SetChildControlHeight(true);
+  columnLayout->SetChildForceExpandWidth(false);
+  columnLayout->SetChildForceExpandHeight(false);
+  column->SetActive(false);
+
+  engine::GameObject* row = engine::CreateUIObject("row_container_template", gameObject());
+  auto* rowLayout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  rowLayout->SetSpacing(static_cast<float>(spaceBetweenLetters));
+  rowLayout->SetChildControlWidth(false);
+  rowLayout->SetChildControlHeight(false);
+  rowLayout->SetChildForceExpandWidth(false);
+  rowLayout->SetChildForceExpandHeight(false);
+  row->SetActive(false);
+
+  engine::GameObject* cell = engine::CreateUIObject("cell_template", gameObject());
+  cell->SetActive(false);
+
+  engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
+  if (wordBoardCellPrefab) {
+    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellPrefab->gameObject(), 10, container);
+  } else {
+    engine::Log::Error("[WordBoardList] No cell template is set on \"" + name() + "\"; the list will stay empty");
+  }
+  columnContainerPool = std::make_unique<ObjectPool>(column, 10, container);
+  rowContainerPool = std::make_unique<ObjectPool>(row, 10, container);
+  cellContainerPool = std::make_unique<ObjectPool>(cell, 10, container);
+
+  engine::GameObject* board = engine::CreateUIObject("board_container", gameObject());
+  board->AddComponent<ScaleToFit>();
+  auto* boardLayout = board->AddComponent<engine::HorizontalLayoutGroup>();
+  boardLayout->SetSpacing(static_cast<float>(spaceBetweenColumns));
+  boardLayout->SetChildControlWidth(true);
+  boardLayout->SetChildControlHeight(true);
+  boardLayout->SetChildForceExpandWidth(true);
+  boardLayout->SetChildForceExpandHeight(true);
+  auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  boardContainer = engine::AsRectTransform(board->transform());
+}
+
+std::vector<int> WordBoardList::ColumnWordCounts(int words, int maxColumns, int preferredPerColumn) {
+  // No words would make no columns and a division by zero columns below.
+  if (words <= 0) return {};
+  const int preferred = std::max(preferredPerColumn, 1);
+  const int columns = std::clamp((words + preferred - 1) / preferred, 1, std::max(maxColumns, 1));
+  const int perColumn = words / columns;
+  const int extra = words - perColumn * columns;
+  std::vector<int> counts(static_cast<size_t>(columns), perColumn);
+  for (int k = 0; k < extra; ++k) ++counts[static_cast<size_t>(k)];
+  return counts;
+}
+
+void WordBoardList::Setup(const ActiveLevel& level) {
+  Initialize();
+  Clear();
+  if (!level.levelData) {
+    engine::Log::Warning("[WordBoardList] Setup without a level; the board stays empty");
+    return;
+  }
+  CreateWordList(level);
+  ShowFoundWords(level);
+}
+
+void WordBoardList::CreateWordList(const ActiveLevel& level) {
+  const std::vector<WordData>& words = level.levelData->Words();
+  const std::vector<int> counts =
+      ColumnWordCounts(static_cast<int>(words.size()), maxNumberOfColumns, preferredWordsPerColumn);
+  int w = 0;
+  const int n = static_cast<int>(words.size());
+  for (int count : counts) {
+    engine::GameObject* column = columnContainerPool->GetObject(boardContainer.Get());
+    for (int k = 0; k < count && w < n; ++k, ++w) {
+      if (wordBoardCells.count(words[static_cast<size_t>(w)].Word)) {
+        // The word's text keys its cells, so a second row of it could never be reached.
+        engine::Log::Warning("[WordBoardList] Level \"" + level.levelData->Id() + "\" repeats the word \"" +
+                             words[static_cast<size_t>(w)].Word + "\"; it is shown once");
+        continue;
+      }
+      engine::GameObject* row = rowContainerPool->GetObject(column->transform());
+      CreateWordBoardCells(level, w, row->transform());
+    }
+  }
+}
+
+void WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex, engine::Transform* rowContainer) {
+  const WordData& word = level.levelData->Words()[static_cast<size_t>(wordIndex)];
+  const engine::Color color = level.packInfo ? level.packInfo->color : engine::Color::White();
+  std::vector<engine::Ref<WordBoardCell>>& cells = wordBoardCells[word.Word];
+  const std::u32string letters = engine::Text::CodePoints(word.Word);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    WordBoardCell* cell =
+        CreateWordBoardCell(rowContainer, engine::Text::FromCodePoint(letters[i]), word.AwardCoins, color);
+    if (!cell) continue;
+    cell->Row = wordIndex;
+    cell->Col = static_cast<int>(i);
+    cells.emplace_back(cell);
+  }
+}
+
+WordBoardCell* WordBoardList::CreateWordBoardCell(engine::Transform* rowContainer, const std::string& letter,
+                                                  bool hasCoin, const engine::Color& color) {
+  if (!wordBoardCellPool) return nullptr;
+  engine::GameObject* container = cellContainerPool->GetObject(rowContainer);
+  WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(container->transform());
+  if (!cell) return nullptr;
+  auto* containerRect = engine::AsRectTransform(container->transform());
+  if (containerRect && cell->RectT()) containerRect->SetSizeDelta(cell->RectT()->sizeDelta());
+  PrepareCell(cell);
+  if (cell->letterText) cell->letterText->text = letter;
+  if (cell->letterBackground) cell->letterBackground->SetColor(color);
+  cell->SetState(WordBoardCell::State::Blank);
+  // Every letter of a coin word carries a coin, also on a replay of a completed level.
+  cell->HasCoin = hasCoin;
+  if (cell->coinObject) cell->coinObject->SetActive(hasCoin);
+  return cell;
+}
+
+std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word) {
+  auto it = wordBoardCells.find(word.Word);
+  if (it == wordBoardCells.end()) {
+    engine::Log::Warning("[WordBoardList] The board does not hold the word \"" + word.Word + "\"");
+    return {};
+  }
+  std::vector<WordBoardCell*> cells;
+  cells.reserve(it->second.size());
+  for (const engine::Ref<WordBoardCell>& cell : it->second) {
+    if (!cell) return {};  // destroyed by other code; a partial list would shift the letters
+    cells.push_back(cell.Get());
+  }
+  return cells;
+}
+
+void WordBoardList::Clear() {
+  StopShakes();
+  for (ObjectPool* pool : {wordBoardCellPool.get(), cellContainerPool.get(), rowContainerPool.get(),
+                           columnContainerPool.get()}) {
+    if (pool) pool->ReturnAllObjectsToPool();
+  }
+  wordBoardCells.clear();
+}
+
+}  // namespace Vellum

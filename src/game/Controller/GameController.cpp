@@ -1,0 +1,615 @@
+// The game controller: start-up, level starts, word judging, hints, completion and the save record.
+#include "game/Controller/GameController.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonNode.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/TextAssets.h"
+#include "framework/Popup/PopupManager.h"
+#include "framework/Save/SaveManager.h"
+#include "framework/Screen/ScreenManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Board/WordBoard.h"
+#include "game/Controller/LoadExtraWordsWorker.h"
+#include "game/Counters/CoinController.h"
+#include "game/Counters/ExtraWords.h"
+#include "game/Rules/LevelCompletion.h"
+#include "game/Services/IPushNotifications.h"
+#include "game/Services/IRemoteConfig.h"
+#include "game/Services/ISpinnerController.h"
+#include "game/Services/IUIController.h"
+#include "game/Wheel/LetterWheel.h"
+#include "game/Wheel/SelectedLetters.h"
+
+namespace Vellum {
+namespace {
+
+constexpr double kNotificationsDelay = 0.3;
+constexpr double kLevelCompletePopupDelay = 0.5;
+constexpr const char* kLevelCompletePopupId = "level_complete";
+constexpr const char* kNotEnoughCoinsPopupId = "not_enough_coins";
+constexpr const char* kPlayNext = "play_next";
+
+// Prize-wheel preferences as the configuration copies them in ("is_spinner_enabled" is 1 for on;
+// absent reads as off, so a game without configuration never opens the wheel).
+bool IsSpinnerEnabled() { return engine::Preferences::GetInt("is_spinner_enabled", 0) == 1; }
+int SessionsCount() { return engine::Preferences::GetInt("session_count", 0); }
+int ShowSpinnerOnSessionNum() { return engine::Preferences::GetInt("session_num_show_spinner", 2); }
+
+// The framework's managers, when the scene has them. Exists() is tested first so a scene without
+// one (tests, tools) does not log the singleton's missing-instance warning on every word.
+template <class T>
+T* Manager() {
+  if (T::Exists()) return T::Instance();
+  return engine::Engine::HasCurrent() ? engine::Engine::Current().FindObjectOfType<T>() : nullptr;
+}
+
+}  // namespace
+
+GameController::GameController(const GameController& other)
+    : SingletonComponent<GameController>(other),
+      Tamsk::ISaveable(other),
+      IGameController(other),
+      costHolders(other.costHolders),
+      costDiscountHolders(other.costDiscountHolders),
+      wordBoardGrid(other.wordBoardGrid),
+      wordBoardList(other.wordBoardList),
+      letterWheel(other.letterWheel),
+      selectedLetters(other.selectedLetters),
+      extraWords(other.extraWords),
+      saveFileName(other.saveFileName),
+      wordFile(other.wordFile),
+      coinsToStart(other.coinsToStart),
+      coinsMultiplier(other.coinsMultiplier),
+      coinCostPerHint(other.coinCostPerHint),
+      coinCostPerTargetHint(other.coinCostPerTargetHint),
+      coinCostPerMultiHint(other.coinCostPerMultiHint),
+      numToShowForMultiHint(other.numToShowForMultiHint),
+      packInfos(other.packInfos),
+      coinCostPerHintWithoutDiscountText(other.coinCostPerHintWithoutDiscountText),
+      coinCostPerMultiHintWithoutDiscountText(other.coinCostPerMultiHintWithoutDiscountText),
+      coinCostPerTargetHintWithoutDiscountText(other.coinCostPerTargetHintWithoutDiscountText),
+      coinCostPerHintOldText(other.coinCostPerHintOldText),
+      coinCostPerMultiHintOldText(other.coinCostPerMultiHintOldText),
+      coinCostPerTargetHintOldText(other.coinCostPerTargetHintOldText),
+      coinCostPerHintNewText(other.coinCostPerHintNewText),
+      coinCostPerMultiHintNewText(other.coinCostPerMultiHintNewText),
+      coinCostPerTargetHintNewText(other.coinCostPerTargetHintNewText) {}
+
+GameController::~GameController() {
+  if (IGameController::Instance() == this) IGameController::SetInstance(nullptr);
+}
+
+void GameController::RemapReferences(engine::RefRemapper& map) {
+  map.Map(costHolders);
+  map.Map(costDiscountHolders);
+  map.Map(wordBoardGrid);
+  map.Map(wordBoardList);
+  map.Map(letterWheel);
+  map.Map(selectedLetters);
+  map.Map(extraWords);
+  map.Map(coinCostPerHintWithoutDiscountText);
+  map.Map(coinCostPerMultiHintWithoutDiscountText);
+  map.Map(coinCostPerTargetHintWithoutDiscountText);
+  map.Map(coinCostPerHintOldText);
+  map.Map(coinCostPerMultiHintOldText);
+  map.Map(coinCostPerTargetHintOldText);
+  map.Map(coinCostPerHintNewText);
+  map.Map(coinCostPerMultiHintNewText);
+  map.Map(coinCostPerTargetHintNewText);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameController::Awake() {
+  engine::Engine::Current().SetTargetFrameRate(60);
+  SingletonComponent<GameController>::Awake();
+  if (Instance() == this) IGameController::SetInstance(this);
+
+  if (Tamsk::SaveManager* saves = Manager<Tamsk::SaveManager>()) saves->Register(this);
+
+  auto cellClicked = [this](int row, int col) { OnWordGridCellClicked(row, col); };
+  if (WordBoard* grid = wordBoardGrid.Get()) {
+    grid->Initialize();
+    gridCellSubscription_ = grid->OnWordBoardCellClicked.Subscribe(cellClicked);
+  }
+  if (WordBoard* list = wordBoardList.Get()) {
+    list->Initialize();
+    listCellSubscription_ = list->OnWordBoardCellClicked.Subscribe(cellClicked);
+  }
+  if (LetterWheel* wheel = letterWheel.Get()) {
+    wheel->Initialize();
+    wordSelectedSubscription_ = wheel->OnWordSelected.Subscribe([this](const std::string& word) { OnWordSelected(word); });
+    lettersUpdatedSubscription_ =
+        wheel->OnSelectedLettersUpdated.Subscribe([this](const std::string& letters) { OnSelectedLettersUpdated(letters); });
+  }
+
+  // Before the record: converting an earlier release's record needs the level numbers.
+  BuildCatalogue();
+  if (!LoadSave()) {
+    record_ = GameRecord();
+    record_.coins = coinsToStart;
+  }
+  UpdateCoins();
+  StartDictionaryWorker();
+}
+
+void GameController::Start() {
+  StartRoutine(InitPushNotificationsLater());
+  UpdateCostsUI();
+  if (IsSpinnerEnabled() && SessionsCount() >= ShowSpinnerOnSessionNum()) {
+    if (ISpinnerController* spinner = ISpinnerController::Instance()) spinner->ShowSpinner();
+  }
+  // The wheel may have registered after this controller was enabled.
+  SubscribeToSpinner();
+}
+
+engine::Routine GameController::InitPushNotificationsLater() {
+  co_await engine::WaitForSeconds(kNotificationsDelay);
+  if (IPushNotifications* notifications = IPushNotifications::Instance()) notifications->InitPushNotifications();
+}
+
+void GameController::OnEnable() { SubscribeToSpinner(); }
+
+void GameController::OnDisable() { discountSubscription_.Cancel(); }
+
+void GameController::SubscribeToSpinner() {
+  if (discountSubscription_.Active()) return;
+  if (ISpinnerController* spinner = ISpinnerController::Instance())
+    discountSubscription_ = spinner->OnDiscountTimerFinished.Subscribe([this] { DiscountTimerFinishedHandler(); });
+}
+
+void GameController::Update() { TakeOverDictionary(); }
+
+void GameController::OnDestroy() {
+  if (IGameController::Instance() == this) IGameController::SetInstance(nullptr);
+  // The worker is joined, never left running past the controller.
+  loadExtraWordsWorker_.Reset();
+}
+
+// ---------------------------------------------------------------- dictionary
+
+void GameController::StartDictionaryWorker() {
+  std::string text = engine::TextAssets::Read(wordFile).value_or(std::string());
+  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text)));
+}
+
+void GameController::TakeOverDictionary() {
+  auto* worker = loadExtraWordsWorker_.Get<LoadExtraWordsWorker>();
+  if (!worker || !worker->Stopped()) return;
+  // Stopped was read under the worker's lock, so the thread is done with the set. A failed read
+  // leaves no set: until a later start reads it whole, no word counts as a bonus word.
+  if (std::optional<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile)) allWords_ = std::move(*words);
+  loadExtraWordsWorker_.Reset();
+}
+
+// ---------------------------------------------------------------- catalogue and progression
+
+void GameController::BuildCatalogue() {
+  if (catalogue_.IsBuilt()) return;
+  catalogue_.Build(packInfos, IRemoteConfig::Instance().GetStringValue(IRemoteConfig::PackOrderKey));
+}
+
+const std::vector<PackInfo>& GameController::PackInfos() { return Catalogue().PackInfos(); }
+
+const LevelCatalogue& GameController::Catalogue() {
+  BuildCatalogue();
+  return catalogue_;
+}
+
+void GameController::StartLevel(int gameLevelNumber) {
+  EnableDiscounts();
+  if (gameLevelNumber < 1) return;
+  LevelCatalogue::Position at = Catalogue().FirstPlayableFrom(gameLevelNumber);
+  if (at) StartLevel(*at.packInfo, *at.categoryInfo, at.levelData);
+}
+
+void GameController::StartLevel(const PackInfo& packInfo, const CategoryInfo& categoryInfo, int levelIndex) {
+  if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= categoryInfo.LevelDatas.size()) return;
+  StartLevel(packInfo, categoryInfo, categoryInfo.LevelDatas[static_cast<size_t>(levelIndex)]);
+}
+
+void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std::shared_ptr<LevelData>& levelData) {
+  if (!levelData) return;
+  // The active level must point into this catalogue, which lives as long as the controller.
+  LevelCatalogue::Position at = Catalogue().LevelByNumber(levelData->GameLevelNumber);
+  if (at.levelData != levelData) {
+    engine::Log::Error("[GameController] Level " + std::to_string(levelData->GameLevelNumber) +
+                       " is not part of this game's catalogue; not started.");
+    return;
+  }
+  if (!catalogue_.IsPlayable(*levelData)) {
+    engine::Log::Warning("[GameController] Level " + std::to_string(levelData->GameLevelNumber) + " (" +
+                         levelData->SourceName() + ") cannot be played; not started.");
+    return;
+  }
+
+  std::shared_ptr<LevelSaveData> record = record_.Find(levelData->Id());
+  if (!record) {
+    record = std::make_shared<LevelSaveData>(*levelData);
+    record_.Put(levelData->Id(), record);
+  } else {
+    record->Reconcile(*levelData);
+  }
+  ++record_.numLevelsTillAdShown;
+  currentActiveLevel_ = ActiveLevel{at.packInfo, at.categoryInfo, levelData, record};
+  levelCompleted_ = false;
+  const ActiveLevel& active = *currentActiveLevel_;
+
+  if (levelData->LevelType() == LevelData::Type::List) {
+    if (WordBoard* list = wordBoardList.Get()) list->Setup(active);
+    if (WordBoard* grid = wordBoardGrid.Get()) grid->Clear();
+  } else {
+    if (WordBoard* grid = wordBoardGrid.Get()) grid->Setup(active);
+    if (WordBoard* list = wordBoardList.Get()) list->Clear();
+  }
+  if (ExtraWords* counter = extraWords.Get()) counter->SetNumExtraWordsFound(record->extraWords);
+  if (LetterWheel* wheel = letterWheel.Get()) wheel->Setup(active);
+  if (IUIController* ui = IUIController::Instance()) ui->OnNewLevelStarted();
+}
+
+void GameController::PlayNextLevel(const ActiveLevel& completed) {
+  LevelCatalogue::Position next;
+  if (completed.levelData) next = Catalogue().NextPlayableAfter(*completed.levelData);
+  if (next) {
+    StartLevel(*next.packInfo, *next.categoryInfo, next.levelData);
+    return;
+  }
+  if (Tamsk::ScreenManager* screens = Manager<Tamsk::ScreenManager>()) screens->Home();
+  if (IUIController* ui = IUIController::Instance()) ui->UpdateUI();
+}
+
+int GameController::NextUnplayedLevelNumber() { return Catalogue().NextUnplayedLevelNumber(LastCompletedLevelNumber()); }
+
+bool GameController::IsLevelLocked(const LevelData& level) {
+  return Catalogue().IsLevelLocked(level, LastCompletedLevelNumber());
+}
+bool GameController::IsLevelCompleted(const LevelData& level) const {
+  return catalogue_.IsLevelCompleted(level, LastCompletedLevelNumber());
+}
+bool GameController::IsCategoryLocked(const CategoryInfo& category) {
+  return Catalogue().IsCategoryLocked(category, LastCompletedLevelNumber());
+}
+bool GameController::IsCategoryCompleted(const CategoryInfo& category) {
+  return Catalogue().IsCategoryCompleted(category, LastCompletedLevelNumber());
+}
+bool GameController::IsPackLocked(const PackInfo& pack) { return Catalogue().IsPackLocked(pack, LastCompletedLevelNumber()); }
+bool GameController::IsPackCompleted(const PackInfo& pack) {
+  return Catalogue().IsPackCompleted(pack, LastCompletedLevelNumber());
+}
+bool GameController::IsLastLevelInGameCompleted() {
+  return Catalogue().IsLastLevelInGameCompleted(LastCompletedLevelNumber());
+}
+
+// ---------------------------------------------------------------- words
+
+WordBoard* GameController::BoardFor(const LevelData& level) const {
+  return level.LevelType() == LevelData::Type::List ? wordBoardList.Get() : wordBoardGrid.Get();
+}
+
+void GameController::OnSelectedLettersUpdated(const std::string& letters) {
+  if (SelectedLetters* strip = selectedLetters.Get()) {
+    const engine::Color color =
+        currentActiveLevel_ && currentActiveLevel_->packInfo ? currentActiveLevel_->packInfo->color : engine::Color::White();
+    strip->SetSelectedLetters(letters, color);
+  }
+}
+
+void GameController::OnWordSelected(const std::string& word) {
+  if (!currentActiveLevel_ || word.empty()) return;
+  // Copied: completing the level inside this call must not pull the level out from under it.
+  const ActiveLevel active = *currentActiveLevel_;
+  const LevelData& level = *active.levelData;
+  WordBoard* board = BoardFor(level);
+  SelectedLetters* strip = selectedLetters.Get();
+
+  const WordJudging::Result result = WordJudging::Judge(level, *active.levelSaveData, word, AllWords());
+  switch (result.verdict) {
+    case WordJudging::Verdict::AlreadyFound:
+      if (strip) strip->SetAlreadyFound();
+      if (result.answer) {
+        if (board) board->ShakeWord(*result.answer);
+      } else if (ExtraWords* counter = extraWords.Get()) {
+        counter->Shake();
+      }
+      PlaySound("word-already-found");
+      break;
+    case WordJudging::Verdict::Correct:
+      ShowFoundWordOnBoard(*result.answer, result.crossings);
+      if (result.boardComplete) CompleteLevel();
+      if (strip) strip->SetCorrect();
+      PlaySound("word-correct");
+      break;
+    case WordJudging::Verdict::Extra:
+      if (ExtraWords* counter = extraWords.Get()) counter->SetNumExtraWordsFound(active.levelSaveData->extraWords);
+      if (strip) strip->SetExtraWord(extraWords ? extraWords->RectT() : nullptr);
+      PlaySound("word-extra");
+      break;
+    case WordJudging::Verdict::Wrong:
+      if (strip) strip->SetWrong();
+      PlaySound("word-invalid");
+      break;
+  }
+}
+
+void GameController::ShowFoundWordOnBoard(const WordData& word, const std::vector<const WordData*>& crossings) {
+  if (!currentActiveLevel_) return;
+  WordBoard* board = BoardFor(*currentActiveLevel_->levelData);
+  if (!board) return;
+  for (const WordData* crossing : crossings) board->ShowWord(*crossing);
+  board->ShowWord(word);
+}
+
+void GameController::CompleteLevel() {
+  if (!currentActiveLevel_ || levelCompleted_) return;
+  levelCompleted_ = true;
+  const LevelCompletion::Result result =
+      LevelCompletion::CompleteLevel(*currentActiveLevel_, catalogue_, record_, coinsMultiplier);
+  StartRoutine(ShowLevelCompletePopup(LevelCompletion::Payload(*currentActiveLevel_, result)));
+}
+
+engine::Routine GameController::ShowLevelCompletePopup(engine::BoxedArray payload) {
+  co_await engine::WaitForSeconds(kLevelCompletePopupDelay);
+  if (Tamsk::PopupManager* popups = Manager<Tamsk::PopupManager>()) {
+    popups->Show(kLevelCompletePopupId, payload,
+                 [this](bool cancelled, const engine::BoxedArray& outData) { OnLevelCompletePopupClosed(cancelled, outData); });
+  }
+}
+
+void GameController::OnLevelCompletePopupClosed(bool cancelled, const engine::BoxedArray& outData) {
+  if (cancelled || outData.size() != 1) {
+    if (Tamsk::ScreenManager* screens = Manager<Tamsk::ScreenManager>()) screens->Back();
+    return;
+  }
+  const engine::Boxed& value = outData[0];
+  if (value.Is<std::string>() && value.Get<std::string>({}, "[GameController]") == kPlayNext && currentActiveLevel_) {
+    const ActiveLevel completed = *currentActiveLevel_;
+    PlayNextLevel(completed);
+  }
+  // Any other result ("back") leaves the game screen as it is.
+}
+
+// ---------------------------------------------------------------- coins
+
+void GameController::GiveCoins(int coins, bool applyMultiplier) {
+  record_.AddCoins(applyMultiplier ? static_cast<int64_t>(coins) * coinsMultiplier : coins);
+}
+
+void GameController::GiveCoinsAndUpdate(int coins) {
+  record_.AddCoins(coins);
+  UpdateCoins();
+}
+
+void GameController::UpdateCoins() {
+  if (CoinController* counter = Manager<CoinController>()) counter->SetCoinsText(Coins());
+}
+
+// ---------------------------------------------------------------- hints
+
+bool GameController::HasDiscount() {
+  ISpinnerController* spinner = ISpinnerController::Instance();
+  return spinner && spinner->HasDiscount();
+}
+
+bool GameController::Charge(int price) {
+  // Re-checked at every charge: the balance can change between showing a price and paying it.
+  if (Coins() < price) {
+    ShowNotEnoughCoins();
+    return false;
+  }
+  record_.AddCoins(-static_cast<int64_t>(price));
+  UpdateCoins();
+  return true;
+}
+
+void GameController::ShowNotEnoughCoins() {
+  if (Tamsk::PopupManager* popups = Manager<Tamsk::PopupManager>()) popups->Show(kNotEnoughCoinsPopupId);
+}
+
+void GameController::ShowHint() {
+  if (!currentActiveLevel_) return;
+  const int price = HintRules::PriceInEffect(coinCostPerHint, HasDiscount());
+  if (Coins() < price) {
+    ShowNotEnoughCoins();
+    return;
+  }
+  const ActiveLevel active = *currentActiveLevel_;
+  std::optional<HintRules::Letter> letter = HintRules::ChooseSingleHint(*active.levelData, *active.levelSaveData);
+  if (!letter) return;
+  if (!Charge(price)) return;
+  ShowLetterForHint(*letter->word, letter->index);
+  PlaySound("hint-used");
+}
+
+void GameController::ShowMultiHint() {
+  if (!currentActiveLevel_) return;
+  const int price = HintRules::PriceInEffect(coinCostPerMultiHint, HasDiscount());
+  if (Coins() < price) {
+    ShowNotEnoughCoins();
+    return;
+  }
+  const ActiveLevel active = *currentActiveLevel_;
+  // Picked before paying: picking changes nothing, and a hint that would reveal nothing is free.
+  const std::vector<HintRules::Letter> letters =
+      HintRules::ChooseMultiHint(*active.levelData, *active.levelSaveData, numToShowForMultiHint,
+                                 [](int count) { return engine::Random::Range(0, count); });
+  if (letters.empty() || !Charge(price)) return;
+  for (const HintRules::Letter& letter : letters) ShowLetterForHint(*letter.word, letter.index);
+  PlaySound("hint-used");
+}
+
+void GameController::TogglePlayerSelectingHint() {
+  if (!currentActiveLevel_) return;
+  if (playerSelectingHint_) {
+    EndPlayerSelectingHint();
+    return;
+  }
+  if (Coins() < HintRules::PriceInEffect(coinCostPerTargetHint, HasDiscount())) {
+    ShowNotEnoughCoins();
+    return;
+  }
+  playerSelectingHint_ = true;
+  if (IUIController* ui = IUIController::Instance()) ui->UpdatePlayerSelectingHint();
+}
+
+void GameController::EndPlayerSelectingHint() {
+  if (!playerSelectingHint_) return;
+  playerSelectingHint_ = false;
+  if (IUIController* ui = IUIController::Instance()) ui->UpdatePlayerSelectingHint();
+}
+
+void GameController::OnWordGridCellClicked(int row, int col) {
+  if (!currentActiveLevel_ || !playerSelectingHint_) return;
+  const ActiveLevel active = *currentActiveLevel_;
+  std::optional<HintRules::Letter> letter =
+      HintRules::TargetHintLetter(*active.levelData, *active.levelSaveData, row, col);
+  if (!letter) return;  // ignored taps leave the selection on
+  const int price = HintRules::PriceInEffect(coinCostPerTargetHint, HasDiscount());
+  if (Coins() < price) {
+    // The balance fell since the selection began: the selection ends and nothing is charged.
+    EndPlayerSelectingHint();
+    ShowNotEnoughCoins();
+    return;
+  }
+  Charge(price);
+  EndPlayerSelectingHint();
+  ShowLetterForHint(*letter->word, letter->index);
+  PlaySound("hint-used");
+}
+
+void GameController::ShowLetterForHint(const WordData& word, int index) {
+  if (!currentActiveLevel_) return;
+  const ActiveLevel active = *currentActiveLevel_;
+  const HintRules::Reveal reveal = HintRules::ShowLetterForHint(*active.levelData, *active.levelSaveData, word, index);
+  if (WordBoard* board = BoardFor(*active.levelData)) {
+    if (reveal.wordFound) board->ShowWord(word);
+    for (const WordData* crossing : reveal.crossings) board->ShowWord(*crossing);
+    board->ShowLetterForHint(word, index);
+  }
+  if (reveal.boardComplete) CompleteLevel();
+}
+
+void GameController::UpdateCostsUI() {
+  auto write = [](const engine::Ref<engine::TextGraphic>& text, int value) {
+    if (text) text->text = std::to_string(value);
+  };
+  write(coinCostPerHintWithoutDiscountText, coinCostPerHint);
+  write(coinCostPerMultiHintWithoutDiscountText, coinCostPerMultiHint);
+  write(coinCostPerTargetHintWithoutDiscountText, coinCostPerTargetHint);
+  write(coinCostPerHintOldText, coinCostPerHint);
+  write(coinCostPerMultiHintOldText, coinCostPerMultiHint);
+  write(coinCostPerTargetHintOldText, coinCostPerTargetHint);
+  write(coinCostPerHintNewText, HintRules::PriceInEffect(coinCostPerHint, true));
+  write(coinCostPerMultiHintNewText, HintRules::PriceInEffect(coinCostPerMultiHint, true));
+  write(coinCostPerTargetHintNewText, HintRules::PriceInEffect(coinCostPerTargetHint, true));
+}
+
+void GameController::EnableDiscounts() {
+  const bool discount = HasDiscount();
+  for (size_t i = 0; i < costHolders.size(); ++i) {
+    if (engine::GameObject* plain = costHolders[i].Get()) plain->SetActive(!discount);
+    if (i < costDiscountHolders.size()) {
+      if (engine::GameObject* discounted = costDiscountHolders[i].Get()) discounted->SetActive(discount);
+    }
+  }
+}
+
+void GameController::DiscountTimerFinishedHandler() {
+  if (!costDiscountHolders.empty() && costDiscountHolders[0] && costDiscountHolders[0]->activeSelf()) EnableDiscounts();
+}
+
+void GameController::PlaySound(const std::string& id) {
+  if (Tamsk::SoundManager* sounds = Manager<Tamsk::SoundManager>()) sounds->Play(id);
+}
+
+// ---------------------------------------------------------------- save record
+
+Tamsk::SaveRecord GameController::Save() { return record_.Save(); }
+
+std::string GameController::SaveFilePath() const { return engine::DataFolder::Path() + "/" + saveFileName + ".json"; }
+
+bool GameController::LoadSave() {
+  record_.levelSaveDatas.clear();
+  Tamsk::SaveManager* saves = Manager<Tamsk::SaveManager>();
+  std::optional<engine::JsonNode> member;
+  if (saves) member = saves->LoadSave(SaveId());
+  const bool documentHasRecord = member && !member->IsNull();
+
+  if (SaveFilePath() != Tamsk::SaveManager::SaveFilePath() && engine::Files::Exists(SaveFilePath())) {
+    if (LoadStandaloneRecord(documentHasRecord)) return true;
+  }
+  if (!documentHasRecord) return false;
+  std::vector<std::string> damage;
+  const bool applied = record_.Apply(*member, catalogue_, &damage);
+  if (!applied) damage = {"it is not a JSON object"};
+  if (!damage.empty()) {
+    // Kept before the first write replaces the file, so what could not be read is never lost.
+    std::string copyError;
+    const std::string copy = saves->KeepDamagedCopy(&copyError);
+    ReportDamagedRecord(Tamsk::SaveManager::SaveFilePath(), damage, copy, copyError,
+                        std::string(copy.empty() ? ", so the save file is not written this run" : "") +
+                            (applied ? "" : " and started from the starting coins"));
+  }
+  return applied;
+}
+
+bool GameController::LoadStandaloneRecord(bool saveDocumentHasRecord) {
+  const std::string path = SaveFilePath();
+  std::string error;
+  if (saveDocumentHasRecord) {
+    // An earlier start took this file over and has written the record into the save document
+    // since; the document is the newer of the two.
+    if (engine::Files::Delete(path, &error)) {
+      engine::Log::Info("[GameController] " + path + " was taken over into the save document; removed.");
+    } else {
+      engine::Log::Warning("[GameController] Could not remove " + path + " (" + error + ").");
+    }
+    return false;
+  }
+  std::optional<std::string> text = engine::Files::ReadAll(path, &error);
+  std::string problem;
+  engine::JsonNode node;
+  if (!text) {
+    problem = "cannot be read: " + error;
+  } else {
+    node = engine::JsonNode::Parse(*text, path, &error);
+    if (!error.empty()) problem = "is not valid JSON (" + error + ")";
+    else if (!node.IsObject()) problem = "is not a JSON object";
+  }
+  if (!problem.empty()) {
+    std::string keepError;
+    const std::string keptAs = engine::Files::KeepAside(path, &keepError);
+    engine::Log::Error("[GameController] The earlier game record " + path + " " + problem + "; " +
+                       (keptAs.empty() ? "it could not be moved aside (" + keepError + ")" : "kept it aside as " + keptAs) +
+                       ".");
+    return false;
+  }
+  std::vector<std::string> damage;
+  record_.Apply(node, catalogue_, &damage);
+  if (!damage.empty()) {
+    std::string copyError;
+    const std::string copy = engine::Files::KeepCopy(path, &copyError);
+    ReportDamagedRecord(path, damage, copy, copyError, "");
+  }
+  // The file stays until the save document holds the record (the next start removes it then), so
+  // a run that ends before its first write loses nothing.
+  engine::Log::Info("[GameController] Took over the earlier game record " + path + ".");
+  return true;
+}
+
+void GameController::ReportDamagedRecord(const std::string& path, const std::vector<std::string>& damage,
+                                         const std::string& copy, const std::string& copyError,
+                                         const std::string& outcome) {
+  std::string line = "[GameController] " + path + ": the game record \"" + SaveId() + "\" is damaged: ";
+  for (size_t i = 0; i < damage.size(); ++i) line += (i ? "; " : "") + damage[i];
+  line += copy.empty() ? "; no copy could be kept (" + copyError + ")" : "; kept a copy as " + copy;
+  engine::Log::Error(line + outcome + ".");
+}
+
+}  // namespace Vellum

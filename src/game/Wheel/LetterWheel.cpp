@@ -1,0 +1,311 @@
+// Tile placement, scrambling, the drag across the tiles and the word it makes.
+#include "game/Wheel/LetterWheel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/RefRemapper.h"
+#include "engine/io/Text.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Data/ActiveLevel.h"
+#include "game/UI/UIAnimation.h"
+#include "game/Utilities/ObjectPool.h"
+#include "game/Utilities/Vector2Extension.h"
+#include "game/Wheel/LetterUI.h"
+#include "game/Wheel/UILine.h"
+
+namespace Vellum {
+namespace {
+
+engine::Vector2 Normalise(engine::Vector2 v) {
+  float length = v.Length();
+  return length > 0.00001f ? v / length : engine::Vector2{};
+}
+
+engine::RectTransform* RectOf(const LetterUI* letterUI) { return letterUI ? letterUI->RectT() : nullptr; }
+
+void ShowIndicator(LetterUI* letterUI, bool show) {
+  if (engine::Image* indicator = letterUI->selectedIndicator.Get()) indicator->gameObject()->SetActive(show);
+}
+
+void SetLetterColor(LetterUI* letterUI, const engine::Color& color) {
+  if (engine::TextGraphic* text = letterUI->letterText.Get()) text->SetColor(color);
+}
+
+}  // namespace
+
+LetterWheel::LetterWheel(const LetterWheel& other)
+    : UIMonoBehaviour(other),
+      uiLine(other.uiLine),
+      letterUIPrefab(other.letterUIPrefab),
+      selectThreshold(other.selectThreshold),
+      lineFollowsFinger(other.lineFollowsFinger),
+      normalTextColor(other.normalTextColor),
+      selectedTextColor(other.selectedTextColor),
+      scaleInfos(other.scaleInfos) {}
+
+LetterWheel::~LetterWheel() = default;
+
+void LetterWheel::RemapReferences(engine::RefRemapper& map) {
+  map.Map(uiLine);
+  map.Map(letterUIPrefab);
+}
+
+void LetterWheel::Initialize() {
+  // A second pool would strand the first one's tiles on the wheel.
+  if (letterUIPool) return;
+  engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
+  letterUIPool = std::make_unique<ObjectPool>(letterUIPrefab ? letterUIPrefab->gameObject() : nullptr, 3, container);
+  letterUIs.clear();
+  selectedLetterUIs.clear();
+  // Canvases here always draw as screen overlays, so screen points need no camera to convert.
+}
+
+void LetterWheel::Setup(const ActiveLevel& level) {
+  if (!letterUIPool) Initialize();
+  const std::string letters = level.levelData ? level.levelData->Letters() : std::string();
+  const engine::Color packColor = level.packInfo ? level.packInfo->color : engine::Color::White();
+
+  // A new level may start while a finger is down or a scramble runs (a popup's button, a replay):
+  // finish both first, so no tween keeps moving a recycled tile and no old selection survives.
+  FinishScramble();
+  ClearSelectedLetters();
+  state_ = State::Idle;
+
+  Reset();
+  if (UILine* line = uiLine.Get()) line->SetColor(packColor);
+
+  const int count = static_cast<int>(engine::Text::CodePointLength(letters));
+  float letterScale = 1;
+  if (const ScaleInfo* info = GetScaleInfo(count)) {
+    letterScale = info->letterScale;
+    RectT()->SetSizeDelta({info->rectTransformSize, info->rectTransformSize});
+  }
+
+  std::vector<std::string> characters;
+  for (char32_t c : engine::Text::CodePoints(letters)) characters.push_back(engine::Text::FromCodePoint(c));
+  CreateLetters(characters, packColor, letterScale);
+
+  // Placed directly rather than through the gated scramble: the gates were cleared above anyway,
+  // and a level must never start with its tiles where the last level's copies happened to be.
+  std::vector<engine::Vector2> positions = PickRandomPositionsForLetters();
+  for (size_t i = 0; i < letterUIs.size(); ++i) {
+    if (engine::RectTransform* rt = RectOf(letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
+  }
+}
+
+void LetterWheel::Reset() {
+  for (const auto& ref : letterUIs) {
+    if (LetterUI* letterUI = ref.Get()) UIAnimation::DestroyAllAnimations(letterUI->gameObject());
+  }
+  if (letterUIPool) letterUIPool->ReturnAllObjectsToPool();
+  letterUIs.clear();
+  selectedLetterUIs.clear();
+}
+
+const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
+  for (const ScaleInfo& info : scaleInfos) {
+    if (info.letterCount == letterCount) return &info;
+  }
+  return scaleInfos.empty() ? nullptr : &scaleInfos.back();
+}
+
+void LetterWheel::CreateLetters(const std::vector<std::string>& letters, const engine::Color& packColor,
+                                float letterScale) {
+  for (const std::string& letter : letters) {
+    LetterUI* letterUI = letterUIPool->GetObject<LetterUI>(transform());
+    if (!letterUI) continue;
+    // A pooled copy keeps what its last use left on it; a tween among that would move it.
+    UIAnimation::DestroyAllAnimations(letterUI->gameObject());
+    if (engine::TextGraphic* text = letterUI->letterText.Get()) text->text = letter;
+    SetLetterColor(letterUI, normalTextColor);
+    if (engine::Image* indicator = letterUI->selectedIndicator.Get()) indicator->SetColor(packColor);
+    ShowIndicator(letterUI, false);
+    letterUI->RectT()->SetLocalScale({letterScale, letterScale});
+    letterUIs.emplace_back(letterUI);
+  }
+}
+
+std::vector<engine::Vector2> LetterWheel::GetLetterPositions(int n) const {
+  std::vector<engine::Vector2> positions;
+  if (n <= 0) return positions;
+  engine::Rect rect = RectT()->rect();
+  float radius = 0.5f * std::min(rect.width, rect.height);
+  float step = 360.0f / static_cast<float>(n);
+  positions.reserve(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    engine::Vector2 direction = Normalise(Vector2Extension::Rotate({0, 1}, step * static_cast<float>(k)));
+    positions.push_back(direction * radius);
+  }
+  return positions;
+}
+
+std::vector<engine::Vector2> LetterWheel::PickRandomPositionsForLetters() const {
+  const int count = static_cast<int>(letterUIs.size());
+  std::vector<engine::Vector2> positions = GetLetterPositions(count);
+  if (count < 2) return positions;
+  for (int n = 0; n < 10 * count; ++n) {
+    int i = engine::Random::Range(0, count);
+    int j = engine::Random::Range(0, count);
+    std::swap(positions[static_cast<size_t>(i)], positions[static_cast<size_t>(j)]);
+  }
+  // The first tile always moves, so a scramble can never look like it did nothing.
+  const engine::RectTransform* first = RectOf(letterUIs[0].Get());
+  if (first && engine::Vector2::Distance(first->anchoredPosition(), positions[0]) < 1.0f) {
+    int m = engine::Random::Range(1, count);
+    std::swap(positions[0], positions[static_cast<size_t>(m)]);
+  }
+  return positions;
+}
+
+void LetterWheel::Scramble() { Scramble(true); }
+
+void LetterWheel::Scramble(bool animate) {
+  // Never while a finger is down (a tile would jump from under it) or while tiles are moving.
+  if (state_ == State::Selecting || isAnimatingLetters) return;
+  std::vector<engine::Vector2> positions = PickRandomPositionsForLetters();
+  if (!animate) {
+    for (size_t i = 0; i < letterUIs.size(); ++i) {
+      if (engine::RectTransform* rt = RectOf(letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
+    }
+    return;
+  }
+  // An inactive wheel can run no animation, and shows nothing to shuffle.
+  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  scrambleRoutine_ = StartRoutine(AnimateLettersToPositions(std::move(positions)));
+}
+
+engine::Routine LetterWheel::AnimateLettersToPositions(std::vector<engine::Vector2> positions) {
+  isAnimatingLetters = true;
+  scrambleTargets_ = positions;
+  for (size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {
+    engine::RectTransform* rt = RectOf(letterUIs[i].Get());
+    if (!rt) continue;
+    UIAnimation* x = UIAnimation::PositionX(rt, positions[i].x, ScrambleDuration);
+    x->style = UIAnimation::Style::EaseOut;
+    x->Play();
+    UIAnimation* y = UIAnimation::PositionY(rt, positions[i].y, ScrambleDuration);
+    y->style = UIAnimation::Style::EaseOut;
+    y->Play();
+  }
+  co_await engine::WaitForSeconds(ScrambleDuration);
+  isAnimatingLetters = false;
+  scrambleTargets_.clear();
+}
+
+void LetterWheel::FinishScramble() {
+  if (scrambleRoutine_.Running()) StopRoutine(scrambleRoutine_);
+  if (!isAnimatingLetters) return;
+  for (size_t i = 0; i < letterUIs.size(); ++i) {
+    LetterUI* letterUI = letterUIs[i].Get();
+    if (!letterUI) continue;
+    UIAnimation::DestroyAllAnimations(letterUI->gameObject());
+    if (i < scrambleTargets_.size()) letterUI->RectT()->SetAnchoredPosition(scrambleTargets_[i]);
+  }
+  scrambleTargets_.clear();
+  isAnimatingLetters = false;
+}
+
+void LetterWheel::OnDisable() {
+  // Deactivation stops the scramble's routine before it could clear its flag, and the press's up
+  // never reaches an inactive wheel: settle both, or the wheel would refuse every later scramble.
+  FinishScramble();
+  if (state_ == State::Selecting) {
+    ClearSelectedLetters();
+    state_ = State::Idle;
+  }
+}
+
+void LetterWheel::OnPointerDown(engine::PointerEventData& eventData) {
+  state_ = State::Selecting;
+  UpdateDrag(eventData.position);
+}
+
+void LetterWheel::OnDrag(engine::PointerEventData& eventData) {
+  // A drag whose press this wheel did not take, or whose press a level start has ended, selects
+  // nothing: no up would come to clear it.
+  if (state_ != State::Selecting) return;
+  UpdateDrag(eventData.position);
+}
+
+void LetterWheel::OnPointerUp(engine::PointerEventData&) {
+  state_ = State::Idle;
+  std::string word = GetSelectedWord();
+  if (!word.empty() && !OnWordSelected.Empty()) OnWordSelected.Invoke(word);
+  ClearSelectedLetters();
+}
+
+void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
+  if (isAnimatingLetters) return;
+  engine::Vector2 local;
+  if (!engine::ScreenPointToLocalPointInRectangle(RectT(), screenPosition, &local)) return;
+  UpdateSelectedLetters(local);
+  if (lineFollowsFinger) UpdateLine(local);
+}
+
+void LetterWheel::UpdateSelectedLetters(engine::Vector2 localPosition) {
+  // A snapshot: a listener could set the wheel up again while we go.
+  std::vector<engine::Ref<LetterUI>> tiles = letterUIs;
+  for (const auto& ref : tiles) {
+    LetterUI* letterUI = ref.Get();
+    if (!letterUI) continue;
+    if (std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), ref) != selectedLetterUIs.end()) continue;
+    if (engine::Vector2::Distance(localPosition, letterUI->RectT()->anchoredPosition()) <= selectThreshold) {
+      AddSelectedLetter(letterUI);
+    }
+  }
+}
+
+void LetterWheel::AddSelectedLetter(LetterUI* letterUI) {
+  selectedLetterUIs.emplace_back(letterUI);
+  SetLetterColor(letterUI, selectedTextColor);
+  ShowIndicator(letterUI, true);
+  UpdateLine(std::nullopt);
+  if (!OnSelectedLettersUpdated.Empty()) OnSelectedLettersUpdated.Invoke(GetSelectedWord());
+  if (Tamsk::SoundManager* sounds = Tamsk::SoundManager::Instance()) sounds->Play("letter-selected");
+}
+
+void LetterWheel::UpdateLine(std::optional<engine::Vector2> fingerPosition) {
+  std::vector<engine::Vector2> points = GetSelectedLetterUIPositions();
+  if (fingerPosition && !points.empty() &&
+      engine::Vector2::Distance(*fingerPosition, points.back()) > selectThreshold) {
+    points.push_back(*fingerPosition);
+  }
+  if (UILine* line = uiLine.Get()) line->SetPoints(points);
+}
+
+std::vector<engine::Vector2> LetterWheel::GetSelectedLetterUIPositions() const {
+  std::vector<engine::Vector2> positions;
+  positions.reserve(selectedLetterUIs.size());
+  for (const auto& ref : selectedLetterUIs) {
+    if (const LetterUI* letterUI = ref.Get()) positions.push_back(letterUI->RectT()->localPosition());
+  }
+  return positions;
+}
+
+std::string LetterWheel::GetSelectedWord() const {
+  std::string word;
+  for (const auto& ref : selectedLetterUIs) {
+    const LetterUI* letterUI = ref.Get();
+    if (letterUI && letterUI->letterText) word += letterUI->letterText->text;
+  }
+  return word;
+}
+
+void LetterWheel::ClearSelectedLetters() {
+  for (const auto& ref : selectedLetterUIs) {
+    if (LetterUI* letterUI = ref.Get()) {
+      SetLetterColor(letterUI, normalTextColor);
+      ShowIndicator(letterUI, false);
+    }
+  }
+  selectedLetterUIs.clear();
+  UpdateLine(std::nullopt);
+}
+
+}  // namespace Vellum
