@@ -26,24 +26,26 @@ class Transient<T, Fresh...> : public T {
  public:
   Transient() : T(Fresh...) {}
   Transient(const Transient&) : T(Fresh...) {}
-  Transient(Transient&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : T(std::move(other.Get())) {}
+  Transient(Transient&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+      : T(static_cast<T&&>(std::move(other))) {}
   Transient& operator=(const Transient&) {
-    Get() = T(Fresh...);
+    Base() = T(Fresh...);
     return *this;
   }
   Transient& operator=(Transient&& other) noexcept(std::is_nothrow_move_assignable_v<T>) {
-    Get() = std::move(other.Get());
+    Base() = static_cast<T&&>(std::move(other));
     return *this;
   }
   template <class U>
     requires(!std::is_same_v<std::remove_cvref_t<U>, Transient>)
   Transient& operator=(U&& value) {
-    Get() = std::forward<U>(value);
+    Base() = std::forward<U>(value);
     return *this;
   }
 
-  T& Get() { return *this; }
-  const T& Get() const { return *this; }
+ private:
+  // No public accessor: it would hide a member of T of the same name.
+  T& Base() { return *this; }
 };
 
 template <class T, auto... Fresh>
@@ -80,8 +82,6 @@ class Transient<T, Fresh...> {
 
   operator T&() { return value_; }
   operator const T&() const { return value_; }
-  T& Get() { return value_; }
-  const T& Get() const { return value_; }
   // Pointers are used through the wrapper as they are without it.
   auto operator->() const
     requires std::is_pointer_v<T>
