@@ -31,31 +31,8 @@ std::string TitleCase(const std::string& name) {
 
 }  // namespace
 
-SimpleMenuController::SimpleMenuController(const SimpleMenuController& other)
-    : engine::Component(other),
-      Vellum::IUIController(other),
-      playButton(other.playButton),
-      nextLevelText(other.nextLevelText),
-      gameLevelTitle(other.gameLevelTitle),
-      backgroundImage(other.backgroundImage),
-      mainBackground(other.mainBackground),
-      backgroundFadeDuration(other.backgroundFadeDuration),
-      hintSelectIcon(other.hintSelectIcon),
-      hintSelectIconNormalColor(other.hintSelectIconNormalColor),
-      hintSelectIconActiveColor(other.hintSelectIconActiveColor),
-      hintSelectOverlay(other.hintSelectOverlay) {}
-
 SimpleMenuController::~SimpleMenuController() {
   if (Vellum::IUIController::Instance() == this) Vellum::IUIController::SetInstance(nullptr);
-}
-
-void SimpleMenuController::RemapReferences(engine::RefRemapper& map) {
-  map.Map(playButton);
-  map.Map(nextLevelText);
-  map.Map(gameLevelTitle);
-  map.Map(backgroundImage);
-  map.Map(hintSelectIcon);
-  map.Map(hintSelectOverlay);
 }
 
 void SimpleMenuController::Awake() {

@@ -28,8 +28,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   static constexpr const char* GameScreenId = "game";
 
   SimpleMenuController() = default;
-  // A copy keeps the scene references; the registration and the picture cache are the instance's.
-  SimpleMenuController(const SimpleMenuController& other);
   ~SimpleMenuController() override;
 
   // --- scene values ---
@@ -57,8 +55,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void UpdateUI() override;
   void UpdatePlayerSelectingHint() override;
 
-  void RemapReferences(engine::RefRemapper& map) override;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -74,8 +70,9 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void SetBackground(const std::string& path);
   std::shared_ptr<engine::Texture> Picture(const std::string& path);
 
-  engine::Ref<engine::Image> backgroundCopy_;
-  std::map<std::string, std::shared_ptr<engine::Texture>> pictures_;
+  // The registration and the picture cache are the instance's.
+  engine::Transient<engine::Ref<engine::Image>> backgroundCopy_;
+  engine::Transient<std::map<std::string, std::shared_ptr<engine::Texture>>> pictures_;
   engine::Subscription screenSubscription_;
 };
 

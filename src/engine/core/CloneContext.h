@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -25,6 +26,19 @@ class CloneContext {
   // Stops enrolling, then points every handle written during the copy whose target was copied at
   // that target's copy; a handle to an object outside the tree keeps its target.
   void Finish();
+
+  // Lets ordinary code run in the middle of a copy (a copy made inside a copy constructor wakes its
+  // objects): handles and transient members behave as they do outside any copy until it ends.
+  class Pause {
+   public:
+    Pause() : paused_(std::exchange(detail::cloneInProgress, nullptr)) {}
+    ~Pause() { detail::cloneInProgress = paused_; }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    CloneContext* paused_;
+  };
 
  private:
   friend class detail::RefCore;

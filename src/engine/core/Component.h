@@ -23,7 +23,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class RefRemapper;
 class DiContainer;
 
 class Component : public Object {
@@ -51,8 +50,6 @@ class Component : public Object {
 
   // Copying an object tree clones each component; see ENGINE_COMPONENT.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  // Points references into the copied tree at the copies.
-  virtual void RemapReferences(RefRemapper&) {}
   // Runs before the scene wakes when a scene context injects dependencies.
   virtual void Inject(DiContainer&) {}
 

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Transient.h"
+
 namespace engine {
 
 class CloneContext;
@@ -27,9 +29,6 @@ class Object {
 };
 
 namespace detail {
-
-// The copy of an object tree in progress on this thread, if any (see CloneContext).
-inline constinit thread_local CloneContext* cloneInProgress = nullptr;
 
 // The untyped part of Ref<T>. While a tree is being copied, every handle given a target enrols
 // with the copy in progress, so the copier can point the handles of the new components at the

@@ -17,8 +17,6 @@ class SaveManager : public SingletonComponent<SaveManager> {
   ENGINE_COMPONENT(SaveManager)
  public:
   SaveManager() = default;
-  // A copy starts with no registrations and no document of its own.
-  SaveManager(const SaveManager& other) : SingletonComponent<SaveManager>(other) {}
 
   // The persistent data folder followed by "/save.json".
   static std::string SaveFilePath();
@@ -60,14 +58,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::optional<std::string> MemberText(Registration& registration);
   void Save();
 
-  std::vector<Registration> saveables;
-  std::optional<engine::JsonNode> loadedSave;
-  bool wroteOnce_ = false;
+  // A copy starts with no registrations and no document of its own.
+  engine::Transient<std::vector<Registration>> saveables;
+  engine::Transient<std::optional<engine::JsonNode>> loadedSave;
+  engine::Transient<bool> wroteOnce_;
   // A damaged file that could not be moved aside: writing would destroy it.
-  bool writeBlocked_ = false;
-  std::string damagedCopy_;
+  engine::Transient<bool> writeBlocked_;
+  engine::Transient<std::string> damagedCopy_;
   // One error line for a run of failed writes, not one per pause.
-  bool writeFailing_ = false;
+  engine::Transient<bool> writeFailing_;
 };
 
 }  // namespace Tamsk

@@ -38,9 +38,6 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   static constexpr int SaveVersion = GameRecord::SaveVersion;
 
   GameController() = default;
-  // A copy takes the scene values; the catalogue, the record and the run state belong to the
-  // instance that wakes.
-  GameController(const GameController& other);
   ~GameController() override;
 
   // Both bases answer to these names; the controller's own are the singleton's.
@@ -157,8 +154,6 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   // The standalone record file of earlier releases: the data folder + "/<saveFileName>.json".
   std::string SaveFilePath() const;
 
-  void RemapReferences(engine::RefRemapper& map) override;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -192,14 +187,15 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   void PlaySound(const std::string& id);
   void SubscribeToSpinner();
 
-  LevelCatalogue catalogue_;
-  GameRecord record_;
-  std::optional<ActiveLevel> currentActiveLevel_;
-  bool playerSelectingHint_ = false;
+  // The catalogue, the record and the run state belong to the instance that wakes.
+  engine::Transient<LevelCatalogue> catalogue_;
+  engine::Transient<GameRecord> record_;
+  engine::Transient<std::optional<ActiveLevel>> currentActiveLevel_;
+  engine::Transient<bool> playerSelectingHint_;
   // Completion runs at most once per level start.
-  bool levelCompleted_ = false;
-  WorkerThread loadExtraWordsWorker_;
-  std::optional<WordJudging::Dictionary> allWords_;
+  engine::Transient<bool> levelCompleted_;
+  engine::Transient<WorkerThread> loadExtraWordsWorker_;
+  engine::Transient<std::optional<WordJudging::Dictionary>> allWords_;
   engine::Subscription discountSubscription_;
   engine::Subscription wordSelectedSubscription_;
   engine::Subscription lettersUpdatedSubscription_;

@@ -220,6 +220,7 @@ struct CopiesOnAwake : engine::Component {
 };
 
 // Copies a template inside its own copy constructor: a copy begun while another is in progress.
+// (A component has no reason to; the engine must still keep the two copies apart.)
 struct CopiesWhileCopied : engine::Component {
   ENGINE_COMPONENT(CopiesWhileCopied)
   Ref<GameObject> templ;
@@ -276,36 +277,52 @@ TEST_F(CopyTest, AComponentWithoutItsOwnCloneIsReportedAndHandlesToItKeepTheOrig
   EXPECT_EQ(copy->inside.Get(), sliced);
 }
 
-TEST(TransientTest, CopiesStartFreshAndMovesKeepTheValue) {
-  struct Record {
-    int kept = 0;
-    Transient<bool, true> on;
-    Transient<std::vector<int>> cache;
-  };
-  Record r;
-  r.kept = 4;
-  r.on = false;
-  r.cache.push_back(8);
+struct Switch {
+  int kept = 0;
+  Transient<bool, true> on;
+  Transient<std::vector<int>> cache;
+  Transient<std::function<int()>> callback;
+};
 
-  Record copy = r;
+struct Switches : engine::Component {
+  ENGINE_COMPONENT(Switches)
+  std::vector<Switch> rows;
+};
+
+TEST_F(CopyTest, TransientMembersStartFreshOnlyInACopiedTree) {
+  Switch row;
+  row.kept = 4;
+  row.on = false;
+  row.cache.push_back(8);
+  row.callback = [] { return 6; };
+
+  // Run-time copies and moves are copies of the value.
+  Switch copy = row;
   EXPECT_EQ(copy.kept, 4);
-  EXPECT_TRUE(copy.on) << "the fresh value is the declared one, not the type's default";
-  EXPECT_TRUE(copy.cache.empty());
+  EXPECT_FALSE(copy.on);
+  EXPECT_EQ(copy.cache, std::vector<int>{8});
+  std::function<int()> callback = copy.callback;
+  ASSERT_TRUE(callback);
+  EXPECT_EQ(callback(), 6);
+  std::vector<Switch> grown(1, row);
+  grown.reserve(grown.capacity() + 1);
+  EXPECT_FALSE(grown[0].on);
+  EXPECT_EQ(grown[0].cache, std::vector<int>{8});
 
-  Record assigned;
-  assigned.on = false;
-  assigned.cache.push_back(1);
-  assigned = r;
-  EXPECT_TRUE(assigned.on);
-  EXPECT_TRUE(assigned.cache.empty());
-
-  // A vector of records moves them when it grows: the values stay.
-  std::vector<Record> records(1, Record{});
-  records[0].on = false;
-  records[0].cache.push_back(3);
-  records.reserve(records.capacity() + 1);
-  EXPECT_FALSE(records[0].on);
-  EXPECT_EQ(records[0].cache, std::vector<int>{3});
+  // In a copied tree they take the value they are declared with.
+  auto* switches = GameObject::Create("switches")->AddComponent<Switches>();
+  switches->rows = {row, row};
+  auto* copied = engine::Instantiate(switches->gameObject())->GetComponent<Switches>();
+  ASSERT_EQ(copied->rows.size(), 2u);
+  for (const Switch& r : copied->rows) {
+    EXPECT_EQ(r.kept, 4);
+    EXPECT_TRUE(r.on);
+    EXPECT_TRUE(r.cache.empty());
+    EXPECT_FALSE(r.callback);
+    std::function<int()> none = r.callback;
+    EXPECT_FALSE(none) << "an empty callback reads as empty through the wrapper";
+  }
+  EXPECT_FALSE(switches->rows[0].on);
 }
 
 }  // namespace
