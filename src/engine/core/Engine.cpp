@@ -462,7 +462,9 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
       clone->owner_ = object.get();
       // A class without its own ENGINE_COMPONENT copies as its base, with another layout: handles
       // to it keep the original rather than point into the wrong type.
-      if (typeid(*clone) == typeid(*component)) context.Add(component.get(), clone.get());
+      const Component& made = *clone;
+      const Component& from = *component;
+      if (typeid(made) == typeid(from)) context.Add(component.get(), clone.get());
       else Log::Error("Copy of '" + source->name_ + "': a component class lacks ENGINE_COMPONENT.");
       if (component.get() == source->transform_) object->transform_ = static_cast<Transform*>(clone.get());
       object->components_.push_back(std::move(clone));

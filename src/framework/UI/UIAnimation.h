@@ -44,8 +44,8 @@ class UIAnimationBase : public engine::Component {
   float toValue = 0;
   engine::Color fromColor = engine::Color::White();
   engine::Color toColor = engine::Color::White();
-  // Factories set it, so code-made tweens do not pile up on an element.
-  bool destroyOnFinish = false;
+  // Factories set it, so code-made tweens do not pile up on an element. A copy is not code-made.
+  engine::Transient<bool> destroyOnFinish;
 
   // Raised with the tween's object when a run that does not loop ends. Not copied with the object.
   engine::Transient<AnimationFinished> OnAnimationFinished;
