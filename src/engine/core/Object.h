@@ -6,11 +6,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Transient.h"
-
 namespace engine {
 
 class CloneContext;
+
+namespace detail {
+// The copy of an object tree in progress on this thread, if any (see CloneContext).
+inline constinit thread_local CloneContext* cloneInProgress = nullptr;
+}  // namespace detail
 
 // Every scene object and component carries a tracker that is cleared when it is deleted, so
 // handles to it read as null instead of dangling.

@@ -6,12 +6,10 @@
 #include <type_traits>
 #include <utility>
 
-namespace engine {
+#include "engine/core/Object.h"
 
-class CloneContext;
+namespace engine {
 namespace detail {
-// The copy of an object tree in progress on this thread, if any (see CloneContext).
-inline constinit thread_local CloneContext* cloneInProgress = nullptr;
 
 template <class T>
 concept TransientCallable = requires { &T::operator(); };
