@@ -70,7 +70,7 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void SetBackground(const std::string& path);
   std::shared_ptr<engine::Texture> Picture(const std::string& path);
 
-  // The registration and the picture cache are the instance's.
+  // The fading copy, the picture cache and the screen subscription are the instance's.
   engine::Transient<engine::Ref<engine::Image>> backgroundCopy_;
   engine::Transient<std::map<std::string, std::shared_ptr<engine::Texture>>> pictures_;
   engine::Subscription screenSubscription_;
