@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/LevelSaveData.h"
 #include "game/Wheel/LetterUI.h"
@@ -63,7 +63,7 @@ class GameFrameScene {
     GameObject* screen = engine::CreateUIObject("game", canvas);
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts_ = app::BuildGameScreenContent(screen, 210);
-    app::BuildCoinCounter(canvas);
+    Vellum::BuildCoinCounter(canvas);
     parts_.wordBoardList->gameObject()->SetActive(false);
 
     pack_.color = engine::Color(0.36f, 0.42f, 0.75f);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/WheelLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -27,6 +26,7 @@
 #include "game/Wheel/LetterUI.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "game/Wheel/WheelLayout.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ class DragScene {
     picture->sprite = engine::Texture::LoadPng("backgrounds/forest.png");
     picture->raycastTarget = false;
 
-    GameObject* strip = app::BuildSelectedLetters(canvas);
+    GameObject* strip = Vellum::BuildSelectedLetters(canvas);
     Rt(strip)->SetAnchoredPosition({0, 960 - 1070});
-    GameObject* area = app::BuildLetterWheel(canvas);
+    GameObject* area = Vellum::BuildLetterWheel(canvas);
     Rt(area)->SetAnchoredPosition({0, 960 - 1520});
     wheel_ = area->GetComponentInChildren<Vellum::LetterWheel>();
     wheel_->Initialize();

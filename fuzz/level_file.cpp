@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const bool grid = level.LevelType() == Vellum::LevelData::Type::Grid;
-  FUZZ_CHECK(!grid || (level.BoardRows() >= 1 && level.BoardRows() <= Vellum::LevelData::MaxBoardSide &&
-                       level.BoardCols() >= 1 && level.BoardCols() <= Vellum::LevelData::MaxBoardSide),
+  FUZZ_CHECK(!grid || (level.BoardRows() >= 1 && level.BoardRows() <= Vellum::LevelData::MaxBoardRows &&
+                       level.BoardCols() >= 1 && level.BoardCols() <= Vellum::LevelData::MaxBoardCols),
              "a grid's size is within the limits");
   for (const Vellum::WordData& word : level.Words()) {
     const Vellum::WordData* found = level.GetLevelWordData(word.Word);

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Slot.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
@@ -38,7 +39,7 @@ class GameRecordHolder : public engine::Component, public Tamsk::ISaveable {
   void Awake() override {
     Tamsk::SaveManager::Instance()->Register(this);
     std::optional<engine::JsonNode> member = Tamsk::SaveManager::Instance()->LoadSave(this);
-    if (!member || member->IsNull() || !record.Apply(*member, Catalogue(), "save.json")) {
+    if (!member || member->IsNull() || !record.Apply(*member, Catalogue())) {
       record = Vellum::GameRecord();
       record.coins = 500;
     }
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   fuzz::PrivateDataFolder();
   Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS),
-                    Vellum::IRemoteConfig::Instance().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
+                    engine::Slot<Vellum::IRemoteConfig>::Get().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
   TheEngine();
   return 0;
 }
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::JsonNode document = engine::JsonNode::Parse(*text, "save.json", &error);
   FUZZ_CHECK(error.empty() && document.IsObject(), "the written save parses: " + error);
   Vellum::GameRecord reread;
-  FUZZ_CHECK(reread.Apply(document["save"], Catalogue(), "save.json"), "the written record is an object");
+  FUZZ_CHECK(reread.Apply(document["save"], Catalogue()), "the written record is an object");
   FUZZ_CHECK(Tamsk::ConvertToJsonString(reread.Save()) == written, "the record reads back as written");
 
   // The file as read, when the manager took it as a document: the gone member is kept unchanged.

@@ -127,15 +127,17 @@ int GameApp::Run() {
   engine::Engine engine(std::move(clock));
   if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
 
-  if (window) engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
+  engine::Registration pumpHook;
+  if (window) pumpHook = engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
   // Replay times are read on the unscaled clock, like the run's limit, so a paused game cannot
   // hold the replay back.
-  engine.AddPhaseHook(engine::FramePhase::Input, [&] { replay.PlayDue(engine::Time::UnscaledElapsed()); });
+  engine::Registration replayHook =
+      engine.AddPhaseHook(engine::FramePhase::Input, [&] { replay.PlayDue(engine::Time::UnscaledElapsed()); });
   engine::EventSystem::Install(engine);
   engine::UiSystem::Install(engine);
 
   Screenshots screenshots(options_.screenshots);
-  engine.AddPhaseHook(engine::FramePhase::Render, [&] {
+  engine::Registration renderHook = engine.AddPhaseHook(engine::FramePhase::Render, [&] {
     double now = engine::Time::UnscaledElapsed();
     bool due = screenshots.AnyDue(now);
     if (window) {

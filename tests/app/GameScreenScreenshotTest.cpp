@@ -1,17 +1,18 @@
 // The game screen's own elements set up for a level without the controller, drawn headless: a grid
 // level and a list level, each with found words, a hinted letter and a selection in progress on
-// the wheel. Left at /tmp/game-grid.png and /tmp/game-list.png to look at.
+// the wheel; checked at pixels of the board and the strip (saved in the test's temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/scenes/CountersLayout.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "engine/core/Log.h"
+#include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/PixelCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/LevelSaveData.h"
 #include "game/Wheel/LetterUI.h"
@@ -57,7 +59,7 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     GameObject* screen = engine::CreateUIObject("game", canvas);
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts = app::BuildGameScreenContent(screen, 210);
-    GameObject* coins = app::BuildCoinCounter(canvas);
+    GameObject* coins = Vellum::BuildCoinCounter(canvas);
     auto* coinsRect = static_cast<engine::RectTransform*>(coins->transform());
     coinsRect->SetAnchors({1, 1}, {1, 1});
     coinsRect->SetPivot({1, 1});
@@ -109,13 +111,17 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     Frames(10);
   }
 
-  void Shoot(const std::string& path) {
+  // Draws the screen at 540x960 (window pixels, top-left origin) and saves it.
+  std::unique_ptr<engine::SdlRenderer> Shoot(const std::string& name) {
     auto renderer = engine::SdlRenderer::Software(540, 960);
-    ASSERT_TRUE(renderer);
+    EXPECT_TRUE(renderer);
+    if (!renderer) return renderer;
     engine::CanvasDrawer::Draw(*renderer);
-    EXPECT_TRUE(renderer->SavePng(path));
+    EXPECT_TRUE(renderer->SavePng(shots / name));
+    return renderer;
   }
 
+  engine::iotest::TempFolder shots;
   engine::LogCapture log{true};  // no sound manager here; its warnings are not the point
   engine::EventSystem* events = nullptr;
   Vellum::PackInfo pack;
@@ -128,7 +134,13 @@ TEST_F(GameScreenScreenshotTest, GridLevelWithASelectionInProgress) {
   SelectThreeTilesAndHold();
   EXPECT_EQ(parts.letterWheel->SelectedLetterUIs().size(), 3u);
   EXPECT_TRUE(parts.wordBoardGrid->gameObject()->activeInHierarchy());
-  Shoot("/tmp/game-grid.png");
+  auto r = Shoot("game-grid.png");
+  ASSERT_TRUE(r);
+  const engine::Color32 indigo{92, 107, 192}, tile{250, 249, 244};
+  EXPECT_TRUE(rendertest::PixelIs(*r, 90, 520, indigo));   // D of a found word
+  EXPECT_TRUE(rendertest::PixelIs(*r, 300, 460, tile));    // a blank cell
+  EXPECT_TRUE(rendertest::PixelIs(*r, 345, 210, tile));    // the hinted cell keeps the blank face
+  EXPECT_TRUE(rendertest::PixelIs(*r, 270, 582, indigo));  // the strip's pill above its letters
 }
 
 TEST_F(GameScreenScreenshotTest, ListLevelWithASelectionInProgress) {
@@ -136,7 +148,13 @@ TEST_F(GameScreenScreenshotTest, ListLevelWithASelectionInProgress) {
   SelectThreeTilesAndHold();
   EXPECT_EQ(parts.letterWheel->SelectedLetterUIs().size(), 3u);
   EXPECT_TRUE(parts.wordBoardList->gameObject()->activeInHierarchy());
-  Shoot("/tmp/game-list.png");
+  auto r = Shoot("game-list.png");
+  ASSERT_TRUE(r);
+  const engine::Color32 green{46, 125, 50}, tile{250, 249, 244};
+  EXPECT_TRUE(rendertest::PixelIs(*r, 75, 255, green));   // T of TEN, found
+  EXPECT_TRUE(rendertest::PixelIs(*r, 100, 400, tile));   // a row not found yet
+  EXPECT_TRUE(rendertest::PixelIs(*r, 75, 470, tile));    // the hinted T keeps the blank face
+  EXPECT_TRUE(rendertest::PixelIs(*r, 270, 582, green));  // the strip's pill above its letters
 }
 
 }  // namespace

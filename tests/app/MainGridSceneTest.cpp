@@ -1,6 +1,7 @@
 // The main scene as the app runs it (UI pass, event system, simulated clock): every screen and
 // popup is there under its id, the named buttons lead through the menus and back and reach the
-// game controller, and each state is saved as a screenshot in /tmp for a person to look at.
+// game controller, and each state is drawn and checked at a few pixels of known colour (the
+// pictures go to the test's own temporary folder).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/PixelCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -34,9 +36,16 @@
 namespace app {
 namespace {
 
+using engine::Color32;
 using engine::GameObject;
 using engine::LogLevel;
 using testing::ElementsAre;
+
+// The palette's amber actions and cream panels, the forest pack's colour and the riverine pack's.
+constexpr Color32 kAmber{255, 167, 38};
+constexpr Color32 kCream{255, 249, 236};
+constexpr Color32 kForest{62, 142, 65};
+constexpr Color32 kRiverine{30, 136, 229};
 
 class MainGridSceneTest : public testing_support::EngineTest {
  protected:
@@ -73,12 +82,14 @@ class MainGridSceneTest : public testing_support::EngineTest {
     Frames(1);
   }
   void Settle() { Frames(40); }
-  void Shot(const std::string& path) {
+  // Draws the frame and saves it; the caller checks its pixels (window pixels, top-left origin).
+  void Shot(const std::string& name) {
     ASSERT_TRUE(renderer);
     engine::CanvasDrawer::Draw(*renderer);
-    EXPECT_TRUE(renderer->SavePng(path));
-    // The picture is drawn, not a blank frame: the top and the bottom differ.
-    EXPECT_NE(renderer->ReadPixel(270, 20), renderer->ReadPixel(270, 940)) << path;
+    EXPECT_TRUE(renderer->SavePng(shots / name));
+  }
+  ::testing::AssertionResult PixelIs(int x, int y, Color32 colour) const {
+    return rendertest::PixelIs(*renderer, x, y, colour);
   }
   float Alpha(const std::string& name) const {
     return engine.FindObject(name, true)->GetComponent<engine::CanvasGroup>()->alpha;
@@ -108,6 +119,7 @@ class MainGridSceneTest : public testing_support::EngineTest {
   }
 
   engine::iotest::TempFolder data;
+  engine::iotest::TempFolder shots;
   engine::LogCapture log;
   engine::EventSystem* events = nullptr;
   std::unique_ptr<engine::SdlRenderer> renderer;
@@ -143,25 +155,34 @@ TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
 }
 
 TEST_F(MainGridSceneTest, NamedButtonsLeadThroughTheMenusAndBack) {
-  Shot("/tmp/screen-main.png");
+  Shot("screen-main.png");
+  EXPECT_TRUE(PixelIs(130, 700, kAmber));  // the play button's face
+  EXPECT_TRUE(PixelIs(70, 905, kCream));   // the settings button
   EXPECT_FLOAT_EQ(Alpha("backButton"), 0);
 
   Click("packsButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "pack");
   Settle();
   EXPECT_FLOAT_EQ(Alpha("backButton"), 1);
-  Shot("/tmp/screen-pack.png");
+  Shot("screen-pack.png");
+  EXPECT_TRUE(PixelIs(40, 230, kForest));          // the open pack's header
+  EXPECT_TRUE(PixelIs(40, 530, kRiverine));        // the next pack's, closed
+  EXPECT_TRUE(PixelIs(60, 300, {255, 255, 255}));  // the first category's row
 
   Click("categoryButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "level");
   Settle();
-  Shot("/tmp/screen-level.png");
+  Shot("screen-level.png");
+  EXPECT_TRUE(PixelIs(60, 320, kAmber));            // level 1, the one to play
+  EXPECT_TRUE(PixelIs(180, 320, {198, 211, 197}));  // level 2, locked and grey
 
   Click("levelButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
   EXPECT_EQ(ActiveLevelNumber(), 1);
   Settle();
-  Shot("/tmp/screen-game.png");
+  Shot("screen-game.png");
+  EXPECT_TRUE(PixelIs(150, 370, {250, 249, 244}));  // a blank board cell
+  EXPECT_TRUE(PixelIs(100, 600, {92, 135, 92}));    // the picture where the hint banner would be
   EXPECT_THAT(Screens()->BackStack(), ElementsAre("main", "pack", "level"));
 
   Click("backButton");
@@ -184,7 +205,10 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsShowing());
   Settle();
-  Shot("/tmp/popup-settings.png");
+  Shot("popup-settings.png");
+  EXPECT_TRUE(PixelIs(60, 250, kForest));       // the popup's header
+  EXPECT_TRUE(PixelIs(60, 600, kCream));        // its panel
+  EXPECT_TRUE(PixelIs(20, 940, {20, 47, 25}));  // the backdrop darkens the screen behind
 
   Click("playButton");  // the backdrop takes the tap
   EXPECT_EQ(Screens()->CurrentScreenId(), "main");
@@ -215,23 +239,26 @@ TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHin
   Click("ShowHint");
   Settle();
   EXPECT_EQ(RevealedCells(), 1);
-  // The price, less a coin when the letter's cell carried one.
-  EXPECT_EQ(Game()->Coins(), 490 + RevealedCells(true));
-  EXPECT_EQ(Text("coinsText"), std::to_string(Game()->Coins()));
-  const int beforeMultiHint = Game()->Coins();
+  // 500 less the hint's 10, and a coin back: the revealed B of BAG carried one.
+  EXPECT_EQ(RevealedCells(true), 1);
+  EXPECT_EQ(Game()->Coins(), 491);
+  EXPECT_EQ(Text("coinsText"), "491");
 
   Click("TogglePlayerSelectingHint");
   EXPECT_TRUE(Game()->PlayerSelectingHint());
   EXPECT_TRUE(engine.FindObject("hintSelectOverlay") != nullptr);
   Settle();
-  Shot("/tmp/screen-game-target-hint.png");
+  Shot("screen-game-target-hint.png");
+  EXPECT_TRUE(PixelIs(100, 600, kAmber));         // the banner over the strip
+  EXPECT_TRUE(PixelIs(50, 860, {255, 174, 56}));  // the target hint's button, lit
   Click("TogglePlayerSelectingHint");
   EXPECT_FALSE(Game()->PlayerSelectingHint());
   EXPECT_EQ(engine.FindObject("hintSelectOverlay"), nullptr);
 
-  const int coinCellsBefore = RevealedCells(true);
+  // Five letters asked for, four left: every cell shows, and the G under the other coin pays it.
   Click("ShowMultiHint");
-  EXPECT_EQ(Game()->Coins(), beforeMultiHint - 50 + RevealedCells(true) - coinCellsBefore);
+  EXPECT_EQ(RevealedCells(), 5);
+  EXPECT_EQ(Game()->Coins(), 442);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -244,7 +271,9 @@ TEST_F(MainGridSceneTest, AShortBalanceOpensNotEnoughCoins) {
   ASSERT_TRUE(popup->IsShowing());
   EXPECT_EQ(Game()->Coins(), 5);
   Settle();
-  Shot("/tmp/popup-not-enough-coins.png");
+  Shot("popup-not-enough-coins.png");
+  EXPECT_TRUE(PixelIs(60, 270, kAmber));  // the popup's header
+  EXPECT_TRUE(PixelIs(60, 600, kCream));  // its panel
   Click("closeButton");
   EXPECT_FALSE(popup->IsShowing());
   Settle();
@@ -268,10 +297,12 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   Frames(60);  // the zoom, the pause and the count-up
   EXPECT_EQ(popup->levelText->text, "LEVEL 1");
   EXPECT_EQ(popup->categoryText->text, "Seedling  1 / 8");
-  EXPECT_EQ(popup->pointsText->text, "+" + std::to_string(Game()->GamePoints()));
+  EXPECT_EQ(popup->pointsText->text, "+3");  // three letters on level 1
   EXPECT_EQ(popup->coinsText->text, "+0");  // no category finished, no bonus words
   EXPECT_EQ(popup->nextLevelButtonText->text, "NEXT LEVEL");
-  Shot("/tmp/popup-level-complete.png");
+  Shot("popup-level-complete.png");
+  EXPECT_TRUE(PixelIs(60, 600, kCream));   // the panel
+  EXPECT_TRUE(PixelIs(140, 655, kAmber));  // the next-level button
 
   Click("nextLevelButton");
   EXPECT_FALSE(popup->IsShowing());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -51,7 +52,6 @@ class PopupTest : public testing_support::EngineTest {
   static constexpr float kDuration = 0.25f;  // 15 frames
 
   PopupTest() {
-    Tamsk::IScreenPopupHooks::Install(hooks);
     engine::Engine::RegisterScene("Popups", [this](engine::Scene&) {
       GameObject* canvas = engine::CreateCanvas("Canvas");
       manager = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
@@ -65,7 +65,6 @@ class PopupTest : public testing_support::EngineTest {
     });
     engine.LoadSceneNow("Popups");
   }
-  ~PopupTest() override { Tamsk::IScreenPopupHooks::Install(nullptr); }
 
   template <class P>
   P* Add(const std::string& id, GameObject* canvas) {
@@ -86,7 +85,8 @@ class PopupTest : public testing_support::EngineTest {
   static float Alpha(Popup* p) { return p->GetComponent<engine::CanvasGroup>()->alpha; }
   static bool Active(Popup* p) { return p->gameObject()->activeSelf(); }
 
-  std::shared_ptr<OpeningHooks> hooks = std::make_shared<OpeningHooks>();
+  OpeningHooks hooks;
+  engine::Registration hooksSlot = engine::Slot<Tamsk::IScreenPopupHooks>::Register(hooks);
   engine::LogCapture log;
   PopupManager* manager = nullptr;
   ReadingPopup* a = nullptr;
@@ -110,7 +110,7 @@ TEST_F(PopupTest, OpenPopupsStackInOrderAndTheBackKeyClosesTheTopOne) {
   manager->Show("b");
   EXPECT_TRUE(manager->CloseActivePopup());  // holds the key without closing
   EXPECT_TRUE(b->IsShowing());
-  EXPECT_THAT(hooks->opened, ElementsAre("a", "b", "b"));
+  EXPECT_THAT(hooks.opened, ElementsAre("a", "b", "b"));
 }
 
 TEST_F(PopupTest, CloseHandlerRunsBeforeAnythingMovesThenThePopupFadesOut) {
@@ -200,7 +200,7 @@ TEST_F(PopupTest, CloseHandlerThatOpensAnotherPopupPutsItOnTop) {
 TEST_F(PopupTest, UnknownIdLogsAndStillRunsTheOpeningHook) {
   manager->Show("level_complete");
   EXPECT_EQ(log.Count(LogLevel::Error, "[PopupController] Popup with id level_complete does not exist"), 1);
-  EXPECT_THAT(hooks->opened, ElementsAre("level_complete"));
+  EXPECT_THAT(hooks.opened, ElementsAre("level_complete"));
   EXPECT_THAT(Open(), IsEmpty());
 }
 

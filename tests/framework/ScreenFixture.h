@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -50,14 +51,10 @@ class ScreenTest : public testing_support::EngineTest {
     engine::Input::Reset();
     engine::Canvas::SetScreenPixels(1080, 1920);
     events = &engine::EventSystem::Install(engine);
-    Tamsk::IScreenPopupHooks::Install(std::make_shared<JournalHooks>(&journal));
     engine::Engine::RegisterScene("Menus", [this](engine::Scene&) { Build(); });
     engine.LoadSceneNow("Menus");
   }
-  ~ScreenTest() override {
-    Tamsk::IScreenPopupHooks::Install(nullptr);
-    engine::Input::Reset();
-  }
+  ~ScreenTest() override { engine::Input::Reset(); }
 
   static Screen::TransitionInfo Transition(Screen::TransitionInfo::Type type) {
     Screen::TransitionInfo info;
@@ -117,6 +114,8 @@ class ScreenTest : public testing_support::EngineTest {
   }
 
   std::vector<std::string> journal;
+  JournalHooks hooks{&journal};
+  engine::Registration hooksSlot = engine::Slot<Tamsk::IScreenPopupHooks>::Register(hooks);
   engine::LogCapture log;
   engine::EventSystem* events = nullptr;
   GameObject* canvas = nullptr;

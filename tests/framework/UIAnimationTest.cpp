@@ -8,7 +8,6 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "framework/UI/UIAnimation.h"
-#include "game/UI/UIAnimation.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;
@@ -463,25 +462,6 @@ TEST_F(UIAnimationTest, SceneTweenPlaysOnStartAndCopiesKeepSettingsOnly) {
   EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
   EXPECT_EQ(UIAnimation::GetAnimation(rt->gameObject(), Type::PositionY), nullptr);
   EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(copy->transform())->anchoredPosition().y, 20);
-}
-
-TEST_F(UIAnimationTest, GameCopyBehavesAlikeAndIsSeparate) {
-  RectTransform* rt = Element();
-  engine::Ref<Vellum::UIAnimation> game = Vellum::UIAnimation::PositionX(rt, 0, 200, 1);
-  UIAnimation* framework = UIAnimation::PositionX(rt, 0, 100, 1);  // not the game's, which comes first
-  EXPECT_NE(static_cast<void*>(framework), static_cast<void*>(game.Get()));
-  EXPECT_EQ(UIAnimation::GetAnimation(rt->gameObject(), Type::PositionX), framework);
-  EXPECT_EQ(Vellum::UIAnimation::GetAnimation(rt->gameObject(), Type::PositionX), game.Get());
-
-  game->style = Vellum::UIAnimation::Style::EaseOut;
-  game->Play();
-  Frames(30);
-  EXPECT_NEAR(X(rt), 200 * 0.875f, 1e-3);
-  UIAnimation::DestroyAllAnimations(rt->gameObject());  // removes only the framework's tween
-  EXPECT_FALSE(game->IsDestroyed());
-  Frames(30);
-  EXPECT_FLOAT_EQ(X(rt), 200);
-  EXPECT_FALSE(game);
 }
 
 }  // namespace

@@ -2,23 +2,29 @@
 // with the badge and hint buttons on either side.
 #include "app/scenes/GameScreenLayout.h"
 
-#include "app/scenes/BoardLayout.h"
-#include "app/scenes/CountersLayout.h"
-#include "app/scenes/UiKit.h"
-#include "app/scenes/WheelLayout.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/Board/BoardLayout.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
+#include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "game/Wheel/WheelLayout.h"
 
 namespace app {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using Vellum::BuildExtraWordsCounter;
+using Vellum::BuildLetterWheel;
+using Vellum::BuildSelectedLetters;
+using Vellum::BuildWordBoards;
+using Vellum::UiKit;
+using Vellum::WordBoards;
 
 constexpr float kTitleHeight = 110;
 constexpr float kBoardHeight = 800;

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
+#include "app/GameInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
-#include "app/scenes/UiKit.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -30,8 +31,10 @@
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
 #include "game/Controller/GameController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Data/CatalogueLoader.h"
+#include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 
@@ -46,6 +49,8 @@ using Tamsk::Screen;
 using Tamsk::ScreenManager;
 using Tamsk::SoundManager;
 using Tamsk::UIAnimation;
+using Vellum::BuildCoinCounter;
+using Vellum::UiKit;
 
 // Room the top bar takes above every screen's content.
 constexpr float kTopBarHeight = 210;
@@ -305,6 +310,11 @@ Managers BuildManagers() {
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
   m.menu->mainBackground = kMainBackground;
+  GameObject::Create("SpinnerController")->AddComponent<NoSpinnerController>();
+  // Hands the menus and the prize wheel to the game controller before anything wakes.
+  GameObject* context = GameObject::Create("SceneContext");
+  context->AddComponent<engine::SceneContext>();
+  context->AddComponent<GameInstaller>();
   return m;
 }
 

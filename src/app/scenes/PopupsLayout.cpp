@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/scenes/SimpleLevelCompletePopup.h"
-#include "app/scenes/UiKit.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
+#include "game/UI/UiKit.h"
 
 namespace app {
 namespace {
@@ -19,6 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using Tamsk::Popup;
+using Vellum::UiKit;
 
 constexpr float kPopupDuration = 0.3f;
 constexpr float kPanelWidth = 880;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Slot.h"
 #include "engine/core/Time.h"
 #include "game/Controller/IGameController.h"
 #include "game/Counters/CoinController.h"
@@ -24,10 +25,6 @@ std::string Signed(int value) {
   std::string out = value >= 0 ? "+" : "";
   out += std::to_string(value);
   return out;
-}
-
-Vellum::CoinController* Counter() {
-  return Vellum::SingletonComponent<Vellum::CoinController>::Exists() ? Vellum::CoinController::Instance() : nullptr;
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ engine::Routine SimpleLevelCompletePopup::PlayReward(Reward reward) {
 }
 
 void SimpleLevelCompletePopup::FlyCoins(int count, int from, int to) {
-  Vellum::CoinController* counter = Counter();
+  Vellum::CoinController* counter = Vellum::CoinController::Instance();
   if (!counter) return;
   engine::RectTransform* icon = coinIcon.Get();
   if (!icon) {
@@ -111,8 +108,9 @@ void SimpleLevelCompletePopup::OnHiding() {
   // Closed before the coins flew: the counter still shows the balance from before the reward.
   if (coinsPending_) {
     coinsPending_ = false;
-    Vellum::CoinController* counter = Counter();
-    if (counter && Vellum::IGameController::Instance()) counter->SetCoinsText(Vellum::IGameController::Instance()->Coins());
+    Vellum::CoinController* counter = Vellum::CoinController::Instance();
+    Vellum::IGameController* game = engine::Slot<Vellum::IGameController>::Find();
+    if (counter && game) counter->SetCoinsText(game->Coins());
   }
   Tamsk::Popup::OnHiding();
 }

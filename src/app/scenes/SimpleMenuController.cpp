@@ -14,14 +14,6 @@
 namespace app {
 namespace {
 
-Vellum::GameController* Controller() {
-  return Vellum::SingletonComponent<Vellum::GameController>::Exists() ? Vellum::GameController::Instance() : nullptr;
-}
-
-Tamsk::ScreenManager* Screens() {
-  return Tamsk::ScreenManager::Exists() ? Tamsk::ScreenManager::Instance() : nullptr;
-}
-
 // "FOREST" reads "Forest" in a sentence.
 std::string TitleCase(const std::string& name) {
   std::u32string letters = engine::Text::CodePoints(engine::Text::ToLower(name));
@@ -31,21 +23,12 @@ std::string TitleCase(const std::string& name) {
 
 }  // namespace
 
-SimpleMenuController::~SimpleMenuController() {
-  if (Vellum::IUIController::Instance() == this) Vellum::IUIController::SetInstance(nullptr);
-}
-
-void SimpleMenuController::Awake() {
-  // Before the game controller's first level can start (it starts on a click, after every wake).
-  Vellum::IUIController::SetInstance(this);
-}
-
 void SimpleMenuController::Start() {
   // The picture the scene opens with is the menus' own: a level of a pack that uses it too shows
   // it without loading it again or fading to itself.
   if (backgroundImage && backgroundImage->sprite && !pictures_.count(mainBackground))
     pictures_[mainBackground] = backgroundImage->sprite;
-  if (Tamsk::ScreenManager* screens = Screens()) {
+  if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) {
     screenSubscription_ =
         screens->OnShowingScreen.Subscribe([this](const std::string& screenId) { OnScreenShowing(screenId); });
   }
@@ -53,19 +36,16 @@ void SimpleMenuController::Start() {
   UpdateUI();
 }
 
-void SimpleMenuController::OnDestroy() {
-  screenSubscription_.Cancel();
-  if (Vellum::IUIController::Instance() == this) Vellum::IUIController::SetInstance(nullptr);
-}
+void SimpleMenuController::OnDestroy() { screenSubscription_.Cancel(); }
 
 void SimpleMenuController::OnMainScreenPlayClicked() {
-  Vellum::GameController* game = Controller();
+  Vellum::GameController* game = Vellum::GameController::Instance();
   if (!game) return;
   PlayLevel(game->NextUnplayedLevelNumber());
 }
 
 void SimpleMenuController::PlayLevel(int gameLevelNumber) {
-  Vellum::GameController* game = Controller();
+  Vellum::GameController* game = Vellum::GameController::Instance();
   if (!game) return;
   game->StartLevel(gameLevelNumber);
   // Nothing playable from there on: the game screen would show the level before, so stay.
@@ -78,7 +58,7 @@ void SimpleMenuController::PlayLevel(int gameLevelNumber) {
 }
 
 void SimpleMenuController::ShowScreen(const std::string& screenId) {
-  Tamsk::ScreenManager* screens = Screens();
+  Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
   if (!screens) return;
   if (!screens->CurrentScreenId().empty()) {
     screens->Show(screenId);
@@ -89,15 +69,15 @@ void SimpleMenuController::ShowScreen(const std::string& screenId) {
 
 engine::Routine SimpleMenuController::ShowScreenWhenReady(std::string screenId) {
   auto ready = [] {
-    Tamsk::ScreenManager* screens = Screens();
+    Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
     return !screens || !screens->CurrentScreenId().empty();
   };
   co_await engine::WaitUntil(ready);
-  if (Tamsk::ScreenManager* screens = Screens()) screens->Show(screenId);
+  if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) screens->Show(screenId);
 }
 
 void SimpleMenuController::OnNewLevelStarted() {
-  Vellum::GameController* game = Controller();
+  Vellum::GameController* game = Vellum::GameController::Instance();
   if (!game || !game->CurrentActiveLevel()) return;
   const Vellum::ActiveLevel& active = *game->CurrentActiveLevel();
   if (gameLevelTitle && active.levelData) {
@@ -109,7 +89,7 @@ void SimpleMenuController::OnNewLevelStarted() {
 }
 
 void SimpleMenuController::UpdateUI() {
-  Vellum::GameController* game = Controller();
+  Vellum::GameController* game = Vellum::GameController::Instance();
   if (!game) return;
   const bool gameCompleted = game->IsLastLevelInGameCompleted();
   if (playButton) playButton->SetActive(!gameCompleted);
@@ -126,14 +106,14 @@ void SimpleMenuController::UpdateUI() {
 }
 
 void SimpleMenuController::UpdatePlayerSelectingHint() {
-  Vellum::GameController* game = Controller();
+  Vellum::GameController* game = Vellum::GameController::Instance();
   const bool selecting = game && game->PlayerSelectingHint();
   if (hintSelectIcon) hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
   if (hintSelectOverlay) hintSelectOverlay->SetActive(selecting);
 }
 
 void SimpleMenuController::OnScreenShowing(const std::string& screenId) {
-  Tamsk::ScreenManager* screens = Screens();
+  Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
   if (screens && (screenId == screens->HomeScreenId() || screenId == "pack")) {
     SetBackground(mainBackground);
     UpdateUI();

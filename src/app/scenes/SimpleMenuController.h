@@ -28,7 +28,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   static constexpr const char* GameScreenId = "game";
 
   SimpleMenuController() = default;
-  ~SimpleMenuController() override;
 
   // --- scene values ---
   engine::Ref<engine::GameObject> playButton;
@@ -56,7 +55,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void UpdatePlayerSelectingHint() override;
 
  protected:
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

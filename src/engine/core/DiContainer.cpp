@@ -1,11 +1,14 @@
-// Injection pass over a scene.
+// Installing a scene's bindings and the injection pass over it.
 #include "engine/core/DiContainer.h"
+
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
-void DiContainer::InjectScene(Scene& scene) {
+void DiContainer::InjectScene() {
+  if (!scene_) return;
   std::vector<Component*> all;
-  scene.FindObjectsOfType(all, true);
+  scene_->FindObjectsOfType(all, true);
   for (Component* c : all) {
     try {
       c->Inject(*this);
@@ -16,8 +19,17 @@ void DiContainer::InjectScene(Scene& scene) {
 }
 
 void SceneContext::InstallAndInject(Scene& scene) {
-  for (auto& installer : installers_) installer(container_, scene);
-  container_.InjectScene(scene);
+  container_ = DiContainer(scene);
+  std::vector<Installer*> installers;
+  gameObject()->GetComponents(installers);
+  for (Installer* installer : installers) {
+    try {
+      installer->InstallBindings(container_);
+    } catch (const std::exception& e) {
+      Log::Exception("Installing the bindings of " + installer->name() + " threw: " + e.what());
+    }
+  }
+  container_.InjectScene();
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
   Shutdown();
+  // The hooks own the systems they drive (the UI pass, the event system): they end with the engine.
+  hooks_.reset();
   if (gCurrent == this) {
     gCurrent = nullptr;
     WallClock::Follow(nullptr);
@@ -64,23 +66,26 @@ void Engine::ReportException(Component* component, const char* what, const char*
 
 // ---------------------------------------------------------------- frame loop
 
-int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-  int token = nextHook_++;
-  hooks_.push_back({token, phase, std::move(hook)});
-  return token;
-}
-
-void Engine::RemovePhaseHook(int token) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [token](const Hook& h) { return h.token == token; }),
-               hooks_.end());
+Registration Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  auto entry = std::make_shared<Hook>(Hook{phase, std::move(hook)});
+  hooks_->push_back(entry);
+  std::weak_ptr<HookList> weakList = hooks_;
+  std::weak_ptr<Hook> weakEntry = entry;
+  return Registration([weakList, weakEntry] {
+    std::shared_ptr<Hook> ended = weakEntry.lock();
+    if (!ended) return;
+    ended->ended = true;
+    if (std::shared_ptr<HookList> list = weakList.lock()) std::erase(*list, ended);
+  });
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  auto snapshot = hooks_;
-  for (auto& hook : snapshot) {
-    if (hook.phase != phase) continue;
+  // Over a copy: a hook may add or end hooks, and one it ends must not run later in this phase.
+  const HookList snapshot = *hooks_;
+  for (const auto& hook : snapshot) {
+    if (hook->phase != phase || hook->ended) continue;
     try {
-      hook.fn();
+      hook->fn();
     } catch (const std::exception& e) {
       Log::Exception(std::string("Frame hook threw: ") + e.what());
     }

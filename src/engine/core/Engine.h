@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
@@ -41,8 +42,9 @@ class Engine {
   // Steps frames until quit, or until the given game seconds have passed (<0: no limit).
   void Run(double maxSeconds = -1);
   void StepFor(double seconds);  // steps until Time::Elapsed has grown by seconds
-  int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-  void RemovePhaseHook(int token);
+  // Runs hook in every frame's phase, in the order hooks were added, until the returned owner
+  // ends. A hook ended during a phase does not run in the rest of it.
+  [[nodiscard]] Registration AddPhaseHook(FramePhase phase, std::function<void()> hook);
 
   // --- scenes ---
   static void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -145,12 +147,13 @@ class Engine {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   struct Hook {
-    int token;
     FramePhase phase;
     std::function<void()> fn;
+    bool ended = false;
   };
-  std::vector<Hook> hooks_;
-  int nextHook_ = 1;
+  using HookList = std::vector<std::shared_ptr<Hook>>;
+  // Shared so an owner that outlives the engine finds the list gone instead of dangling.
+  std::shared_ptr<HookList> hooks_ = std::make_shared<HookList>();
   RoutineScheduler routines_;
   TimeState time_;
   int wakeHold_ = 0;

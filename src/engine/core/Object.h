@@ -31,6 +31,14 @@ class Object {
   std::shared_ptr<Object*> tracker_;
 };
 
+// The Object a pointer points into: T is an Object type, or an interface implemented by one (the
+// game's ISpinnerController on a scene component); null for an interface that no Object implements.
+template <class T>
+const Object* AsObject(const T* target) {
+  if constexpr (std::is_base_of_v<Object, T>) return target;
+  else return dynamic_cast<const Object*>(target);
+}
+
 namespace detail {
 
 // The untyped part of Ref<T>. While a tree is being copied, every handle given a target enrols
@@ -87,8 +95,9 @@ class RefCore {
 
 }  // namespace detail
 
-// A weak handle to an Object of type T that reads as null once the target is deleted. A handle
-// copied with a component into a copied tree follows the copy when its target was copied too.
+// A weak handle to an Object of type T, or to an interface an Object implements, that reads as
+// null once the target is deleted. A handle copied with a component into a copied tree follows the
+// copy when its target was copied too.
 template <class T>
 class Ref {
  public:
@@ -109,7 +118,8 @@ class Ref {
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
   void Reset(T* target = nullptr) {
-    if (target) core_.Set(const_cast<std::remove_cv_t<T>*>(target), static_cast<const Object*>(target));
+    const Object* object = target ? AsObject(target) : nullptr;
+    if (object) core_.Set(const_cast<std::remove_cv_t<T>*>(target), object);
     else core_.Clear();
   }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "framework/Screen/IScreenPopupHooks.h"
 
 namespace Tamsk {
@@ -17,7 +18,7 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::Show(const std::string& id, const engine::BoxedArray& inData, Popup::PopupClosed popupClosed) {
-  IScreenPopupHooks::Current().OnPopupOpening(id);
+  engine::Slot<IScreenPopupHooks>::Get().OnPopupOpening(id);
   Popup* popup = GetPopupById(id);
   if (!popup) {
     engine::Log::Error("[PopupController] Popup with id " + id + " does not exist");

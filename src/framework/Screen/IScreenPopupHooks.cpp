@@ -1,24 +1,11 @@
-// The process-wide slot of the installed screen and popup hooks.
+// The do-nothing hooks the screens and popups run while the app has registered none.
 #include "framework/Screen/IScreenPopupHooks.h"
 
-#include <utility>
-
 namespace Tamsk {
-namespace {
 
-std::shared_ptr<IScreenPopupHooks>& Slot() {
-  static std::shared_ptr<IScreenPopupHooks> installed;
-  return installed;
-}
-
-}  // namespace
-
-IScreenPopupHooks& IScreenPopupHooks::Current() {
+IScreenPopupHooks& IScreenPopupHooks::SlotDefault() {
   static IScreenPopupHooks none;
-  auto& installed = Slot();
-  return installed ? *installed : none;
+  return none;
 }
-
-void IScreenPopupHooks::Install(std::shared_ptr<IScreenPopupHooks> hooks) { Slot() = std::move(hooks); }
 
 }  // namespace Tamsk

@@ -1,9 +1,9 @@
 // The points where the screens and the popup manager hand over to the game's services (screen
 // reports, level events, rating requests, the banner). The framework cannot see those services,
-// so the app installs an implementation; until then every hook does nothing.
+// so the app registers an implementation in engine::Slot<IScreenPopupHooks>; until then every
+// hook does nothing.
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace Tamsk {
@@ -25,10 +25,8 @@ class IScreenPopupHooks {
   // id that no popup is configured under.
   virtual void OnPopupOpening(const std::string& /*popupId*/) {}
 
-  // The installed hooks (the do-nothing ones when none are).
-  static IScreenPopupHooks& Current();
-  // Null goes back to the do-nothing hooks.
-  static void Install(std::shared_ptr<IScreenPopupHooks> hooks);
+  // What an empty slot answers: hooks that do nothing.
+  static IScreenPopupHooks& SlotDefault();
 };
 
 }  // namespace Tamsk

@@ -2,11 +2,12 @@
 #include "framework/Screen/Screen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Slot.h"
 #include "framework/Screen/IScreenPopupHooks.h"
 
 namespace Tamsk {
 
-void Screen::Initialize() { IScreenPopupHooks::Current().OnScreenInitialize(*this); }
+void Screen::Initialize() { engine::Slot<IScreenPopupHooks>::Get().OnScreenInitialize(*this); }
 
 void Screen::Show(bool back, bool immediate) {
   Transition(showTransition, back, immediate, true);
@@ -21,9 +22,9 @@ void Screen::Hide(bool back, bool immediate) {
   OnHiding();
 }
 
-void Screen::OnShowing() { IScreenPopupHooks::Current().OnScreenShowing(*this); }
+void Screen::OnShowing() { engine::Slot<IScreenPopupHooks>::Get().OnScreenShowing(*this); }
 
-void Screen::SetAdsBanner(bool isVisible) { IScreenPopupHooks::Current().OnScreenBanner(*this, isVisible); }
+void Screen::SetAdsBanner(bool isVisible) { engine::Slot<IScreenPopupHooks>::Get().OnScreenBanner(*this, isVisible); }
 
 void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool show) {
   if (!info.animate) {

@@ -24,13 +24,21 @@ template <class T, class Tag>
 class SingletonComponentBase : public engine::Component {
  public:
   static T* Instance() {
-    static_assert(std::is_base_of_v<SingletonComponentBase, T>,
-                  "each copy of the base answers only for its own derived types");
-    if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
-    if (!instance_ && Tag::kWarnWhenMissing) {
+    T* found = TryInstance();
+    if (!found && Tag::kWarnWhenMissing) {
       engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
                            FullTypeName<T>() + ".");
     }
+    return found;
+  }
+
+  // Instance without the missing-instance warning, for code that also runs in scenes without the
+  // manager (tests, tools): the registered instance, else one found (and kept) among the loaded
+  // scenes, else null.
+  static T* TryInstance() {
+    static_assert(std::is_base_of_v<SingletonComponentBase, T>,
+                  "each copy of the base answers only for its own derived types");
+    if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
     return instance_.Get();
   }
 

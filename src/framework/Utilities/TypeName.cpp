@@ -1,18 +1,12 @@
-// Demangles a type name and writes namespaces with dots.
+// Writes a type's full name with dots between its namespaces.
 #include "framework/Utilities/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/TypeName.h"
 
 namespace Tamsk {
 
 std::string FullTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  const std::string name = engine::TypeName(type);
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     if (name.compare(i, 2, "::") == 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/Controller/IGameController.h"
@@ -135,7 +136,7 @@ void WordBoard::SetupAndPlay(UIAnimation* tween, float startDelay) {
 }
 
 void WordBoard::AwardCoins(const std::vector<engine::RectTransform*>& coinRects) {
-  IGameController* controller = IGameController::Instance();
+  IGameController* controller = engine::Slot<IGameController>::Find();
   if (!controller) {
     engine::Log::Warning("[WordBoard] No game controller to pay " + std::to_string(coinRects.size()) +
                          " coin cells to");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
@@ -113,7 +114,7 @@ void WordBoardGrid::CreateCellPlacements(int rows, int cols) {
 void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, int rows, int cols) {
   wordBoardCells.assign(static_cast<size_t>(rows), std::vector<engine::Ref<WordBoardCell>>(static_cast<size_t>(cols)));
   const LevelData& data = *level.levelData;
-  IGameController* controller = IGameController::Instance();
+  IGameController* controller = engine::Slot<IGameController>::Find();
   // A replayed level shows no coins, so it pays none.
   const bool completed = controller && controller->IsLevelCompleted(data);
   for (const WordData& word : data.Words()) {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Slot.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
@@ -42,28 +44,18 @@ bool IsSpinnerEnabled() { return engine::Preferences::GetInt("is_spinner_enabled
 int SessionsCount() { return engine::Preferences::GetInt("session_count", 0); }
 int ShowSpinnerOnSessionNum() { return engine::Preferences::GetInt("session_num_show_spinner", 2); }
 
-// The framework's managers, when the scene has them. Exists() is tested first so a scene without
-// one (tests, tools) does not log the singleton's missing-instance warning on every word.
-template <class T>
-T* Manager() {
-  if (T::Exists()) return T::Instance();
-  return engine::Engine::HasCurrent() ? engine::Engine::Current().FindObjectOfType<T>() : nullptr;
-}
-
 }  // namespace
-
-GameController::~GameController() {
-  if (IGameController::Instance() == this) IGameController::SetInstance(nullptr);
-}
 
 // ---------------------------------------------------------------- lifecycle
 
 void GameController::Awake() {
   engine::Engine::Current().SetTargetFrameRate(60);
   SingletonComponent<GameController>::Awake();
-  if (Instance() == this) IGameController::SetInstance(this);
+  // Only the scene's controller answers for the game; a second one (refused by the singleton)
+  // must not take the boards over.
+  if (Instance() == this) gameControllerSlot_ = engine::Slot<IGameController>::Register(*this);
 
-  if (Tamsk::SaveManager* saves = Manager<Tamsk::SaveManager>()) saves->Register(this);
+  if (Tamsk::SaveManager* saves = Tamsk::SaveManager::TryInstance()) saves->Register(this);
 
   auto cellClicked = [this](int row, int col) { OnWordGridCellClicked(row, col); };
   if (WordBoard* grid = wordBoardGrid.Get()) {
@@ -95,31 +87,31 @@ void GameController::Start() {
   StartRoutine(InitPushNotificationsLater());
   UpdateCostsUI();
   if (IsSpinnerEnabled() && SessionsCount() >= ShowSpinnerOnSessionNum()) {
-    if (ISpinnerController* spinner = ISpinnerController::Instance()) spinner->ShowSpinner();
+    if (ISpinnerController* spinner = _spinnerController.Get()) spinner->ShowSpinner();
   }
-  // The wheel may have registered after this controller was enabled.
-  SubscribeToSpinner();
 }
 
 engine::Routine GameController::InitPushNotificationsLater() {
   co_await engine::WaitForSeconds(kNotificationsDelay);
-  if (IPushNotifications* notifications = IPushNotifications::Instance()) notifications->InitPushNotifications();
+  if (IPushNotifications* notifications = engine::Slot<IPushNotifications>::Find()) notifications->InitPushNotifications();
 }
 
-void GameController::OnEnable() { SubscribeToSpinner(); }
+void GameController::Inject(engine::DiContainer& container) {
+  _spinnerController = container.Resolve<ISpinnerController>();
+  uiController_ = container.Resolve<IUIController>();
+}
 
-void GameController::OnDisable() { discountSubscription_.Cancel(); }
-
-void GameController::SubscribeToSpinner() {
-  if (discountSubscription_.Active()) return;
-  if (ISpinnerController* spinner = ISpinnerController::Instance())
+void GameController::OnEnable() {
+  if (ISpinnerController* spinner = _spinnerController.Get())
     discountSubscription_ = spinner->OnDiscountTimerFinished.Subscribe([this] { DiscountTimerFinishedHandler(); });
 }
+
+void GameController::OnDisable() { discountSubscription_.Cancel(); }
 
 void GameController::Update() { TakeOverDictionary(); }
 
 void GameController::OnDestroy() {
-  if (IGameController::Instance() == this) IGameController::SetInstance(nullptr);
+  gameControllerSlot_.Reset();
   // The worker is joined, never left running past the controller.
   loadExtraWordsWorker_.Reset();
 }
@@ -144,7 +136,7 @@ void GameController::TakeOverDictionary() {
 
 void GameController::BuildCatalogue() {
   if (catalogue_.IsBuilt()) return;
-  catalogue_.Build(packInfos, IRemoteConfig::Instance().GetStringValue(IRemoteConfig::PackOrderKey));
+  catalogue_.Build(packInfos, engine::Slot<IRemoteConfig>::Get().GetStringValue(IRemoteConfig::PackOrderKey));
 }
 
 const std::vector<PackInfo>& GameController::PackInfos() { return Catalogue().PackInfos(); }
@@ -202,7 +194,7 @@ void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std:
   }
   if (ExtraWords* counter = extraWords.Get()) counter->SetNumExtraWordsFound(record->extraWords);
   if (LetterWheel* wheel = letterWheel.Get()) wheel->Setup(active);
-  if (IUIController* ui = IUIController::Instance()) ui->OnNewLevelStarted();
+  if (IUIController* ui = uiController_.Get()) ui->OnNewLevelStarted();
 }
 
 void GameController::PlayNextLevel(const ActiveLevel& completed) {
@@ -212,8 +204,8 @@ void GameController::PlayNextLevel(const ActiveLevel& completed) {
     StartLevel(*next.packInfo, *next.categoryInfo, next.levelData);
     return;
   }
-  if (Tamsk::ScreenManager* screens = Manager<Tamsk::ScreenManager>()) screens->Home();
-  if (IUIController* ui = IUIController::Instance()) ui->UpdateUI();
+  if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) screens->Home();
+  if (IUIController* ui = uiController_.Get()) ui->UpdateUI();
 }
 
 int GameController::NextUnplayedLevelNumber() { return Catalogue().NextUnplayedLevelNumber(LastCompletedLevelNumber()); }
@@ -307,7 +299,7 @@ void GameController::CompleteLevel() {
 
 engine::Routine GameController::ShowLevelCompletePopup(engine::BoxedArray payload) {
   co_await engine::WaitForSeconds(kLevelCompletePopupDelay);
-  if (Tamsk::PopupManager* popups = Manager<Tamsk::PopupManager>()) {
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) {
     popups->Show(kLevelCompletePopupId, payload,
                  [this](bool cancelled, const engine::BoxedArray& outData) { OnLevelCompletePopupClosed(cancelled, outData); });
   }
@@ -315,7 +307,7 @@ engine::Routine GameController::ShowLevelCompletePopup(engine::BoxedArray payloa
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled, const engine::BoxedArray& outData) {
   if (cancelled || outData.size() != 1) {
-    if (Tamsk::ScreenManager* screens = Manager<Tamsk::ScreenManager>()) screens->Back();
+    if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) screens->Back();
     return;
   }
   const engine::Boxed& value = outData[0];
@@ -338,13 +330,13 @@ void GameController::GiveCoinsAndUpdate(int coins) {
 }
 
 void GameController::UpdateCoins() {
-  if (CoinController* counter = Manager<CoinController>()) counter->SetCoinsText(Coins());
+  if (CoinController* counter = CoinController::Instance()) counter->SetCoinsText(Coins());
 }
 
 // ---------------------------------------------------------------- hints
 
-bool GameController::HasDiscount() {
-  ISpinnerController* spinner = ISpinnerController::Instance();
+bool GameController::HasDiscount() const {
+  const ISpinnerController* spinner = _spinnerController.Get();
   return spinner && spinner->HasDiscount();
 }
 
@@ -360,7 +352,7 @@ bool GameController::Charge(int price) {
 }
 
 void GameController::ShowNotEnoughCoins() {
-  if (Tamsk::PopupManager* popups = Manager<Tamsk::PopupManager>()) popups->Show(kNotEnoughCoinsPopupId);
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) popups->Show(kNotEnoughCoinsPopupId);
 }
 
 void GameController::ShowHint() {
@@ -406,13 +398,13 @@ void GameController::TogglePlayerSelectingHint() {
     return;
   }
   playerSelectingHint_ = true;
-  if (IUIController* ui = IUIController::Instance()) ui->UpdatePlayerSelectingHint();
+  if (IUIController* ui = uiController_.Get()) ui->UpdatePlayerSelectingHint();
 }
 
 void GameController::EndPlayerSelectingHint() {
   if (!playerSelectingHint_) return;
   playerSelectingHint_ = false;
-  if (IUIController* ui = IUIController::Instance()) ui->UpdatePlayerSelectingHint();
+  if (IUIController* ui = uiController_.Get()) ui->UpdatePlayerSelectingHint();
 }
 
 void GameController::OnWordGridCellClicked(int row, int col) {
@@ -476,7 +468,7 @@ void GameController::DiscountTimerFinishedHandler() {
 }
 
 void GameController::PlaySound(const std::string& id) {
-  if (Tamsk::SoundManager* sounds = Manager<Tamsk::SoundManager>()) sounds->Play(id);
+  if (Tamsk::SoundManager* sounds = Tamsk::SoundManager::TryInstance()) sounds->Play(id);
 }
 
 // ---------------------------------------------------------------- save record
@@ -487,7 +479,7 @@ std::string GameController::SaveFilePath() const { return engine::DataFolder::Pa
 
 bool GameController::LoadSave() {
   record_.levelSaveDatas.clear();
-  Tamsk::SaveManager* saves = Manager<Tamsk::SaveManager>();
+  Tamsk::SaveManager* saves = Tamsk::SaveManager::TryInstance();
   std::optional<engine::JsonNode> member;
   if (saves) member = saves->LoadSave(SaveId());
   const bool documentHasRecord = member && !member->IsNull();

@@ -11,6 +11,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "framework/Save/ISaveable.h"
@@ -21,6 +22,8 @@
 #include "game/Rules/HintRules.h"
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/WordJudging.h"
+#include "game/Services/ISpinnerController.h"
+#include "game/Services/IUIController.h"
 #include "game/Utilities/SingletonComponent.h"
 #include "game/Utilities/WorkerThread.h"
 
@@ -38,7 +41,6 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   static constexpr int SaveVersion = GameRecord::SaveVersion;
 
   GameController() = default;
-  ~GameController() override;
 
   // Both bases answer to these names; the controller's own are the singleton's.
   static GameController* Instance() { return SingletonComponent<GameController>::Instance(); }
@@ -94,7 +96,7 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
   int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
   // Whether the prize wheel's hint discount runs now.
-  static bool HasDiscount();
+  bool HasDiscount() const;
 
   // --- catalogue and progression ---
   // The ordered catalogue (built when the controller wakes, or on first use).
@@ -154,6 +156,9 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   // The standalone record file of earlier releases: the data folder + "/<saveFileName>.json".
   std::string SaveFilePath() const;
 
+  // The scene's prize wheel and menu controller, from its container, before the controller wakes.
+  void Inject(engine::DiContainer& container) override;
+
  protected:
   void Awake() override;
   void Start() override;
@@ -185,8 +190,12 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   bool Charge(int price);
   void ShowNotEnoughCoins();
   void PlaySound(const std::string& id);
-  void SubscribeToSpinner();
 
+  // Injected; a scene without a container (tests, tools) has no wheel and no menus. A copy is
+  // not injected and holds no registration.
+  engine::Transient<engine::Ref<ISpinnerController>> _spinnerController;
+  engine::Transient<engine::Ref<IUIController>> uiController_;
+  engine::Transient<engine::Registration> gameControllerSlot_;
   // The catalogue, the record and the run state belong to the instance that wakes.
   engine::Transient<LevelCatalogue> catalogue_;
   engine::Transient<GameRecord> record_;

@@ -1,5 +1,6 @@
-// What the boards, counters and popups ask of the game controller. The controller implements
-// it; tests use a small fake. Reached through IGameController::Instance().
+// What the boards, counters and popups ask of the game controller. The controller implements it
+// and registers in engine::Slot<IGameController> while it is the scene's controller; tests
+// register a small fake.
 #pragma once
 
 namespace Vellum {
@@ -13,11 +14,6 @@ class IGameController {
   // Adds coins (times the coin multiplier when asked); the caller refreshes or animates the counter.
   virtual void GiveCoins(int coins, bool applyMultiplier) = 0;
   virtual bool IsLevelCompleted(const LevelData& level) const = 0;
-
-  // The controller of the running scene, or null when there is none.
-  static IGameController* Instance();
-  // The game controller registers itself here; tests register a fake.
-  static void SetInstance(IGameController* controller);
 };
 
 }  // namespace Vellum

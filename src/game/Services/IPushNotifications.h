@@ -1,5 +1,5 @@
-// The notification channels the game asks for shortly after it starts. Nothing happens while no
-// notification service is registered.
+// The notification channels the game asks for shortly after it starts. The notification service
+// registers in engine::Slot<IPushNotifications>; nothing happens while none is registered.
 #pragma once
 
 namespace Vellum {
@@ -9,9 +9,6 @@ class IPushNotifications {
   virtual ~IPushNotifications() = default;
   // Creates the channels; a second call does nothing.
   virtual void InitPushNotifications() = 0;
-
-  static IPushNotifications* Instance();
-  static void SetInstance(IPushNotifications* notifications);
 };
 
 }  // namespace Vellum

@@ -1,4 +1,4 @@
-// The built-in remote-configuration defaults and the registered configuration.
+// The built-in remote-configuration defaults.
 #include "game/Services/IRemoteConfig.h"
 
 namespace Vellum {
@@ -8,8 +8,6 @@ class BuiltInRemoteConfig final : public IRemoteConfig {
  public:
   std::string GetStringValue(const std::string& key) override { return BuiltInDefault(key); }
 };
-
-IRemoteConfig* gConfig = nullptr;
 
 }  // namespace
 
@@ -23,11 +21,9 @@ std::string IRemoteConfig::BuiltInDefault(std::string_view key) {
   return {};
 }
 
-IRemoteConfig& IRemoteConfig::Instance() {
+IRemoteConfig& IRemoteConfig::SlotDefault() {
   static BuiltInRemoteConfig builtIn;
-  return gConfig ? *gConfig : builtIn;
+  return builtIn;
 }
-
-void IRemoteConfig::SetInstance(IRemoteConfig* config) { gConfig = config; }
 
 }  // namespace Vellum

@@ -1,5 +1,5 @@
-// The game's view of remote configuration: typed values by key. Until the configuration
-// service plugs in, the built-in defaults answer every read.
+// The game's view of remote configuration: typed values by key. The configuration service
+// registers in engine::Slot<IRemoteConfig>; until it does, the built-in defaults answer every read.
 #pragma once
 
 #include <string>
@@ -20,10 +20,8 @@ class IRemoteConfig {
   // The built-in default of key as text, "" when it has none.
   static std::string BuiltInDefault(std::string_view key);
 
-  // The registered configuration, or the built-in defaults when none is registered; never null.
-  static IRemoteConfig& Instance();
-  // The configuration service registers itself; null goes back to the built-in defaults.
-  static void SetInstance(IRemoteConfig* config);
+  // What an empty slot answers: the built-in defaults.
+  static IRemoteConfig& SlotDefault();
 };
 
 }  // namespace Vellum

@@ -1,5 +1,6 @@
 // The game's view of the daily prize wheel: whether a hint discount runs, the request to open the
-// wheel, and the notice raised while no discount runs. No wheel registered means no discount.
+// wheel, and the notice raised while no discount runs. The scene's prize wheel is injected where
+// it is asked for (app/ binds the component behind it); no wheel means no discount.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -14,11 +15,6 @@ class ISpinnerController {
   virtual void ShowSpinner() = 0;
   // Raised on every fixed step in which no discount runs.
   engine::Event<> OnDiscountTimerFinished;
-
-  // The registered wheel, or null while there is none.
-  static ISpinnerController* Instance();
-  // The wheel registers itself when it wakes and clears the registration when it is destroyed.
-  static void SetInstance(ISpinnerController* spinner);
 };
 
 }  // namespace Vellum

@@ -1,5 +1,6 @@
 // What the game controller tells the menu controller: a level started, the menus need a refresh,
-// the targeted-hint selection changed. Nothing happens while no menu controller is registered.
+// the targeted-hint selection changed. The scene's menu controller is injected into the game
+// controller (app/ binds the component behind it); nothing happens without one.
 #pragma once
 
 namespace Vellum {
@@ -13,10 +14,6 @@ class IUIController {
   virtual void UpdateUI() = 0;
   // The hint icon and the selection overlay follow GameController::PlayerSelectingHint.
   virtual void UpdatePlayerSelectingHint() = 0;
-
-  static IUIController* Instance();
-  // The menu controller registers itself when it wakes and clears it when it is destroyed.
-  static void SetInstance(IUIController* controller);
 };
 
 }  // namespace Vellum

@@ -57,6 +57,7 @@ struct Holder : engine::Component {
   Ref<GameObject> object;
   Ref<engine::Component> base;  // an Offset seen as a component
   Ref<Offset> offset;
+  Ref<Padding> face;  // an Offset seen through a base that is no Object
   std::vector<Ref<Target>> list;
   std::map<std::string, Ref<Target>> byName;
   std::vector<Row> rows;
@@ -98,6 +99,7 @@ Tree MakeTree() {
   h->object = a;
   h->base = t.offset;
   h->offset = t.offset;
+  h->face = t.offset;
   h->list = {t.a, t.out, t.b};
   h->byName = {{"a", t.a}, {"out", t.out}};
   h->rows = {{"b", t.b}, {"out", t.out}};
@@ -135,6 +137,7 @@ void ExpectFollows(const Copied& c, Target* out) {
   EXPECT_EQ(h.base.Get(), static_cast<engine::Component*>(c.offset));
   ASSERT_EQ(h.offset.Get(), c.offset);
   EXPECT_EQ(h.offset->value, 7);
+  EXPECT_EQ(h.face.Get(), static_cast<Padding*>(c.offset));
   ASSERT_EQ(h.list.size(), 3u);
   EXPECT_EQ(h.list[0].Get(), c.a);
   EXPECT_EQ(h.list[1].Get(), out);

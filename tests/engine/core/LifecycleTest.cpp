@@ -187,7 +187,7 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersRun) {
 
 TEST_F(LifecycleTest, StartRunsBeforeTheFramesInputReachesTheComponent) {
   Add(GameObject::Create("a"));
-  engine.AddPhaseHook(engine::FramePhase::Input, [this] { journal.push_back("input"); });
+  engine::Registration hook = engine.AddPhaseHook(engine::FramePhase::Input, [this] { journal.push_back("input"); });
   journal.clear();
   Frames(1);
   EXPECT_THAT(journal, ElementsAre("a.Start", "input", "a.Update", "a.LateUpdate"));

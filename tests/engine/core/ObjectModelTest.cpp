@@ -1,4 +1,4 @@
-// Copying object trees, component lookup, events, curves, boxed values, DI and random.
+// Copying object trees, component lookup, events, curves, boxed values and random.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Boxed.h"
-#include "engine/core/DiContainer.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -154,40 +153,6 @@ TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
     float f = engine::Random::Range(-1.0f, 1.0f);
     EXPECT_TRUE(f >= -1.0f && f <= 1.0f);
   }
-}
-
-struct Service : engine::Component {
-  ENGINE_COMPONENT(Service)
-};
-
-struct Client : engine::Component {
-  ENGINE_COMPONENT(Client)
-  Service* service = nullptr;
-  bool hadServiceAtAwake = false;
-  int constructed = 0;
-  void Inject(engine::DiContainer& c) override { Construct(c.Resolve<Service>()); }
-  void Construct(Service* s) {
-    service = s;
-    ++constructed;
-  }
-  void Awake() override { hadServiceAtAwake = service != nullptr; }
-};
-
-TEST_F(ObjectModelTest, InjectionHappensBeforeWake) {
-  engine::Engine::RegisterScene("DI", [](engine::Scene&) {
-    auto* context = GameObject::Create("SceneContext")->AddComponent<engine::SceneContext>();
-    context->Bind<Service>();
-    GameObject::Create("client")->AddComponent<Client>();
-    auto* inactive = GameObject::Create("service");
-    inactive->SetActive(false);
-    inactive->AddComponent<Service>();
-  });
-  engine.LoadSceneNow("DI");
-  auto* client = engine.FindObjectOfType<Client>();
-  ASSERT_NE(client, nullptr);
-  EXPECT_TRUE(client->hadServiceAtAwake);
-  EXPECT_EQ(client->constructed, 1);
-  EXPECT_EQ(client->service, engine.FindObjectOfType<Service>(true));
 }
 
 TEST_F(ObjectModelTest, ResourcesBuildOnceAndNeverWake) {

@@ -71,7 +71,7 @@ TEST_F(RoutineTest, ScaledAndRealtimeSecondsDiffer) {
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterRenderInTheSameFrame) {
   int renders = 0;
-  engine.AddPhaseHook(engine::FramePhase::Render, [&] { ++renders; });
+  engine::Registration hook = engine.AddPhaseHook(engine::FramePhase::Render, [&] { ++renders; });
   int seenRenders = -1;
   struct Starter : engine::Component {
     ENGINE_COMPONENT(Starter)

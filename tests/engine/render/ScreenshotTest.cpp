@@ -1,13 +1,13 @@
 // A small screen (texts, shapes, a mesh polyline, a clipped list) drawn headless with the software
-// renderer and checked at known pixels. The picture is also left at /tmp/wordgame-e2-screenshot.png.
+// renderer and checked at known pixels, and saved as a PNG in a temporary folder and read back.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/TempFolder.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -149,7 +149,8 @@ TEST_F(ScreenshotTest, ScreenRendersHeadlessWithShapesTextLineAndClip) {
   engine::CanvasDrawer::SetBackgroundColor(Background);
   auto stats = engine::CanvasDrawer::Draw(*renderer);
   EXPECT_GT(stats.graphics, 10);
-  const std::string shot = "/tmp/wordgame-e2-screenshot.png";
+  const engine::iotest::TempFolder shots;
+  const std::string shot = shots / "screenshot.png";
   ASSERT_TRUE(renderer->SavePng(shot));
   SDL_Surface* saved = IMG_Load(shot.c_str());
   ASSERT_NE(saved, nullptr);

@@ -138,7 +138,7 @@ TEST_F(BoardCoinTest, EveryLetterOfAListCoinWordPaysOnceAlsoOnAReplay) {
 }
 
 TEST_F(BoardCoinTest, WithoutAGameControllerNothingIsPaidAndTheRevealStillHappens) {
-  Vellum::IGameController::SetInstance(nullptr);
+  controllerSlot.Reset();
   WordBoardGrid* grid = MakeGrid();
   ActiveLevel level = Level(kCatTea);
   grid->Setup(level);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/UiSystem.h"
@@ -64,9 +65,8 @@ class BoardTest : public ::testing::Test {
     engine::Canvas::SetScreenPixels(1080, 1920);
     engine::UiSystem::Install(engine);
     canvas = engine::CreateCanvas("canvas");
-    Vellum::IGameController::SetInstance(&controller);
+    controllerSlot = engine::Slot<Vellum::IGameController>::Register(controller);
   }
-  ~BoardTest() override { Vellum::IGameController::SetInstance(nullptr); }
   void TearDown() override { engine.Shutdown(); }
 
   void Frames(int n) {
@@ -149,6 +149,7 @@ class BoardTest : public ::testing::Test {
   engine::Engine engine;
   GameObject* canvas = nullptr;
   FakeGameController controller;
+  engine::Registration controllerSlot;
   Vellum::PackInfo pack;
 };
 

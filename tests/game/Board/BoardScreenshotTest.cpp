@@ -1,15 +1,15 @@
 // The boards as the player sees them, drawn headless at 540x960 from the scene layout: a grid
-// level with two words found and one hinted letter (/tmp/board-grid.png) and a list level with a
-// coin word (/tmp/board-list.png), checked at a few pixels; and a tap on a blank cell of the scene's
-// board reaching the board.
+// level with two words found and one hinted letter and a list level with a coin word, checked at a
+// few pixels (the pictures go to the test's temporary folder); and a tap on a blank cell of the
+// scene's board reaching the board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "app/scenes/BoardLayout.h"
 #include "engine/io/Files.h"
+#include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/input/EventSystem.h"
 #include "game/Board/BoardFixture.h"
+#include "game/Board/BoardLayout.h"
 
 namespace board_test {
 namespace {
@@ -30,7 +31,7 @@ class BoardScreenshotTest : public BoardTest {
   }
 
   // The game screen's board area (below a 150-unit top bar, 800 high) over the pack's picture.
-  app::WordBoards BuildScreen(const std::string& background) {
+  Vellum::WordBoards BuildScreen(const std::string& background) {
     GameObject* picture = engine::CreateUIObject("background", canvas);
     Rt(picture)->Stretch();
     auto* image = picture->AddComponent<engine::Image>();
@@ -41,7 +42,7 @@ class BoardScreenshotTest : public BoardTest {
     Rt(area)->SetPivot({0.5f, 1});
     Rt(area)->SetAnchoredPosition({0, -150});
     Rt(area)->SetSizeDelta({0, 800});
-    app::WordBoards boards = app::BuildWordBoards(area);
+    Vellum::WordBoards boards = Vellum::BuildWordBoards(area);
     boards.wordBoardGrid->Initialize();
     boards.wordBoardList->Initialize();
     return boards;
@@ -73,15 +74,17 @@ class BoardScreenshotTest : public BoardTest {
     EXPECT_NE(renderer, nullptr);
     if (!renderer) return renderer;
     engine::CanvasDrawer::Draw(*renderer);
-    EXPECT_TRUE(renderer->SavePng(file));
+    EXPECT_TRUE(renderer->SavePng(shots / file));
     return renderer;
   }
+
+  engine::iotest::TempFolder shots;
 };
 
 TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
   Vellum::PackInfo mountains;
   mountains.color = engine::Color::FromHex("#7E57C2").value();
-  app::WordBoards boards = BuildScreen("backgrounds/mountains.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/mountains.png");
   ActiveLevel level = LevelFile("levels/mountains/mountains_1_6.json", mountains);
   WordBoardGrid* grid = boards.wordBoardGrid;
   grid->Setup(level);
@@ -90,7 +93,7 @@ TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
   grid->ShowWord(Word(level, "DINE"));
   grid->ShowLetterForHint(Word(level, "HEN"), 0);
   Frames(150);
-  auto r = Draw("/tmp/board-grid.png");
+  auto r = Draw("board-grid.png");
   ASSERT_NE(r, nullptr);
 
   const float side = 200;  // the template's own units; the copy's scale is applied by the transform
@@ -110,7 +113,7 @@ TEST_F(BoardScreenshotTest, GridLevelWithFoundWordsAndAHint) {
 TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
   Vellum::PackInfo jungle;
   jungle.color = engine::Color::FromHex("#2BA84A").value();
-  app::WordBoards boards = BuildScreen("backgrounds/jungle.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/jungle.png");
   ActiveLevel level = LevelFile("levels/jungle/jungle_2_4.json", jungle);
   WordBoardList* list = boards.wordBoardList;
   list->Setup(level);
@@ -118,7 +121,7 @@ TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
   list->ShowWord(Word(level, "INLET"));
   list->ShowLetterForHint(Word(level, "TINKLE"), 0);
   Frames(150);
-  auto r = Draw("/tmp/board-list.png");
+  auto r = Draw("board-list.png");
   ASSERT_NE(r, nullptr);
 
   std::vector<WordBoardCell*> ten = list->GetWordGridCells(Word(level, "TEN"));
@@ -132,7 +135,7 @@ TEST_F(BoardScreenshotTest, ListLevelWithACoinWord) {
 TEST_F(BoardScreenshotTest, ATapOnABlankCellOfTheSceneBoardReachesTheBoard) {
   engine::EventSystem& events = engine::EventSystem::Install(engine);
   Vellum::PackInfo mountains;
-  app::WordBoards boards = BuildScreen("backgrounds/mountains.png");
+  Vellum::WordBoards boards = BuildScreen("backgrounds/mountains.png");
   ActiveLevel level = LevelFile("levels/mountains/mountains_1_6.json", mountains);
   std::vector<std::pair<int, int>> taps;
   engine::Subscription listening =

@@ -1,6 +1,7 @@
 // A small main scene for the game-controller tests: a temporary data folder, the save, sound,
 // screen and popup managers, both boards, the wheel, the strip and the two counters, and a game
-// controller over packs built in code. Fakes stand in for the menu controller and the prize wheel.
+// controller over packs built in code. Fakes stand in for the menu controller and the prize wheel,
+// handed to the controller by the scene's container as in the main scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
-#include "app/scenes/WheelLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -39,12 +39,14 @@
 #include "game/Board/WordBoardList.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Rules/RulesTestLevels.h"
 #include "game/Services/ISpinnerController.h"
 #include "game/Services/IUIController.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace game_controller_test {
@@ -70,7 +72,8 @@ class RecordingPopup : public Tamsk::Popup {
   int openings = 0;
 };
 
-class FakeUI : public Vellum::IUIController {
+class FakeUI : public engine::Component, public Vellum::IUIController {
+  ENGINE_COMPONENT(FakeUI)
  public:
   void OnNewLevelStarted() override { ++levelsStarted; }
   void UpdateUI() override { ++updates; }
@@ -78,12 +81,22 @@ class FakeUI : public Vellum::IUIController {
   int levelsStarted = 0, updates = 0, selectingUpdates = 0;
 };
 
-class FakeSpinner : public Vellum::ISpinnerController {
+class FakeSpinner : public engine::Component, public Vellum::ISpinnerController {
+  ENGINE_COMPONENT(FakeSpinner)
  public:
   bool HasDiscount() const override { return discount; }
   void ShowSpinner() override { ++shown; }
   bool discount = false;
   int shown = 0;
+};
+
+class FakesInstaller : public engine::Installer {
+  ENGINE_COMPONENT(FakesInstaller)
+ public:
+  void InstallBindings(engine::DiContainer& container) override {
+    container.Bind<Vellum::IUIController, FakeUI>();
+    container.Bind<Vellum::ISpinnerController, FakeSpinner>();
+  }
 };
 
 class GameControllerTest : public testing_support::EngineTest {
@@ -93,15 +106,12 @@ class GameControllerTest : public testing_support::EngineTest {
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(1080, 1920);
     engine::UiSystem::Install(engine);
-    Vellum::IUIController::SetInstance(&ui);
     engine::Engine::RegisterScene("GameControllerTest", [this](engine::Scene&) { Build(); });
     packs = {Vellum::test_levels::Pack("FOREST", {Vellum::test_levels::ListCategory("f1", 2, 50),
                                                    Vellum::test_levels::Category("grid", 0, {Vellum::test_levels::CatTea()})}),
              Vellum::test_levels::Pack("CITY", {Vellum::test_levels::ListCategory("c1", 1, 0)})};
   }
   ~GameControllerTest() override {
-    Vellum::IUIController::SetInstance(nullptr);
-    Vellum::ISpinnerController::SetInstance(nullptr);
     engine::DataFolder::SetPath("");
     engine::TextAssets::SetRoot("");
   }
@@ -151,6 +161,11 @@ class GameControllerTest : public testing_support::EngineTest {
 
   void Build() {
     GameObject* canvas = engine::CreateCanvas("Canvas");
+    GameObject* context = GameObject::Create("SceneContext");
+    context->AddComponent<engine::SceneContext>();
+    context->AddComponent<FakesInstaller>();
+    ui = GameObject::Create("UIController")->AddComponent<FakeUI>();
+    spinner = GameObject::Create("SpinnerController")->AddComponent<FakeSpinner>();
     GameObject::Create("SaveManager")->AddComponent<Tamsk::SaveManager>();
     // Before the sound manager, as in the main scene: registration order is the file's order.
     controller = GameObject::Create("GameController")->AddComponent<GameController>();
@@ -181,10 +196,10 @@ class GameControllerTest : public testing_support::EngineTest {
     list = listObject->AddComponent<Vellum::WordBoardList>();
     list->wordBoardCellPrefab = CellTemplate(canvas, 100)->GetComponent<Vellum::WordBoardCell>();
 
-    GameObject* wheelArea = app::BuildLetterWheel(canvas);
-    GameObject* strip = app::BuildSelectedLetters(canvas);
-    GameObject* counter = app::BuildExtraWordsCounter(canvas);
-    GameObject* coins = app::BuildCoinCounter(canvas);
+    GameObject* wheelArea = Vellum::BuildLetterWheel(canvas);
+    GameObject* strip = Vellum::BuildSelectedLetters(canvas);
+    GameObject* counter = Vellum::BuildExtraWordsCounter(canvas);
+    GameObject* coins = Vellum::BuildCoinCounter(canvas);
     coinsText = coins->GetComponentInChildren<engine::TextGraphic>(true);
 
     controller->packInfos = packs;
@@ -200,11 +215,13 @@ class GameControllerTest : public testing_support::EngineTest {
   engine::iotest::TempFolder dir;
   engine::NullAudioBackend& backend;
   engine::LogCapture log;
-  FakeUI ui;
   std::vector<Vellum::PackInfo> packs;
   // Scene values a test sets before Load.
   std::function<void(GameController&)> configure;
 
+  // The scene's fakes, made anew by each Load.
+  FakeUI* ui = nullptr;
+  FakeSpinner* spinner = nullptr;
   GameController* controller = nullptr;
   Tamsk::ScreenManager* screens = nullptr;
   RecordingPopup* notEnoughCoins = nullptr;

@@ -2,7 +2,10 @@
 // completion and the level-complete popup, hints and their prices, and the next level.
 #include <gmock/gmock.h>
 
+#include "engine/core/Slot.h"
 #include "game/Controller/GameControllerFixture.h"
+#include "game/Services/IPushNotifications.h"
+#include "game/Services/IRemoteConfig.h"
 
 namespace game_controller_test {
 namespace {
@@ -16,10 +19,40 @@ TEST_F(GameControllerTest, FirstLaunchStartsWithTheStartingCoins) {
   EXPECT_EQ(controller->Coins(), 500);
   EXPECT_EQ(controller->LastCompletedLevelNumber(), 0);
   EXPECT_EQ(Vellum::CoinController::Instance()->coinsText->text, "500");
-  EXPECT_EQ(Vellum::IGameController::Instance(), controller);
+  EXPECT_EQ(engine::Slot<Vellum::IGameController>::Find(), controller);
   EXPECT_EQ(engine.TargetFrameRate(), 60);
   EXPECT_EQ(controller->PackInfos().size(), 2u);
   EXPECT_EQ(controller->NextUnplayedLevelNumber(), 1);
+  // The boards never reach a controller that is gone.
+  Unload();
+  EXPECT_EQ(engine::Slot<Vellum::IGameController>::Find(), nullptr);
+}
+
+// The services the controller reaches through their slots: the pack order of the configuration
+// (the built-in one while none is registered) and the notification channels, 0.3 s after start.
+TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels) {
+  struct Config : Vellum::IRemoteConfig {
+    std::string GetStringValue(const std::string& key) override { return key == PackOrderKey ? "CITY,FOREST" : ""; }
+  };
+  struct Notifications : Vellum::IPushNotifications {
+    void InitPushNotifications() override { ++calls; }
+    int calls = 0;
+  };
+  Load();
+  EXPECT_EQ(controller->PackInfos()[0].packName, "FOREST");
+
+  Config config;
+  Notifications notifications;
+  engine::Registration configSlot = engine::Slot<Vellum::IRemoteConfig>::Register(config);
+  engine::Registration notificationsSlot = engine::Slot<Vellum::IPushNotifications>::Register(notifications);
+  Load();
+  EXPECT_EQ(controller->PackInfos()[0].packName, "CITY");
+  Frames(18);  // the first frame starts the controller; 0.3 s is 18 frames on
+  EXPECT_EQ(notifications.calls, 0);
+  Frames(1);
+  EXPECT_EQ(notifications.calls, 1);
+  Frames(30);
+  EXPECT_EQ(notifications.calls, 1);
 }
 
 TEST_F(GameControllerTest, StartingALevelSetsUpBoardWheelAndCounterAndTellsTheMenu) {
@@ -31,14 +64,14 @@ TEST_F(GameControllerTest, StartingALevelSetsUpBoardWheelAndCounterAndTellsTheMe
   EXPECT_EQ(wheel->LetterUIs().size(), 3u);
   EXPECT_EQ(list->GetWordGridCells(*Active().levelData->GetLevelWordData("TEA")).size(), 3u);
   EXPECT_EQ(controller->NumLevelsTillAdShows(), 1);
-  EXPECT_EQ(ui.levelsStarted, 1);
+  EXPECT_EQ(ui->levelsStarted, 1);
   ASSERT_EQ(controller->LevelSaveDatas().size(), 1u);
   EXPECT_EQ(controller->LevelSaveDatas()[0].id, "f1_1");
 
   // Past the last level nothing starts.
   controller->StartLevel(5);
   EXPECT_EQ(Active().levelData->Id(), "f1_1");
-  EXPECT_EQ(ui.levelsStarted, 1);
+  EXPECT_EQ(ui->levelsStarted, 1);
 }
 
 TEST_F(GameControllerTest, WordsFromTheWheelAreJudgedWithTheirSounds) {
@@ -108,7 +141,7 @@ TEST_F(GameControllerTest, PopupCloseResultsAndTheHomeScreenAfterTheLastLevel) {
   EXPECT_EQ(screens->CurrentScreenId(), "game");
   controller->OnLevelCompletePopupClosed(false, {engine::Boxed(std::string("play_next"))});
   EXPECT_EQ(screens->CurrentScreenId(), "main");  // nothing follows the last level
-  EXPECT_EQ(ui.updates, 1);
+  EXPECT_EQ(ui->updates, 1);
 
   screens->Show("game");
   controller->OnLevelCompletePopupClosed(true, {});
@@ -146,8 +179,6 @@ TEST_F(GameControllerTest, ReplayingACompletedLevelStartsEmptyAndPaysNothing) {
 }
 
 TEST_F(GameControllerTest, SingleHintChargesThePriceInEffect) {
-  FakeSpinner spinner;
-  Vellum::ISpinnerController::SetInstance(&spinner);
   Load();
   controller->StartLevel(1);
   controller->GiveCoins(-491, false);  // 9 coins
@@ -157,7 +188,7 @@ TEST_F(GameControllerTest, SingleHintChargesThePriceInEffect) {
   EXPECT_EQ(controller->Coins(), 9);
   EXPECT_TRUE(Sounds().empty());
 
-  spinner.discount = true;  // 10 costs 5 while the discount runs
+  spinner->discount = true;  // 10 costs 5 while the discount runs
   controller->ShowHint();
   EXPECT_EQ(controller->Coins(), 4);
   EXPECT_EQ(Vellum::CoinController::Instance()->coinsText->text, "4");
@@ -207,7 +238,7 @@ TEST_F(GameControllerTest, TargetedHintSelection) {
   controller->StartLevel(3);
   controller->TogglePlayerSelectingHint();
   EXPECT_TRUE(controller->PlayerSelectingHint());
-  EXPECT_EQ(ui.selectingUpdates, 1);
+  EXPECT_EQ(ui->selectingUpdates, 1);
   // A tap on a cell no word covers is ignored and leaves the selection on.
   controller->OnWordGridCellClicked(2, 0);
   EXPECT_TRUE(controller->PlayerSelectingHint());
@@ -231,12 +262,12 @@ TEST_F(GameControllerTest, TargetedHintWithAShortBalanceAtTheTapChargesNothing) 
   controller->StartLevel(3);
   controller->TogglePlayerSelectingHint();
   ASSERT_TRUE(controller->PlayerSelectingHint());
-  const int selectingUpdates = ui.selectingUpdates;
+  const int selectingUpdates = ui->selectingUpdates;
   controller->GiveCoins(-490, false);  // 10 coins left, the price is 25
   controller->OnWordGridCellClicked(0, 0);
   EXPECT_EQ(controller->Coins(), 10);
   EXPECT_FALSE(controller->PlayerSelectingHint());
-  EXPECT_EQ(ui.selectingUpdates, selectingUpdates + 1);
+  EXPECT_EQ(ui->selectingUpdates, selectingUpdates + 1);
   EXPECT_EQ(notEnoughCoins->openings, 1);
   EXPECT_EQ(Record().characterGrid[0][0], Vellum::LevelSaveData::HiddenCell);
 
@@ -249,8 +280,6 @@ TEST_F(GameControllerTest, TargetedHintWithAShortBalanceAtTheTapChargesNothing) 
 }
 
 TEST_F(GameControllerTest, PriceTextsAndTheDiscountDisplay) {
-  FakeSpinner spinner;
-  Vellum::ISpinnerController::SetInstance(&spinner);
   std::vector<GameObject*> plain, discounted;
   engine::TextGraphic* newText = nullptr;
   engine::TextGraphic* oldText = nullptr;
@@ -272,17 +301,17 @@ TEST_F(GameControllerTest, PriceTextsAndTheDiscountDisplay) {
   EXPECT_EQ(newText->text, "12");
   EXPECT_EQ(oldText->text, "25");
 
-  spinner.discount = true;
+  spinner->discount = true;
   controller->StartLevel(1);  // by number: the display follows the discount
   EXPECT_FALSE(plain[2]->activeSelf());
   EXPECT_TRUE(discounted[2]->activeSelf());
-  spinner.discount = false;
-  spinner.OnDiscountTimerFinished.Invoke();
+  spinner->discount = false;
+  spinner->OnDiscountTimerFinished.Invoke();
   EXPECT_TRUE(plain[0]->activeSelf());
   EXPECT_FALSE(discounted[0]->activeSelf());
 
   // Starting from the level list leaves the display as it is, yet hints cost half.
-  spinner.discount = true;
+  spinner->discount = true;
   controller->StartLevel(controller->PackInfos()[0], controller->PackInfos()[0].categoryInfos[0], 1);
   EXPECT_TRUE(plain[0]->activeSelf());
   controller->ShowHint();
@@ -298,12 +327,9 @@ TEST_F(GameControllerTest, PrizeWheelOpensOnlyWhenEnabledFromItsSession) {
     engine::Preferences::DeleteAll();
     if (c.enabled >= 0) engine::Preferences::SetInt("is_spinner_enabled", c.enabled);
     engine::Preferences::SetInt("session_count", c.sessions);
-    FakeSpinner spinner;
-    Vellum::ISpinnerController::SetInstance(&spinner);
     Load();
     Frames(1);
-    EXPECT_EQ(spinner.shown, c.shown) << c.enabled << " " << c.sessions;
-    Vellum::ISpinnerController::SetInstance(nullptr);
+    EXPECT_EQ(spinner->shown, c.shown) << c.enabled << " " << c.sessions;
   }
   engine::Preferences::DeleteAll();
 }

@@ -1,13 +1,13 @@
 // The game screen's coin pill and bonus-word badge, drawn headless with coins in mid-flight from
-// four board cells. The picture is left at /tmp/counters.png.
+// four board cells, and checked at the coins' pixels (the picture goes to a temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/scenes/CountersLayout.h"
 #include "engine/core/Log.h"
+#include "engine/io/TempFolder.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/Counters/ExtraWords.h"
 #include "support/EngineFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(CountersScreenshotTest, CoinsFlyFromTheBoardToThePill) {
   title->fontSize = 54;
   title->bold = true;
   title->alignment = engine::TextAnchor::MiddleCenter;
-  GameObject* pill = app::BuildCoinCounter(topBar);
+  GameObject* pill = Vellum::BuildCoinCounter(topBar);
   Rt(pill)->SetAnchoredPosition({360, 0});
 
   // A strip of board cells, each with an unpaid coin in its corner.
@@ -96,7 +97,7 @@ TEST_F(CountersScreenshotTest, CoinsFlyFromTheBoardToThePill) {
   GameObject* wheelArea = Box("wheelArea", canvas, {0.5f, 0}, {0, 420}, {1080, 620});
   Paint(Box("wheel", wheelArea, {0.5f, 0.5f}, {0, 0}, {560, 560}), Color::FromBytes(255, 255, 255, 235),
         Image::Shape::Circle);
-  GameObject* badge = app::BuildExtraWordsCounter(wheelArea);
+  GameObject* badge = Vellum::BuildExtraWordsCounter(wheelArea);
   Rt(badge)->SetAnchoredPosition({-410, -200});
   auto* extraWords = badge->GetComponent<Vellum::ExtraWords>();
   extraWords->SetNumExtraWordsFound(3);
@@ -113,7 +114,8 @@ TEST_F(CountersScreenshotTest, CoinsFlyFromTheBoardToThePill) {
   ASSERT_NE(renderer, nullptr);
   engine::CanvasDrawer::SetBackgroundColor(Color::Black());
   engine::CanvasDrawer::Draw(*renderer);
-  ASSERT_TRUE(renderer->SavePng("/tmp/counters.png"));
+  const engine::iotest::TempFolder shots;
+  ASSERT_TRUE(renderer->SavePng(shots / "counters.png"));
 
   EXPECT_EQ(coins->coinsText->text, "120");
   EXPECT_EQ(extraWords->extraWordsText->text, "3");

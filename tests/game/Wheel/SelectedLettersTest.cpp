@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "app/scenes/WheelLayout.h"
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/Utilities/Utilities.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -33,7 +33,7 @@ class SelectedLettersTest : public testing_support::EngineTest {
     engine::Canvas::SetScreenPixels(1080, 1920);
     engine::UiSystem::Install(engine);
     canvas = engine::CreateCanvas("Canvas");
-    GameObject* strip = app::BuildSelectedLetters(canvas);
+    GameObject* strip = Vellum::BuildSelectedLetters(canvas);
     Rt(strip)->SetAnchoredPosition({0, -100});
     selected = strip->GetComponent<SelectedLetters>();
     // Where the bonus-word counter sits, left of the wheel.
@@ -64,14 +64,14 @@ class SelectedLettersTest : public testing_support::EngineTest {
   std::vector<Look> Follow(TextGraphic* copy) {
     std::vector<Look> looks;
     engine::Ref<TextGraphic> ref(copy);
-    int hook = engine.AddPhaseHook(engine::FramePhase::Render, [&] {
+    engine::Registration hook = engine.AddPhaseHook(engine::FramePhase::Render, [&] {
       if (TextGraphic* c = ref.Get()) {
         looks.push_back({c->rectTransform()->anchoredPosition(), c->rectTransform()->localScale(),
                          c->rectTransform()->position(), c->color().a});
       }
     });
     for (int i = 0; i < 120 && ref; ++i) Frames(1);
-    engine.RemovePhaseHook(hook);
+    hook.Reset();
     return looks;
   }
   void Show(const std::string& letters) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/WheelLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -27,6 +26,7 @@
 #include "game/Wheel/LetterUI.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/UILine.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace wheel_test {
@@ -52,7 +52,7 @@ class WheelTest : public testing_support::EngineTest {
     sounds->soundInfos = {{"letter-selected", engine::AudioClips::Get("sounds/letter-selected.wav"),
                            Tamsk::SoundManager::SoundType::SoundEffect, false, 1}};
     canvas = engine::CreateCanvas("Canvas");
-    area = app::BuildLetterWheel(canvas);
+    area = Vellum::BuildLetterWheel(canvas);
     wheel = area->GetComponentInChildren<LetterWheel>();
     wheel->Initialize();
     wheel->OnWordSelected.Add([this](const std::string& w) { words.push_back(w); });

@@ -1,13 +1,14 @@
 // The wheel and the strip drawn headless the way the game screen shows them: six letters, four of
-// them selected with the finger still down beyond the last one. Left at /tmp/wheel.png to look at.
+// them selected with the finger still down beyond the last one, checked at a few pixels (the
+// picture goes to a temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "app/scenes/WheelLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlRenderer.h"
@@ -22,6 +23,7 @@
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 #include "game/Wheel/UILine.h"
+#include "game/Wheel/WheelLayout.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -78,10 +80,10 @@ TEST_F(WheelScreenshotTest, ASelectionInProgress) {
   picture->raycastTarget = false;
 
   // Where the game screen has them: the strip under the board, the wheel below it.
-  GameObject* strip = app::BuildSelectedLetters(canvas);
+  GameObject* strip = Vellum::BuildSelectedLetters(canvas);
   Rt(strip)->SetAnchoredPosition({0, 960 - 1070});
   auto* selected = strip->GetComponent<Vellum::SelectedLetters>();
-  GameObject* area = app::BuildLetterWheel(canvas);
+  GameObject* area = Vellum::BuildLetterWheel(canvas);
   Rt(area)->SetAnchoredPosition({0, 960 - 1520});
   wheel = area->GetComponentInChildren<LetterWheel>();
   wheel->Initialize();
@@ -114,7 +116,8 @@ TEST_F(WheelScreenshotTest, ASelectionInProgress) {
   auto renderer = engine::SdlRenderer::Software(540, 960);
   ASSERT_NE(renderer, nullptr);
   engine::CanvasDrawer::Draw(*renderer);
-  ASSERT_TRUE(renderer->SavePng("/tmp/wheel.png"));
+  const engine::iotest::TempFolder shots;
+  ASSERT_TRUE(renderer->SavePng(shots / "wheel.png"));
 
   // Pixels are canvas units halved, y down.
   auto pixel = [&](Vector2 wheelLocal) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -15,8 +16,6 @@
 namespace engine {
 namespace {
 
-UiSystem* gSystem = nullptr;
-
 // A notice may resize a group (which then lays out again and resizes its children); a few rounds
 // settle real screens, and anything left over waits for the next frame rather than looping.
 constexpr int kMaxRounds = 4;
@@ -24,21 +23,18 @@ constexpr int kMaxRounds = 4;
 }  // namespace
 
 UiSystem& UiSystem::Install(Engine& engine) {
-  if (gSystem && gSystem->engine_ == &engine) return *gSystem;
-  // The hook owns the pass, so it ends with the engine (or with a newer engine's install).
+  if (UiSystem* installed = Slot<UiSystem>::Find(); installed && installed->engine_ == &engine) return *installed;
   std::shared_ptr<UiSystem> system(new UiSystem(engine));
-  gSystem = system.get();
-  engine.AddPhaseHook(FramePhase::Layout, [system] { system->RunFrame(); });
+  system->slot_ = Slot<UiSystem>::Register(*system);
+  // The hook owns the pass, so it ends with the engine.
+  system->hook_ = engine.AddPhaseHook(FramePhase::Layout, [system] { system->RunFrame(); });
   return *system;
 }
 
 UiSystem* UiSystem::Current() {
-  if (!gSystem || !Engine::HasCurrent() || gSystem->engine_ != &Engine::Current()) return nullptr;
-  return gSystem;
-}
-
-UiSystem::~UiSystem() {
-  if (gSystem == this) gSystem = nullptr;
+  UiSystem* installed = Slot<UiSystem>::Find();
+  if (!installed || !Engine::HasCurrent() || installed->engine_ != &Engine::Current()) return nullptr;
+  return installed;
 }
 
 void UiSystem::AddPendingRebuild(RectTransform* layoutRoot) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Registration.h"
 #include "engine/ui/canvas/Math2D.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ class GameObject;
 class UiSystem {
  public:
   // The engine's UI pass, installed on first use; installing again returns the same one. It lives
-  // as long as the engine's layout hook.
+  // as long as the engine.
   static UiSystem& Install(Engine& engine);
   // The current engine's UI pass, or null when none was installed.
   static UiSystem* Current();
 
-  ~UiSystem();
+  ~UiSystem() = default;
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
@@ -53,6 +54,8 @@ class UiSystem {
   };
   std::vector<Root> order_;  // reused each frame
   std::vector<LayoutGroup*> groups_;
+  Registration slot_;
+  Registration hook_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -12,11 +13,6 @@
 
 namespace engine {
 namespace {
-
-std::shared_ptr<EventSystem>& CurrentSlot() {
-  static std::shared_ptr<EventSystem> current;
-  return current;
-}
 
 struct Hit {
   RaycastResult result;
@@ -47,18 +43,17 @@ void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvas
 }  // namespace
 
 EventSystem& EventSystem::Install(Engine& engine) {
+  // A later install replaces this one: the old system's hook ends, and with it the old system.
+  if (EventSystem* old = Slot<EventSystem>::Find()) old->hook_.Reset();
   std::shared_ptr<EventSystem> system(new EventSystem());
-  CurrentSlot() = system;
+  system->slot_ = Slot<EventSystem>::Register(*system);
   Input::Reset();
-  // A later install replaces this one; the old hook then finds its system gone and does nothing.
-  std::weak_ptr<EventSystem> weak = system;
-  engine.AddPhaseHook(FramePhase::Input, [weak] {
-    if (auto s = weak.lock()) s->DispatchQueued();
-  });
+  // The hook owns the system, so it lives as long as the engine's input phase runs it.
+  system->hook_ = engine.AddPhaseHook(FramePhase::Input, [system] { system->DispatchQueued(); });
   return *system;
 }
 
-EventSystem* EventSystem::Current() { return CurrentSlot().get(); }
+EventSystem* EventSystem::Current() { return Slot<EventSystem>::Find(); }
 
 void EventSystem::PointerDown(Vector2 screen) { queue_.push_back({Kind::Down, screen}); }
 void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }

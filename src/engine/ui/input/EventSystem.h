@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
 #include "engine/ui/input/PointerEventData.h"
 #include "engine/ui/input/PointerHandlers.h"
 
@@ -20,11 +21,12 @@ class Graphic;
 
 class EventSystem {
  public:
-  // Makes a fresh event system current for the engine: its queue (and the polled Input state)
-  // is dispatched in every frame's input phase. Feeders that run in the same phase (the window's
-  // event pump, a replay) should be hooked in before it so their events count in that frame.
+  // Makes a fresh event system current for the engine, in place of the one installed before: its
+  // queue (and the polled Input state) is dispatched in every frame's input phase, and it lives as
+  // long as the engine. Feeders that run in the same phase (the window's event pump, a replay)
+  // should be hooked in before it so their events count in that frame.
   static EventSystem& Install(Engine& engine);
-  // The installed event system, or null.
+  // The installed event system, or null (none installed, or its engine is gone).
   static EventSystem* Current();
 
   // Raw pointer events in screen points (canvas units, origin top-left, y down).
@@ -72,6 +74,8 @@ class EventSystem {
   std::vector<RawEvent> queue_;
   PointerEventData data_;
   bool pressed_ = false;
+  Registration slot_;
+  Registration hook_;
 };
 
 template <class H>

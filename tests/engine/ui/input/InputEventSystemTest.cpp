@@ -276,5 +276,14 @@ TEST_F(InputTest, BackKeyIsDownForExactlyOneFrame) {
   EXPECT_EQ(seen, 2);
 }
 
+TEST_F(InputTest, InstallingAgainReplacesTheEventSystem) {
+  events = &engine::EventSystem::Install(engine);
+  EXPECT_EQ(engine::EventSystem::Current(), events);
+  // Only the new system runs the input phase: a second pass would clear the key of this frame.
+  engine::Input::QueueKeyDown(engine::KeyCode::Back);
+  Frames(1);
+  EXPECT_TRUE(engine::Input::BackPressed());
+}
+
 }  // namespace
 }  // namespace input_test

@@ -78,7 +78,8 @@ TEST_F(LayoutRebuildTest, NewLayoutIsAppliedInTheFramesLayoutPass) {
 
   // A change made in a late update is laid out before that same frame renders.
   float topSeenByRender = -1;
-  engine.AddPhaseHook(engine::FramePhase::Render, [&] { topSeenByRender = PlacementIn(box, Row(box, 1)).top; });
+  engine::Registration hook =
+      engine.AddPhaseHook(engine::FramePhase::Render, [&] { topSeenByRender = PlacementIn(box, Row(box, 1)).top; });
   auto* late = canvas->AddComponent<LateAction>();
   late->action = [&] { Row(box, 0)->gameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(80); };
   Frames(1);

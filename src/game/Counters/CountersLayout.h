@@ -6,7 +6,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
+namespace Vellum {
 
 // Builds the coin pill under parent (named "coinCounter", 300 x 104 units, anchored at the
 // parent's centre; the caller moves it): the gold coin icon `animateTo` and the balance
@@ -21,4 +21,4 @@ engine::GameObject* BuildCoinCounter(engine::GameObject* parent);
 // Tapping it shakes it. Returns the badge, which carries the ExtraWords component.
 engine::GameObject* BuildExtraWordsCounter(engine::GameObject* parent);
 
-}  // namespace app
+}  // namespace Vellum

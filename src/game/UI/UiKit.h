@@ -16,7 +16,7 @@ namespace engine {
 class Button;
 }
 
-namespace app {
+namespace Vellum {
 
 class UiKit {
  public:
@@ -73,4 +73,4 @@ class UiKit {
   static engine::Button* AddButton(engine::GameObject* box, engine::Graphic* target);
 };
 
-}  // namespace app
+}  // namespace Vellum

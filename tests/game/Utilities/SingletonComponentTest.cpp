@@ -43,16 +43,19 @@ using SingletonTest = EngineTest;
 TEST_F(SingletonTest, ExistsBeforeWakeDiffersBetweenTheCopies) {
   bool frameworkExists = true, gameExists = false;
   FrameworkManager* framework = nullptr;
+  FrameworkManager* foundBeforeWake = nullptr;
   engine::Engine::RegisterScene("Managers", [&](engine::Scene&) {
     framework = GameObject::Create("screens")->AddComponent<FrameworkManager>();
     GameObject::Create("game")->AddComponent<GameManager>();
     // Waking is held while the scene is built: the framework copy only answers from its cache.
     frameworkExists = Tamsk::SingletonComponent<FrameworkManager>::Exists();
     gameExists = Vellum::SingletonComponent<GameManager>::Exists();
+    foundBeforeWake = FrameworkManager::TryInstance();
   });
   engine.LoadSceneNow("Managers");
   EXPECT_FALSE(frameworkExists);
   EXPECT_TRUE(gameExists);
+  EXPECT_EQ(foundBeforeWake, framework);
   EXPECT_TRUE(Tamsk::SingletonComponent<FrameworkManager>::Exists());
   EXPECT_EQ(FrameworkManager::Instance(), framework);
 }
@@ -82,6 +85,8 @@ TEST_F(SingletonTest, SecondInstanceWarnsAndTheFirstStays) {
 
 TEST_F(SingletonTest, MissingInstanceWarnsOnlyInTheFrameworkCopy) {
   LogCapture log;
+  EXPECT_EQ(FrameworkManager::TryInstance(), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(FrameworkManager::Instance(), nullptr);
   EXPECT_EQ(FrameworkManager::Instance(), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Warning, "[SingletonComponent] Returning null instance for component of type "

@@ -6,7 +6,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
+namespace Vellum {
 
 // A 600x600 area ("wheelArea") centred on its anchor point in parent, holding the "letterWheel"
 // object: the LetterWheel with its "wheelDisc", the "Scramble" button bound to its Scramble in
@@ -19,4 +19,4 @@ engine::GameObject* BuildLetterWheel(engine::GameObject* parent);
 // "backgroundImage" that hugs the letters and the "selectedLettersText". Returns the strip.
 engine::GameObject* BuildSelectedLetters(engine::GameObject* parent);
 
-}  // namespace app
+}  // namespace Vellum

@@ -1,9 +1,8 @@
 // Layout of the coin pill, the coin flight and the bonus-word badge, in 1080x1920 reference units.
-#include "app/scenes/CountersLayout.h"
+#include "game/Counters/CountersLayout.h"
 
 #include <string>
 
-#include "app/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -12,8 +11,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/Counters/CoinController.h"
 #include "game/Counters/ExtraWords.h"
+#include "game/UI/UiKit.h"
 
-namespace app {
+namespace Vellum {
 namespace {
 
 using engine::Color;
@@ -127,4 +127,4 @@ GameObject* BuildExtraWordsCounter(GameObject* parent) {
   return badge;
 }
 
-}  // namespace app
+}  // namespace Vellum

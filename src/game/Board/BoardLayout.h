@@ -9,14 +9,11 @@ class GameObject;
 namespace Vellum {
 class WordBoardGrid;
 class WordBoardList;
-}  // namespace Vellum
-
-namespace app {
 
 struct WordBoards {
   engine::GameObject* area = nullptr;  // "wordBoards", filling the parent
-  Vellum::WordBoardGrid* wordBoardGrid = nullptr;
-  Vellum::WordBoardList* wordBoardList = nullptr;
+  WordBoardGrid* wordBoardGrid = nullptr;
+  WordBoardList* wordBoardList = nullptr;
 };
 
 // Fills parent with "wordBoards", holding the grid board "wordBoardGrid" and the list board
@@ -26,4 +23,4 @@ struct WordBoards {
 // the boards to the game controller, which initialises them and sets levels up on them.
 WordBoards BuildWordBoards(engine::GameObject* parent);
 
-}  // namespace app
+}  // namespace Vellum

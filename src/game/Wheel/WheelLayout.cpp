@@ -1,11 +1,10 @@
 // Layout and looks of the wheel and the strip: a translucent disc with white letter tiles that
 // turn the pack's colour when selected, a round-capped line in the pack's colour, and a pill of
 // the pack's colour for the letters being dragged.
-#include "app/scenes/WheelLayout.h"
+#include "game/Wheel/WheelLayout.h"
 
 #include <string>
 
-#include "app/scenes/UiKit.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -15,12 +14,13 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/UI/UiKit.h"
 #include "game/Wheel/LetterUI.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 #include "game/Wheel/UILine.h"
 
-namespace app {
+namespace Vellum {
 namespace {
 
 using engine::Color;
@@ -158,4 +158,4 @@ GameObject* BuildSelectedLetters(GameObject* parent) {
   return strip;
 }
 
-}  // namespace app
+}  // namespace Vellum

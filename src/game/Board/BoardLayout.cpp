@@ -1,6 +1,6 @@
 // The two word boards and their cell templates: soft light tiles with a drop shadow, the pack
 // colour under found letters, lighter letters for hints and a gold coin on coin cells.
-#include "app/scenes/BoardLayout.h"
+#include "game/Board/BoardLayout.h"
 
 #include <SDL2/SDL.h>
 
@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/UiKit.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +20,9 @@
 #include "game/Board/WordBoardCell.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
+#include "game/UI/UiKit.h"
 
-namespace app {
+namespace Vellum {
 namespace {
 
 using engine::Color;
@@ -174,4 +174,4 @@ WordBoards BuildWordBoards(GameObject* parent) {
   return boards;
 }
 
-}  // namespace app
+}  // namespace Vellum

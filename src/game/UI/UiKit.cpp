@@ -1,5 +1,5 @@
 // The scene building blocks: placement in reference units, labels, cards and buttons.
-#include "app/scenes/UiKit.h"
+#include "game/UI/UiKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/Sound/ButtonSound.h"
 
-namespace app {
+namespace Vellum {
 namespace {
 // Every button says it was pressed.
 constexpr const char* kClickSound = "button-click";
@@ -146,4 +146,4 @@ engine::Button* UiKit::AddButton(engine::GameObject* box, engine::Graphic* targe
   return button;
 }
 
-}  // namespace app
+}  // namespace Vellum
