@@ -4,7 +4,8 @@
 // - It says ENGINE_COMPONENT(T) and has no hand-written copy constructor: the defaulted one
 //   copies every field, so a field added later cannot be forgotten.
 // - State that belongs to one instance (run state, caches, pools, routine handles, callbacks added
-//   at run time) is declared Transient<T> (engine/core/Transient.h) and starts fresh in a copy.
+//   at run time) is declared Transient<T> (engine/core/Transient.h) and starts fresh in a copy;
+//   Transient<int, -1> when fresh is not T's default.
 // - References to other scene objects are Ref<T> members, also inside vectors, maps and structs:
 //   after the whole tree is copied, those pointing into it point at the copies, the others keep
 //   their target. Scene-bound listeners (SceneAction::AddPersistent) follow the same way.
