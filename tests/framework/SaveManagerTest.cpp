@@ -31,12 +31,6 @@ class TestSaveable : public engine::Component, public Tamsk::ISaveable {
  public:
   TestSaveable(std::string id, SaveRecord record, bool registerOnWake = true)
       : id(std::move(id)), record(std::move(record)), registerOnWake(registerOnWake) {}
-  TestSaveable(const TestSaveable& other)
-      : engine::Component(other),
-        Tamsk::ISaveable(other),
-        id(other.id),
-        record(other.record),
-        registerOnWake(other.registerOnWake) {}
 
   std::string SaveId() const override { return id; }
   SaveRecord Save() override {

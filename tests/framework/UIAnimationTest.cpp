@@ -446,11 +446,13 @@ TEST_F(UIAnimationTest, SceneTweenPlaysOnStartAndCopiesKeepSettingsOnly) {
   placed->duration = 1;
   placed->playOnStart = true;
   placed->OnAnimationFinished = [](GameObject*) { FAIL() << "run-time callbacks are not copied"; };
+  placed->destroyOnFinish = true;
   GameObject* copy = engine::Instantiate(rt->gameObject());
   placed->OnAnimationFinished = nullptr;
   auto* copied = copy->GetComponent<UIAnimation>();
   ASSERT_NE(copied, nullptr);
   EXPECT_FALSE(copied->OnAnimationFinished);
+  EXPECT_FALSE(copied->destroyOnFinish) << "a copy is not a code-made tween";
   Frames(30);
   EXPECT_NEAR(rt->anchoredPosition().y, 15, 1e-3);
   EXPECT_NEAR(dynamic_cast<RectTransform*>(copy->transform())->anchoredPosition().y, 15, 1e-3);

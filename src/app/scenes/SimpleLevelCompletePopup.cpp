@@ -29,32 +29,6 @@ std::string Signed(int value) {
 
 }  // namespace
 
-SimpleLevelCompletePopup::SimpleLevelCompletePopup(const SimpleLevelCompletePopup& other)
-    : Tamsk::Popup(other),
-      levelText(other.levelText),
-      categoryText(other.categoryText),
-      pointsText(other.pointsText),
-      coinsText(other.coinsText),
-      extraWordsText(other.extraWordsText),
-      nextLevelButtonText(other.nextLevelButtonText),
-      rewards(other.rewards),
-      replayNote(other.replayNote),
-      coinIcon(other.coinIcon),
-      countUpDuration(other.countUpDuration) {}
-
-void SimpleLevelCompletePopup::RemapReferences(engine::RefRemapper& map) {
-  Tamsk::Popup::RemapReferences(map);
-  map.Map(levelText);
-  map.Map(categoryText);
-  map.Map(pointsText);
-  map.Map(coinsText);
-  map.Map(extraWordsText);
-  map.Map(nextLevelButtonText);
-  map.Map(rewards);
-  map.Map(replayNote);
-  map.Map(coinIcon);
-}
-
 void SimpleLevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
   Tamsk::Popup::OnShowing(inData);
   const Vellum::ActiveLevel level = ReadValue<Vellum::ActiveLevel>(inData, 0, {});

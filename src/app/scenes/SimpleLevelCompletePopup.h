@@ -20,8 +20,6 @@ class SimpleLevelCompletePopup : public Tamsk::Popup {
   static constexpr const char* PlayNextAction = "play_next";
 
   SimpleLevelCompletePopup() = default;
-  // A copy keeps the scene references; a running reward animation belongs to the instance.
-  SimpleLevelCompletePopup(const SimpleLevelCompletePopup& other);
 
   engine::Ref<engine::TextGraphic> levelText;
   engine::Ref<engine::TextGraphic> categoryText;
@@ -45,8 +43,6 @@ class SimpleLevelCompletePopup : public Tamsk::Popup {
   // The close button: back to the menus.
   void CloseHandler();
 
-  void RemapReferences(engine::RefRemapper& map) override;
-
  private:
   struct Reward {
     int pointsAwarded = 0;
@@ -56,9 +52,10 @@ class SimpleLevelCompletePopup : public Tamsk::Popup {
   engine::Routine PlayReward(Reward reward);
   void FlyCoins(int count, int from, int to);
 
-  engine::RoutineHandle rewardRoutine_;
+  // A running reward animation belongs to the instance.
+  engine::Transient<engine::RoutineHandle> rewardRoutine_;
   // True from the popup's opening until the counter has been given the booked balance.
-  bool coinsPending_ = false;
+  engine::Transient<bool> coinsPending_;
 };
 
 }  // namespace app

@@ -23,29 +23,6 @@ std::string TitleCase(const std::string& name) {
 
 }  // namespace
 
-SimpleMenuController::SimpleMenuController(const SimpleMenuController& other)
-    : engine::Component(other),
-      Vellum::IUIController(other),
-      playButton(other.playButton),
-      nextLevelText(other.nextLevelText),
-      gameLevelTitle(other.gameLevelTitle),
-      backgroundImage(other.backgroundImage),
-      mainBackground(other.mainBackground),
-      backgroundFadeDuration(other.backgroundFadeDuration),
-      hintSelectIcon(other.hintSelectIcon),
-      hintSelectIconNormalColor(other.hintSelectIconNormalColor),
-      hintSelectIconActiveColor(other.hintSelectIconActiveColor),
-      hintSelectOverlay(other.hintSelectOverlay) {}
-
-void SimpleMenuController::RemapReferences(engine::RefRemapper& map) {
-  map.Map(playButton);
-  map.Map(nextLevelText);
-  map.Map(gameLevelTitle);
-  map.Map(backgroundImage);
-  map.Map(hintSelectIcon);
-  map.Map(hintSelectOverlay);
-}
-
 void SimpleMenuController::Start() {
   // The picture the scene opens with is the menus' own: a level of a pack that uses it too shows
   // it without loading it again or fading to itself.

@@ -28,8 +28,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   static constexpr const char* GameScreenId = "game";
 
   SimpleMenuController() = default;
-  // A copy keeps the scene references; the registration and the picture cache are the instance's.
-  SimpleMenuController(const SimpleMenuController& other);
 
   // --- scene values ---
   engine::Ref<engine::GameObject> playButton;
@@ -56,8 +54,6 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void UpdateUI() override;
   void UpdatePlayerSelectingHint() override;
 
-  void RemapReferences(engine::RefRemapper& map) override;
-
  protected:
   void Start() override;
   void OnDestroy() override;
@@ -72,8 +68,9 @@ class SimpleMenuController : public engine::Component, public Vellum::IUIControl
   void SetBackground(const std::string& path);
   std::shared_ptr<engine::Texture> Picture(const std::string& path);
 
-  engine::Ref<engine::Image> backgroundCopy_;
-  std::map<std::string, std::shared_ptr<engine::Texture>> pictures_;
+  // The fading copy, the picture cache and the screen subscription are the instance's.
+  engine::Transient<engine::Ref<engine::Image>> backgroundCopy_;
+  engine::Transient<std::map<std::string, std::shared_ptr<engine::Texture>>> pictures_;
   engine::Subscription screenSubscription_;
 };
 

@@ -10,14 +10,6 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip(other.clip),
-      volume(other.volume),
-      loop(other.loop),
-      mute(other.mute),
-      playOnAwake(other.playOnAwake) {}
-
 float AudioSource::EffectiveVolume() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 // A voice of a backend that has since been replaced ended with it; its id means nothing to the new one.

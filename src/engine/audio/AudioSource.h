@@ -15,8 +15,6 @@ class AudioSource : public Component {
 
  public:
   AudioSource() = default;
-  // A copy takes the settings, not the voice playing on the original.
-  AudioSource(const AudioSource& other);
 
   std::shared_ptr<AudioClip> clip;
   float volume = 1;  // 0..1; changes reach a playing voice at the next frame
@@ -43,10 +41,11 @@ class AudioSource : public Component {
   float EffectiveVolume() const;
   bool VoiceIsCurrent() const;
 
-  int voice_ = 0;
-  uint64_t voiceBackend_ = 0;  // the backend the voice belongs to
-  double startTime_ = 0;
-  float appliedVolume_ = 0;
+  // A copy takes the settings, not the voice playing on the original.
+  Transient<int> voice_;
+  Transient<uint64_t> voiceBackend_;  // the backend the voice belongs to
+  Transient<double> startTime_;
+  Transient<float> appliedVolume_;
 };
 
 }  // namespace engine

@@ -1,4 +1,15 @@
 // A behaviour attached to a scene object, with the lifecycle callbacks the frame loop drives.
+//
+// How a component class copies (copying an object tree copies each component):
+// - It says ENGINE_COMPONENT(T) and has no hand-written copy constructor: the defaulted one
+//   copies every field, so a field added later cannot be forgotten.
+// - State that belongs to one instance (run state, caches, pools, routine handles, callbacks added
+//   at run time) is declared Transient<T> (engine/core/Transient.h) and starts fresh in a copy;
+//   Transient<int, -1> when fresh is not T's default.
+// - References to other scene objects are Ref<T> members, also inside vectors, maps and structs:
+//   after the whole tree is copied, those pointing into it point at the copies, the others keep
+//   their target. Scene-bound listeners (SceneAction::AddPersistent) follow the same way.
+// A hand-written copy constructor is kept only where it does work no field can, and says why.
 #pragma once
 
 #include <memory>
@@ -7,12 +18,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class RefRemapper;
 class DiContainer;
 
 class Component : public Object {
@@ -40,8 +51,6 @@ class Component : public Object {
 
   // Copying an object tree clones each component; see ENGINE_COMPONENT.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  // Points references into the copied tree at the copies.
-  virtual void RemapReferences(RefRemapper&) {}
   // Runs before the scene wakes when a scene context injects dependencies.
   virtual void Inject(DiContainer&) {}
 
@@ -58,8 +67,7 @@ class Component : public Object {
 
  protected:
   Component() = default;
-  // Copies carry only the enabled flag: lifecycle state belongs to the instance.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_), kindFlags_(other.kindFlags_) {}
+  Component(const Component&) = default;
   Component& operator=(const Component&) = delete;
   void AddKindFlags(unsigned flags) { kindFlags_ |= flags; }
 
@@ -77,15 +85,16 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
 
  private:
-  GameObject* owner_ = nullptr;
+  // A copy carries the enabled flag and the kinds; its lifecycle is its own.
   bool enabled_ = true;
   unsigned kindFlags_ = 0;
-  bool awoken_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
-  bool started_ = false;
-  bool startPending_ = false;
-  bool destroyQueued_ = false;
-  int activeSlot_ = -1;  // index in the engine's list of enabled components
+  Transient<GameObject*> owner_;
+  Transient<bool> awoken_;
+  Transient<bool> enabledCalled_;  // OnEnable ran and OnDisable has not since
+  Transient<bool> started_;
+  Transient<bool> startPending_;
+  Transient<bool> destroyQueued_;
+  Transient<int, -1> activeSlot_;  // index in the engine's list of enabled components
 };
 
 // Gives a component class its Clone (a copy through its copy constructor).

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
@@ -463,17 +464,21 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
     Log::Error("Instantiate was given no object to copy.");
     return nullptr;
   }
-  RefRemapper map;
-  std::vector<Component*> copies;
+  // Handles written by the copy constructors enrol here until the whole tree exists.
+  CloneContext context;
   std::function<std::unique_ptr<GameObject>(const GameObject*)> copyTree = [&](const GameObject* source) {
     auto object = std::unique_ptr<GameObject>(new GameObject(source->name_));
     object->activeSelf_ = source->activeSelf_;
-    map.Add(source, object.get());
+    context.Add(source, object.get());
     for (auto& component : source->components_) {
       auto clone = component->Clone();
       clone->owner_ = object.get();
-      map.Add(component.get(), clone.get());
-      copies.push_back(clone.get());
+      // A class without its own ENGINE_COMPONENT copies as its base, with another layout: handles
+      // to it keep the original rather than point into the wrong type.
+      const Component& made = *clone;
+      const Component& from = *component;
+      if (typeid(made) == typeid(from)) context.Add(component.get(), clone.get());
+      else Log::Error("Copy of '" + source->name_ + "': a component class lacks ENGINE_COMPONENT.");
       if (component.get() == source->transform_) object->transform_ = static_cast<Transform*>(clone.get());
       object->components_.push_back(std::move(clone));
     }
@@ -485,7 +490,10 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
     return object;
   };
   auto root = copyTree(original);
-  for (Component* c : copies) c->RemapReferences(map);
+  context.Finish();
+  // The copies wake below like objects made any other way, also when this copy was begun inside
+  // another one.
+  CloneContext::Pause outerCopy;
 
   GameObject* raw = root.get();
   raw->parent_ = parent;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/RefRemapper.h"
 
 namespace engine {
 
@@ -32,9 +31,6 @@ class SceneAction {
       if (Component* target = call.target.Get()) call.fn(target, args...);
     }
     runtime_.Invoke(args...);
-  }
-  void Remap(const RefRemapper& map) {
-    for (auto& call : persistent_) map.Map(call.target);
   }
 
  private:

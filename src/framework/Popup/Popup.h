@@ -8,7 +8,6 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Boxed.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/UI/UIMonoBehaviour.h"
 
@@ -22,14 +21,6 @@ class Popup : public UIMonoBehaviour {
   using PopupClosed = std::function<void(bool cancelled, const engine::BoxedArray& outData)>;
 
   Popup() = default;
-  // A copy keeps the scene settings; whether it is open and its handler belong to the instance.
-  Popup(const Popup& other)
-      : UIMonoBehaviour(other),
-        canAndroidBackClosePopup(other.canAndroidBackClosePopup),
-        animDuration(other.animDuration),
-        animType(other.animType),
-        animCurve(other.animCurve),
-        animContainer(other.animContainer) {}
 
   bool canAndroidBackClosePopup = false;
   float animDuration = 0;
@@ -50,8 +41,6 @@ class Popup : public UIMonoBehaviour {
   void HideWithAction(const std::string& action) { Hide(false, {engine::Boxed(action)}); }
   virtual void OnHiding();
 
-  void RemapReferences(engine::RefRemapper& map) override { map.Map(animContainer); }
-
  protected:
   // Payload item index as T: a missing item or one of another type gives fallback and one error
   // line naming this popup, never a crash.
@@ -64,8 +53,9 @@ class Popup : public UIMonoBehaviour {
   void ShowAnimation();
   void HideAnimation();
 
-  bool isShowing = false;
-  PopupClosed callback;
+  // Whether it is open and its handler belong to the instance.
+  engine::Transient<bool> isShowing;
+  engine::Transient<PopupClosed> callback;
 };
 
 }  // namespace Tamsk

@@ -21,8 +21,6 @@ class PopupManager : public SingletonComponent<PopupManager> {
   };
 
   PopupManager() = default;
-  // A copy keeps the popup table; the open list belongs to the instance.
-  PopupManager(const PopupManager& other) : SingletonComponent<PopupManager>(other), popupInfos(other.popupInfos) {}
 
   // Scene data, looked up in order: the first row with an id wins.
   std::vector<PopupInfo> popupInfos;
@@ -38,10 +36,6 @@ class PopupManager : public SingletonComponent<PopupManager> {
   // The open popups, the last on top.
   std::vector<Popup*> ActivePopups() const;
 
-  void RemapReferences(engine::RefRemapper& map) override {
-    for (auto& info : popupInfos) map.Map(info.popup);
-  }
-
  protected:
   void Awake() override;
 
@@ -50,7 +44,8 @@ class PopupManager : public SingletonComponent<PopupManager> {
   bool IsListed(const Popup* popup) const;
   void DropDestroyed();
 
-  std::vector<engine::Ref<Popup>> activePopups;
+  // The open list belongs to the instance.
+  engine::Transient<std::vector<engine::Ref<Popup>>> activePopups;
 };
 
 }  // namespace Tamsk

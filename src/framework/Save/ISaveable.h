@@ -20,7 +20,8 @@ class ISaveable {
 
  protected:
   ISaveable() = default;
-  // A copy (a cloned component) is a saveable of its own, with its own liveness.
+  // Hand-written because it does work: a copy (a cloned component) is a saveable of its own, with
+  // a liveness of its own.
   ISaveable(const ISaveable&) {}
   ISaveable& operator=(const ISaveable&) { return *this; }
 

@@ -19,8 +19,6 @@ class SaveManager : public SingletonComponent<SaveManager> {
   ENGINE_COMPONENT(SaveManager)
  public:
   SaveManager() = default;
-  // A copy starts with no registrations and no document of its own.
-  SaveManager(const SaveManager& other) : SingletonComponent<SaveManager>(other) {}
 
   // The persistent data folder followed by "/save.json".
   static std::string SaveFilePath();
@@ -64,11 +62,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::optional<std::string> MemberText(Registration& registration);
   void Save();
 
-  std::vector<Registration> saveables;
-  std::optional<engine::JsonNode> loadedSave;
-  bool wroteOnce_ = false;
+  // A copy starts with no registrations, no document and no file of its own.
+  engine::Transient<std::vector<Registration>> saveables;
+  engine::Transient<std::optional<engine::JsonNode>> loadedSave;
+  engine::Transient<bool> wroteOnce_;
   // Holds back writes over a damaged file that could not be kept aside.
-  std::optional<engine::JsonDocumentFile> file_;
+  engine::Transient<std::optional<engine::JsonDocumentFile>> file_;
 };
 
 }  // namespace Tamsk

@@ -14,7 +14,6 @@ class AdjustRectTransformForSafeArea : public UIMonoBehaviour {
 
  protected:
   AdjustRectTransformForSafeArea() = default;
-  AdjustRectTransformForSafeArea(const AdjustRectTransformForSafeArea& other) : UIMonoBehaviour(other) {}
 
   void Start() override { AdjustScreen(); }
 };

@@ -80,10 +80,4 @@ void Screen::SetVisibility(bool isVisible) {
   group->blocksRaycasts = isVisible;
 }
 
-void Screen::RemapReferences(engine::RefRemapper& map) {
-  map.Map(_analyticScreen);
-  showTransition.onTransition.Remap(map);
-  hideTransition.onTransition.Remap(map);
-}
-
 }  // namespace Tamsk

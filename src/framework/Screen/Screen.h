@@ -30,7 +30,6 @@ class Screen : public AdjustRectTransformForSafeArea {
   };
 
   Screen() = default;
-  Screen(const Screen&) = default;
 
   bool showAdsBanner = false;
   std::string id;
@@ -46,8 +45,6 @@ class Screen : public AdjustRectTransformForSafeArea {
   virtual void Hide(bool back, bool immediate);
   virtual void OnShowing();
   virtual void OnHiding() {}
-
-  void RemapReferences(engine::RefRemapper& map) override;
 
  private:
   void Transition(TransitionInfo& info, bool back, bool immediate, bool show);

@@ -13,8 +13,6 @@ class ScreenBackButton : public engine::Component {
 
  public:
   ScreenBackButton() = default;
-  // The copy subscribes on its own first frame.
-  ScreenBackButton(const ScreenBackButton& other) : engine::Component(other), fadeDuration(other.fadeDuration) {}
 
   float fadeDuration = 0.5f;
 
@@ -30,8 +28,9 @@ class ScreenBackButton : public engine::Component {
   // Taps go through a faded-out button instead of taking the player back from the home screen.
   void SetBlocksRaycasts(bool blocks);
 
+  // The copy subscribes on its own first frame.
   engine::Subscription switchingScreens_;
-  int clickToken_ = 0;
+  engine::Transient<int> clickToken_;
 };
 
 }  // namespace Tamsk

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/RefRemapper.h"
 #include "framework/Screen/Screen.h"
 #include "framework/Utilities/SingletonComponent.h"
 
@@ -18,9 +17,6 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
 
  public:
   ScreenManager() = default;
-  // A copy keeps the scene data (home id, screen list); the run state belongs to the instance.
-  ScreenManager(const ScreenManager& other)
-      : SingletonComponent<ScreenManager>(other), homeScreenId(other.homeScreenId), screens(other.screens) {}
 
   std::string homeScreenId = "main";
   // Looked up in order; the first screen with an id wins.
@@ -46,8 +42,6 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
   // Like Home, after hiding the game screen at once.
   void BackToHome();
 
-  void RemapReferences(engine::RefRemapper& map) override { map.Map(screens); }
-
  protected:
   void Start() override;
   void Update() override;
@@ -59,8 +53,9 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
   Screen* GetScreenById(const std::string& screenId) const;
   bool IsHomeCurrent() const;
 
-  std::vector<std::string> backStack;
-  engine::Ref<Screen> currentScreen;
+  // The run state belongs to the instance.
+  engine::Transient<std::vector<std::string>> backStack;
+  engine::Transient<engine::Ref<Screen>> currentScreen;
 };
 
 }  // namespace Tamsk

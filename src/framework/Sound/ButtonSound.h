@@ -13,8 +13,6 @@ class ButtonSound : public engine::Component {
 
  public:
   ButtonSound() = default;
-  // The copy subscribes to its own button when it wakes.
-  ButtonSound(const ButtonSound& other) : engine::Component(other), soundId(other.soundId) {}
 
   std::string soundId;
 
@@ -26,8 +24,9 @@ class ButtonSound : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Ref<engine::Button> button_;
-  int clickToken_ = 0;
+  // The copy subscribes to its own button when it wakes.
+  engine::Transient<engine::Ref<engine::Button>> button_;
+  engine::Transient<int> clickToken_;
 };
 
 }  // namespace Tamsk

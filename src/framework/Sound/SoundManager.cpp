@@ -10,9 +10,6 @@
 
 namespace Tamsk {
 
-SoundManager::SoundManager(const SoundManager& other)
-    : SingletonComponent<SoundManager>(other), ISaveable(other), soundInfos(other.soundInfos) {}
-
 void SoundManager::Awake() {
   SingletonComponent<SoundManager>::Awake();
   if (SaveManager* saves = SaveManager::Instance()) saves->Register(this);
@@ -27,7 +24,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() { PlayStartLoops(false, SoundType::Music); }
 
 SaveRecord SoundManager::Save() {
-  return SaveRecord{{"is_music_on", isMusicOn_}, {"is_sound_effects_on", isSoundEffectsOn_}};
+  return SaveRecord{{"is_music_on", *isMusicOn_}, {"is_sound_effects_on", *isSoundEffectsOn_}};
 }
 
 bool SoundManager::LoadSave() {

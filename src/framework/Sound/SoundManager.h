@@ -38,8 +38,6 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   };
 
   SoundManager() = default;
-  // A copy takes the sound table; what plays and the switches belong to the instance.
-  SoundManager(const SoundManager& other);
 
   // Scene data, looked up in order: the first row with an id wins.
   std::vector<SoundInfo> soundInfos;
@@ -75,10 +73,11 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   template <class Match>
   void StopWhere(Match match);
 
-  std::vector<PlayingSound> playingAudioSources;
-  std::vector<PlayingSound> loopingAudioSources;
-  bool isMusicOn_ = true;
-  bool isSoundEffectsOn_ = true;
+  // What plays and the switches belong to the instance.
+  engine::Transient<std::vector<PlayingSound>> playingAudioSources;
+  engine::Transient<std::vector<PlayingSound>> loopingAudioSources;
+  engine::Transient<bool, true> isMusicOn_;
+  engine::Transient<bool, true> isSoundEffectsOn_;
 };
 
 }  // namespace Tamsk

@@ -22,23 +22,6 @@ bool NeedsRectTransform(UIAnimationBase::Type type) {
 }
 }  // namespace
 
-UIAnimationBase::UIAnimationBase(const UIAnimationBase& other)
-    : engine::Component(other),
-      id(other.id),
-      type(other.type),
-      loopType(other.loopType),
-      style(other.style),
-      duration(other.duration),
-      startDelay(other.startDelay),
-      startOnFirstFrame(other.startOnFirstFrame),
-      useCurrentFrom(other.useCurrentFrom),
-      playOnStart(other.playOnStart),
-      animationCurve(other.animationCurve),
-      fromValue(other.fromValue),
-      toValue(other.toValue),
-      fromColor(other.fromColor),
-      toColor(other.toColor) {}
-
 const char* UIAnimationBase::TypeName(Type type) {
   switch (type) {
     case Type::PositionX: return "PositionX";
@@ -60,7 +43,7 @@ void UIAnimationBase::AddOnAnimationFinished(AnimationFinished step) {
     OnAnimationFinished = std::move(step);
     return;
   }
-  OnAnimationFinished = [first = std::move(OnAnimationFinished), second = std::move(step)](engine::GameObject* o) {
+  OnAnimationFinished = [first = std::move(*OnAnimationFinished), second = std::move(step)](engine::GameObject* o) {
     first(o);
     second(o);
   };

@@ -44,11 +44,11 @@ class UIAnimationBase : public engine::Component {
   float toValue = 0;
   engine::Color fromColor = engine::Color::White();
   engine::Color toColor = engine::Color::White();
-  // Factories set it, so code-made tweens do not pile up on an element.
-  bool destroyOnFinish = false;
+  // Factories set it, so code-made tweens do not pile up on an element. A copy is not code-made.
+  engine::Transient<bool> destroyOnFinish;
 
   // Raised with the tween's object when a run that does not loop ends. Not copied with the object.
-  AnimationFinished OnAnimationFinished;
+  engine::Transient<AnimationFinished> OnAnimationFinished;
   // Chains a step after whatever the callback already does.
   void AddOnAnimationFinished(AnimationFinished step);
 
@@ -66,8 +66,6 @@ class UIAnimationBase : public engine::Component {
 
  protected:
   UIAnimationBase() = default;
-  // A copy keeps the settings and values; run state and run-time callbacks stay behind.
-  UIAnimationBase(const UIAnimationBase& other);
 
   void Start() override;
   void Update() override;
@@ -88,14 +86,15 @@ class UIAnimationBase : public engine::Component {
   void BeginRun();
   engine::Routine DelayedStart(float delay);
 
-  double elapsedTime_ = 0;
-  bool isPlaying_ = false;
-  bool isDestroyed_ = false;
-  bool curveWarned_ = false;
-  engine::Ref<engine::RectTransform> rectT_;
-  engine::Ref<engine::Graphic> graphic_;
-  engine::Ref<engine::CanvasGroup> canvasGroup_;
-  engine::Ref<engine::CanvasGroup> addedGroup_;
+  // A copy keeps the settings and values; run state stays behind.
+  engine::Transient<double> elapsedTime_;
+  engine::Transient<bool> isPlaying_;
+  engine::Transient<bool> isDestroyed_;
+  engine::Transient<bool> curveWarned_;
+  engine::Transient<engine::Ref<engine::RectTransform>> rectT_;
+  engine::Transient<engine::Ref<engine::Graphic>> graphic_;
+  engine::Transient<engine::Ref<engine::CanvasGroup>> canvasGroup_;
+  engine::Transient<engine::Ref<engine::CanvasGroup>> addedGroup_;
 };
 
 // One copy of the tween type. Tag keeps each copy's instances to itself.
@@ -105,7 +104,6 @@ class BasicUIAnimation final : public UIAnimationBase {
 
  public:
   BasicUIAnimation() = default;
-  BasicUIAnimation(const BasicUIAnimation&) = default;
 
   // The statics look only at the target's own components, in order, never at its children.
   static void PlayAllById(engine::GameObject* target, const std::string& animId) {

@@ -31,18 +31,17 @@ class UIMonoBehaviour : public engine::Component {
 
  protected:
   UIMonoBehaviour() = default;
-  // A copy finds its own canvas group and runs none of the original's animations.
-  UIMonoBehaviour(const UIMonoBehaviour& other) : engine::Component(other) {}
 
  private:
   engine::Routine ShakeRoutine(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration);
   engine::Routine PulseRoutine(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration);
   engine::Routine TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration);
 
-  engine::RoutineHandle shakeRoutine;
-  engine::RoutineHandle pulseRoutine;
-  engine::RoutineHandle twistRoutine;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
+  // A copy finds its own canvas group and runs none of the original's animations.
+  engine::Transient<engine::RoutineHandle> shakeRoutine;
+  engine::Transient<engine::RoutineHandle> pulseRoutine;
+  engine::Transient<engine::RoutineHandle> twistRoutine;
+  engine::Transient<engine::Ref<engine::CanvasGroup>> canvasGroup;
 };
 
 }  // namespace Tamsk

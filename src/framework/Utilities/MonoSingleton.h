@@ -25,7 +25,6 @@ class MonoSingleton : public engine::Component {
 
  protected:
   MonoSingleton() = default;
-  MonoSingleton(const MonoSingleton& other) : engine::Component(other) {}
   static void SetInstance(T* value) { instance_ = value; }
   virtual std::string LogStr(const std::string& text) const { return "T. " + text; }
 

@@ -63,7 +63,6 @@ class SingletonComponentBase : public engine::Component {
 
  protected:
   SingletonComponentBase() = default;
-  SingletonComponentBase(const SingletonComponentBase& other) : engine::Component(other) {}
   void Awake() override { SetInstance(); }
 
  private:

@@ -24,13 +24,6 @@ std::string LevelName(const ActiveLevel& level) {
 
 }  // namespace
 
-WordBoard::WordBoard(const WordBoard& other)
-    : UIMonoBehaviour(other),
-      animateInCells(other.animateInCells),
-      animationDuration(other.animationDuration),
-      delayBetweenCells(other.delayBetweenCells),
-      animationCurve(other.animationCurve) {}
-
 void WordBoard::ShowWord(const WordData& word, bool animate, bool awardCoins) {
   std::vector<WordBoardCell*> cells = GetWordGridCells(word);
   std::vector<engine::RectTransform*> coinRects;

@@ -57,8 +57,6 @@ class WordBoard : public UIMonoBehaviour {
 
  protected:
   WordBoard() = default;
-  // A copy takes the settings; listeners and running shakes stay with the original.
-  WordBoard(const WordBoard& other);
 
   // Changes a cell's state unless it is found already, animating from the old state when asked.
   void SetWordBoardState(WordBoardCell* cell, WordBoardCell::State state, bool animate, float startDelay);

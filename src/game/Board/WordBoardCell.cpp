@@ -1,27 +1,7 @@
 // A board cell's look per state and its tap.
 #include "game/Board/WordBoardCell.h"
 
-#include "engine/core/RefRemapper.h"
-
 namespace Vellum {
-
-WordBoardCell::WordBoardCell(const WordBoardCell& other)
-    : UIMonoBehaviour(other),
-      letterText(other.letterText),
-      letterBackground(other.letterBackground),
-      coinObject(other.coinObject),
-      normalTextColor(other.normalTextColor),
-      foundTextColor(other.foundTextColor),
-      Row(other.Row),
-      Col(other.Col),
-      HasCoin(other.HasCoin),
-      CurrentState(other.CurrentState) {}
-
-void WordBoardCell::RemapReferences(engine::RefRemapper& remapper) {
-  remapper.Map(letterText);
-  remapper.Map(letterBackground);
-  remapper.Map(coinObject);
-}
 
 void WordBoardCell::OnClick() {
   if (!OnCellClicked.Empty()) OnCellClicked.Invoke(Row, Col);

@@ -18,8 +18,6 @@ class WordBoardCell : public UIMonoBehaviour {
   enum class State { Blank = 0, Hint = 1, Found = 2 };
 
   WordBoardCell() = default;
-  // A copy takes the template's parts and colours; taps and position are set by the board.
-  WordBoardCell(const WordBoardCell& other);
 
   engine::Ref<engine::TextGraphic> letterText;
   // Shown only for found cells; coloured with the pack colour by the board.
@@ -44,8 +42,6 @@ class WordBoardCell : public UIMonoBehaviour {
   // Applies the look of a state at once: background only when found, letter invisible while
   // blank, coin hidden once the letter shows.
   void SetState(State state);
-
-  void RemapReferences(engine::RefRemapper& remapper) override;
 };
 
 }  // namespace Vellum

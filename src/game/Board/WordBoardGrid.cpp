@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/core/Slot.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -25,17 +24,6 @@ std::string Units(float value) {
 }
 
 }  // namespace
-
-WordBoardGrid::WordBoardGrid(const WordBoardGrid& other)
-    : WordBoard(other),
-      maxCellSize(other.maxCellSize),
-      cellSpacing(other.cellSpacing),
-      wordBoardCellPrefab(other.wordBoardCellPrefab) {}
-
-void WordBoardGrid::RemapReferences(engine::RefRemapper& remapper) {
-  remapper.Map(wordBoardCellPrefab);
-  remapper.Map(boardContainer);
-}
 
 void WordBoardGrid::Initialize() {
   if (initialized_) return;

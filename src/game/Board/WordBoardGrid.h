@@ -16,8 +16,6 @@ class WordBoardGrid : public WordBoard {
   ENGINE_COMPONENT(WordBoardGrid)
  public:
   WordBoardGrid() = default;
-  // A copy takes the settings and the template; it makes its own pools when initialised.
-  WordBoardGrid(const WordBoardGrid& other);
 
   float maxCellSize = 200;  // the largest cell side
   float cellSpacing = 10;   // gap between neighbouring slots, across and down
@@ -43,8 +41,6 @@ class WordBoardGrid : public WordBoard {
   int Rows() const { return static_cast<int>(wordBoardCells.size()); }
   int Cols() const { return wordBoardCells.empty() ? 0 : static_cast<int>(wordBoardCells.front().size()); }
 
-  void RemapReferences(engine::RefRemapper& remapper) override;
-
  private:
   void SetupGridGameObject(int rows, int cols);
   void CreateCellPlacements(int rows, int cols);
@@ -52,13 +48,14 @@ class WordBoardGrid : public WordBoard {
   WordBoardCell* CreateWordGridCell(int row, int col);
   bool InGrid(int row, int col) const;
 
-  std::unique_ptr<ObjectPool> cellPlacementPool;
-  std::unique_ptr<ObjectPool> wordBoardCellPool;
-  engine::Ref<engine::RectTransform> boardContainer;
-  float gridCellSize = 0;
-  std::vector<std::vector<engine::Ref<engine::RectTransform>>> cellPlacements;
-  std::vector<std::vector<engine::Ref<WordBoardCell>>> wordBoardCells;
-  bool initialized_ = false;
+  // A copy makes its own pools and board when initialised.
+  engine::Transient<std::unique_ptr<ObjectPool>> cellPlacementPool;
+  engine::Transient<std::unique_ptr<ObjectPool>> wordBoardCellPool;
+  engine::Transient<engine::Ref<engine::RectTransform>> boardContainer;
+  engine::Transient<float> gridCellSize;
+  engine::Transient<std::vector<std::vector<engine::Ref<engine::RectTransform>>>> cellPlacements;
+  engine::Transient<std::vector<std::vector<engine::Ref<WordBoardCell>>>> wordBoardCells;
+  engine::Transient<bool> initialized_;
 };
 
 }  // namespace Vellum

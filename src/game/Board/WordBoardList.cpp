@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
@@ -13,20 +12,6 @@
 #include "game/Utilities/ScaleToFit.h"
 
 namespace Vellum {
-
-WordBoardList::WordBoardList(const WordBoardList& other)
-    : WordBoard(other),
-      maxNumberOfColumns(other.maxNumberOfColumns),
-      preferredWordsPerColumn(other.preferredWordsPerColumn),
-      spaceBetweenLetters(other.spaceBetweenLetters),
-      spaceBetweenRows(other.spaceBetweenRows),
-      spaceBetweenColumns(other.spaceBetweenColumns),
-      wordBoardCellPrefab(other.wordBoardCellPrefab) {}
-
-void WordBoardList::RemapReferences(engine::RefRemapper& remapper) {
-  remapper.Map(wordBoardCellPrefab);
-  remapper.Map(boardContainer);
-}
 
 void WordBoardList::Initialize() {
   if (initialized_) return;

@@ -18,8 +18,6 @@ class WordBoardList : public WordBoard {
   ENGINE_COMPONENT(WordBoardList)
  public:
   WordBoardList() = default;
-  // A copy takes the settings and the template; it makes its own pools when initialised.
-  WordBoardList(const WordBoardList& other);
 
   int maxNumberOfColumns = 3;
   int preferredWordsPerColumn = 5;
@@ -40,22 +38,21 @@ class WordBoardList : public WordBoard {
 
   engine::RectTransform* BoardContainer() const { return boardContainer.Get(); }
 
-  void RemapReferences(engine::RefRemapper& remapper) override;
-
  private:
   void CreateWordList(const ActiveLevel& level);
   void CreateWordBoardCells(const ActiveLevel& level, int wordIndex, engine::Transform* rowContainer);
   WordBoardCell* CreateWordBoardCell(engine::Transform* rowContainer, const std::string& letter, bool hasCoin,
                                      const engine::Color& color);
 
-  std::unique_ptr<ObjectPool> wordBoardCellPool;
-  std::unique_ptr<ObjectPool> columnContainerPool;
-  std::unique_ptr<ObjectPool> rowContainerPool;
-  std::unique_ptr<ObjectPool> cellContainerPool;
-  engine::Ref<engine::RectTransform> boardContainer;
+  // A copy makes its own pools and board when initialised.
+  engine::Transient<std::unique_ptr<ObjectPool>> wordBoardCellPool;
+  engine::Transient<std::unique_ptr<ObjectPool>> columnContainerPool;
+  engine::Transient<std::unique_ptr<ObjectPool>> rowContainerPool;
+  engine::Transient<std::unique_ptr<ObjectPool>> cellContainerPool;
+  engine::Transient<engine::Ref<engine::RectTransform>> boardContainer;
   // A word's text as the level file spells it -> its cells in letter order.
-  std::map<std::string, std::vector<engine::Ref<WordBoardCell>>> wordBoardCells;
-  bool initialized_ = false;
+  engine::Transient<std::map<std::string, std::vector<engine::Ref<WordBoardCell>>>> wordBoardCells;
+  engine::Transient<bool> initialized_;
 };
 
 }  // namespace Vellum

@@ -45,55 +45,6 @@ int ShowSpinnerOnSessionNum() { return engine::Preferences::GetInt("session_num_
 
 }  // namespace
 
-GameController::GameController(const GameController& other)
-    : SingletonComponent<GameController>(other),
-      Tamsk::ISaveable(other),
-      IGameController(other),
-      costHolders(other.costHolders),
-      costDiscountHolders(other.costDiscountHolders),
-      wordBoardGrid(other.wordBoardGrid),
-      wordBoardList(other.wordBoardList),
-      letterWheel(other.letterWheel),
-      selectedLetters(other.selectedLetters),
-      extraWords(other.extraWords),
-      saveFileName(other.saveFileName),
-      wordFile(other.wordFile),
-      coinsToStart(other.coinsToStart),
-      coinsMultiplier(other.coinsMultiplier),
-      coinCostPerHint(other.coinCostPerHint),
-      coinCostPerTargetHint(other.coinCostPerTargetHint),
-      coinCostPerMultiHint(other.coinCostPerMultiHint),
-      numToShowForMultiHint(other.numToShowForMultiHint),
-      packInfos(other.packInfos),
-      coinCostPerHintWithoutDiscountText(other.coinCostPerHintWithoutDiscountText),
-      coinCostPerMultiHintWithoutDiscountText(other.coinCostPerMultiHintWithoutDiscountText),
-      coinCostPerTargetHintWithoutDiscountText(other.coinCostPerTargetHintWithoutDiscountText),
-      coinCostPerHintOldText(other.coinCostPerHintOldText),
-      coinCostPerMultiHintOldText(other.coinCostPerMultiHintOldText),
-      coinCostPerTargetHintOldText(other.coinCostPerTargetHintOldText),
-      coinCostPerHintNewText(other.coinCostPerHintNewText),
-      coinCostPerMultiHintNewText(other.coinCostPerMultiHintNewText),
-      coinCostPerTargetHintNewText(other.coinCostPerTargetHintNewText) {}
-
-void GameController::RemapReferences(engine::RefRemapper& map) {
-  map.Map(costHolders);
-  map.Map(costDiscountHolders);
-  map.Map(wordBoardGrid);
-  map.Map(wordBoardList);
-  map.Map(letterWheel);
-  map.Map(selectedLetters);
-  map.Map(extraWords);
-  map.Map(coinCostPerHintWithoutDiscountText);
-  map.Map(coinCostPerMultiHintWithoutDiscountText);
-  map.Map(coinCostPerTargetHintWithoutDiscountText);
-  map.Map(coinCostPerHintOldText);
-  map.Map(coinCostPerMultiHintOldText);
-  map.Map(coinCostPerTargetHintOldText);
-  map.Map(coinCostPerHintNewText);
-  map.Map(coinCostPerMultiHintNewText);
-  map.Map(coinCostPerTargetHintNewText);
-}
-
 // ---------------------------------------------------------------- lifecycle
 
 void GameController::Awake() {

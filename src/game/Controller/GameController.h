@@ -41,9 +41,6 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   static constexpr int SaveVersion = GameRecord::SaveVersion;
 
   GameController() = default;
-  // A copy takes the scene values; the catalogue, the record and the run state belong to the
-  // instance that wakes.
-  GameController(const GameController& other);
 
   // Both bases answer to these names; the controller's own are the singleton's.
   static GameController* Instance() { return SingletonComponent<GameController>::Instance(); }
@@ -159,7 +156,6 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   // The standalone record file of earlier releases: the data folder + "/<saveFileName>.json".
   std::string SaveFilePath() const;
 
-  void RemapReferences(engine::RefRemapper& map) override;
   // The scene's prize wheel and menu controller, from its container, before the controller wakes.
   void Inject(engine::DiContainer& container) override;
 
@@ -190,18 +186,20 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   void ShowNotEnoughCoins();
   void PlaySound(const std::string& id);
 
-  // Injected; a scene without a container (tests, tools) has no wheel and no menus.
-  engine::Ref<ISpinnerController> _spinnerController;
-  engine::Ref<IUIController> uiController_;
-  engine::Registration gameControllerSlot_;
-  LevelCatalogue catalogue_;
-  GameRecord record_;
-  std::optional<ActiveLevel> currentActiveLevel_;
-  bool playerSelectingHint_ = false;
+  // Injected; a scene without a container (tests, tools) has no wheel and no menus. A copy is
+  // not injected and holds no registration.
+  engine::Transient<engine::Ref<ISpinnerController>> _spinnerController;
+  engine::Transient<engine::Ref<IUIController>> uiController_;
+  engine::Transient<engine::Registration> gameControllerSlot_;
+  // The catalogue, the record and the run state belong to the instance that wakes.
+  engine::Transient<LevelCatalogue> catalogue_;
+  engine::Transient<GameRecord> record_;
+  engine::Transient<std::optional<ActiveLevel>> currentActiveLevel_;
+  engine::Transient<bool> playerSelectingHint_;
   // Completion runs at most once per level start.
-  bool levelCompleted_ = false;
-  WorkerThread loadExtraWordsWorker_;
-  std::optional<WordJudging::Dictionary> allWords_;
+  engine::Transient<bool> levelCompleted_;
+  engine::Transient<WorkerThread> loadExtraWordsWorker_;
+  engine::Transient<std::optional<WordJudging::Dictionary>> allWords_;
   engine::Subscription discountSubscription_;
   engine::Subscription wordSelectedSubscription_;
   engine::Subscription lettersUpdatedSubscription_;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/core/Time.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/UI/UIAnimation.h"
@@ -21,30 +20,6 @@ namespace {
 double Seconds(float value) { return std::round(static_cast<double>(value) * 1e6) / 1e6; }
 
 }  // namespace
-
-CoinController::CoinController(const CoinController& other)
-    : SingletonComponent<CoinController>(other),
-      mainMenuCoinsText(other.mainMenuCoinsText),
-      packCoinsText(other.packCoinsText),
-      levelCoinsText(other.levelCoinsText),
-      levelCompleteCoinsText(other.levelCompleteCoinsText),
-      coinsText(other.coinsText),
-      animateTo(other.animateTo),
-      animationContainer(other.animationContainer),
-      coinPrefab(other.coinPrefab),
-      animationDuration(other.animationDuration),
-      delayBetweenCoins(other.delayBetweenCoins) {}
-
-void CoinController::RemapReferences(engine::RefRemapper& remapper) {
-  remapper.Map(mainMenuCoinsText);
-  remapper.Map(packCoinsText);
-  remapper.Map(levelCoinsText);
-  remapper.Map(levelCompleteCoinsText);
-  remapper.Map(coinsText);
-  remapper.Map(animateTo);
-  remapper.Map(animationContainer);
-  remapper.Map(coinPrefab);
-}
 
 void CoinController::Start() { EnsurePool(); }
 

@@ -20,8 +20,6 @@ class CoinController : public SingletonComponent<CoinController> {
   ENGINE_COMPONENT(CoinController)
  public:
   CoinController() = default;
-  // A copy starts without a pool and without coins in flight; references are remapped by the copier.
-  CoinController(const CoinController& other);
 
   engine::Ref<engine::TextGraphic> mainMenuCoinsText;
   engine::Ref<engine::TextGraphic> packCoinsText;
@@ -55,8 +53,6 @@ class CoinController : public SingletonComponent<CoinController> {
   // Coins currently in flight (handed out by the pool and not yet back).
   int CoinsInFlight() const { return coinsInFlight_; }
 
-  void RemapReferences(engine::RefRemapper& remapper) override;
-
  protected:
   void Start() override;
   // Routines end with the object: coins still out go back to the pool, and the latest reward's
@@ -74,15 +70,16 @@ class CoinController : public SingletonComponent<CoinController> {
   void WriteIfLatest(int coins, std::uint64_t reward);
   void WriteCoinsText(int coins);
 
-  std::unique_ptr<ObjectPool> coinPool;
+  // A copy starts without a pool and without coins in flight.
+  engine::Transient<std::unique_ptr<ObjectPool>> coinPool;
   // Each reward and each direct display takes the next number; a coin writes its amount only when
   // nothing newer than its reward has been written yet.
-  std::uint64_t lastIssued_ = 0;
-  std::uint64_t lastWritten_ = 0;
+  engine::Transient<std::uint64_t> lastIssued_;
+  engine::Transient<std::uint64_t> lastWritten_;
   // The newest reward's final balance, until its last coin has written it.
-  std::uint64_t pendingReward_ = 0;
-  int pendingAmount_ = 0;
-  int coinsInFlight_ = 0;
+  engine::Transient<std::uint64_t> pendingReward_;
+  engine::Transient<int> pendingAmount_;
+  engine::Transient<int> coinsInFlight_;
 };
 
 }  // namespace Vellum

@@ -3,12 +3,9 @@
 
 #include <string>
 
-#include "engine/core/RefRemapper.h"
 #include "game/UI/UIAnimation.h"
 
 namespace Vellum {
-
-void ExtraWords::RemapReferences(engine::RefRemapper& remapper) { remapper.Map(extraWordsText); }
 
 void ExtraWords::SetNumExtraWordsFound(int value) {
   if (extraWordsText) extraWordsText->text = std::to_string(value);

@@ -15,7 +15,6 @@ class ExtraWords : public UIMonoBehaviour {
   ENGINE_COMPONENT(ExtraWords)
  public:
   ExtraWords() = default;
-  ExtraWords(const ExtraWords& other) : UIMonoBehaviour(other), extraWordsText(other.extraWordsText) {}
 
   engine::Ref<engine::TextGraphic> extraWordsText;
 
@@ -33,8 +32,6 @@ class ExtraWords : public UIMonoBehaviour {
   bool IsShaking() const { return shaking_; }
   float RestX() const { return restX_; }
 
-  void RemapReferences(engine::RefRemapper& remapper) override;
-
  protected:
   // Routines stop with the object; a shake cut short puts the counter back at rest.
   void OnDisable() override;
@@ -44,9 +41,10 @@ class ExtraWords : public UIMonoBehaviour {
   static constexpr float kShakeStepTime = 0.05f;
   static constexpr int kShakeSteps = 5;
 
-  std::uint64_t shakeGeneration_ = 0;
-  bool shaking_ = false;
-  float restX_ = 0;
+  // A copy is not shaking.
+  engine::Transient<std::uint64_t> shakeGeneration_;
+  engine::Transient<bool> shaking_;
+  engine::Transient<float> restX_;
 };
 
 }  // namespace Vellum

@@ -9,7 +9,6 @@ class ScaleToFit : public engine::Component {
   ENGINE_COMPONENT(ScaleToFit)
  public:
   ScaleToFit() = default;
-  ScaleToFit(const ScaleToFit& other) : engine::Component(other) {}
 
   void OnRectTransformDimensionsChange() override;
 };

@@ -13,7 +13,6 @@ class UIMonoBehaviour : public engine::Component {
 
  protected:
   UIMonoBehaviour() = default;
-  UIMonoBehaviour(const UIMonoBehaviour& other) : engine::Component(other) {}
 };
 
 }  // namespace Vellum

@@ -13,12 +13,9 @@ class LetterUI : public UIMonoBehaviour {
 
  public:
   LetterUI() = default;
-  LetterUI(const LetterUI&) = default;
 
   engine::Ref<engine::TextGraphic> letterText;
   engine::Ref<engine::Image> selectedIndicator;
-
-  void RemapReferences(engine::RefRemapper& map) override;
 };
 
 }  // namespace Vellum

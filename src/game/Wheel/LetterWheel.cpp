@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -39,22 +38,7 @@ void SetLetterColor(LetterUI* letterUI, const engine::Color& color) {
 
 }  // namespace
 
-LetterWheel::LetterWheel(const LetterWheel& other)
-    : UIMonoBehaviour(other),
-      uiLine(other.uiLine),
-      letterUIPrefab(other.letterUIPrefab),
-      selectThreshold(other.selectThreshold),
-      lineFollowsFinger(other.lineFollowsFinger),
-      normalTextColor(other.normalTextColor),
-      selectedTextColor(other.selectedTextColor),
-      scaleInfos(other.scaleInfos) {}
-
 LetterWheel::~LetterWheel() = default;
-
-void LetterWheel::RemapReferences(engine::RefRemapper& map) {
-  map.Map(uiLine);
-  map.Map(letterUIPrefab);
-}
 
 void LetterWheel::Initialize() {
   // A second pool would strand the first one's tiles on the wheel.

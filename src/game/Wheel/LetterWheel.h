@@ -40,8 +40,6 @@ class LetterWheel : public UIMonoBehaviour,
   static constexpr float ScrambleDuration = 0.35f;
 
   LetterWheel() = default;
-  // A copy takes the scene values; tiles, pool and selection belong to the instance.
-  LetterWheel(const LetterWheel& other);
   ~LetterWheel() override;
 
   // Scene values.
@@ -80,8 +78,6 @@ class LetterWheel : public UIMonoBehaviour,
   // n equal steps round the circle of the wheel's rect, from the top, counter-clockwise.
   std::vector<engine::Vector2> GetLetterPositions(int n) const;
 
-  void RemapReferences(engine::RefRemapper& map) override;
-
  protected:
   void OnDisable() override;
 
@@ -101,13 +97,14 @@ class LetterWheel : public UIMonoBehaviour,
   std::vector<engine::Vector2> GetSelectedLetterUIPositions() const;
   void ClearSelectedLetters();
 
-  std::unique_ptr<ObjectPool> letterUIPool;
-  std::vector<engine::Ref<LetterUI>> letterUIs;
-  std::vector<engine::Ref<LetterUI>> selectedLetterUIs;
-  State state_ = State::Idle;
-  bool isAnimatingLetters = false;
-  engine::RoutineHandle scrambleRoutine_;
-  std::vector<engine::Vector2> scrambleTargets_;
+  // Tiles, pool and selection belong to the instance.
+  engine::Transient<std::unique_ptr<ObjectPool>> letterUIPool;
+  engine::Transient<std::vector<engine::Ref<LetterUI>>> letterUIs;
+  engine::Transient<std::vector<engine::Ref<LetterUI>>> selectedLetterUIs;
+  engine::Transient<State, State::Idle> state_;
+  engine::Transient<bool> isAnimatingLetters;
+  engine::Transient<engine::RoutineHandle> scrambleRoutine_;
+  engine::Transient<std::vector<engine::Vector2>> scrambleTargets_;
 };
 
 }  // namespace Vellum

@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -14,12 +13,6 @@
 #include "game/Utilities/Utilities.h"
 
 namespace Vellum {
-
-void SelectedLetters::RemapReferences(engine::RefRemapper& map) {
-  map.Map(container);
-  map.Map(backgroundImage);
-  map.Map(selectedLettersText);
-}
 
 engine::RectTransform* SelectedLetters::RectT() const { return engine::AsRectTransform(transform()); }
 

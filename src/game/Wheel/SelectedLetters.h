@@ -28,7 +28,6 @@ class SelectedLetters : public engine::Component {
   static constexpr float FadeAnimDuration = 0.25f;
 
   SelectedLetters() = default;
-  SelectedLetters(const SelectedLetters&) = default;
 
   // Holds the strip; its canvas group's alpha shows and hides the whole strip.
   engine::Ref<engine::GameObject> container;
@@ -46,8 +45,6 @@ class SelectedLetters : public engine::Component {
   void SetAlreadyFound();
   // Neither: the strip shakes, then fades.
   void SetWrong();
-
-  void RemapReferences(engine::RefRemapper& map) override;
 
  private:
   engine::RectTransform* RectT() const;

@@ -26,11 +26,10 @@ struct Poller : engine::Component {
   std::function<void(std::atomic<bool>&)> handOff;
   int64_t handOffFrame = 0;
   int64_t seenFrame = -1;
-  std::atomic<bool> done{false};
-  std::thread thread;
+  engine::Transient<std::atomic<bool>, false> done;
+  engine::Transient<std::thread> thread;
 
   Poller() = default;
-  Poller(const Poller& other) : engine::Component(other) {}
   ~Poller() override {
     if (thread.joinable()) thread.join();
   }

@@ -9,7 +9,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/core/SceneAction.h"
 #include "support/EngineFixture.h"
 
@@ -32,12 +31,6 @@ struct Linker : engine::Component {
   Ref<GameObject> childObject;
   engine::SceneAction<> onClick;
   engine::Event<int> runtimeEvent;
-  void RemapReferences(engine::RefRemapper& map) override {
-    map.Map(inside);
-    map.Map(outside);
-    map.Map(childObject);
-    onClick.Remap(map);
-  }
 };
 
 using ObjectModelTest = EngineTest;

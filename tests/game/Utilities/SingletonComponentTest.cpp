@@ -14,14 +14,12 @@ class FrameworkManager : public Tamsk::SingletonComponent<FrameworkManager> {
   ENGINE_COMPONENT(FrameworkManager)
  public:
   FrameworkManager() = default;
-  FrameworkManager(const FrameworkManager& other) : Tamsk::SingletonComponent<FrameworkManager>(other) {}
 };
 
 class GameManager : public Vellum::SingletonComponent<GameManager> {
   ENGINE_COMPONENT(GameManager)
  public:
   GameManager() = default;
-  GameManager(const GameManager& other) : Vellum::SingletonComponent<GameManager>(other) {}
 };
 
 template <class Base>
@@ -29,7 +27,6 @@ class Service : public Utility::MonoSingleton<Service<Base>> {
   ENGINE_COMPONENT(Service)
  public:
   Service() = default;
-  Service(const Service& other) : Utility::MonoSingleton<Service<Base>>(other) {}
   using Utility::MonoSingleton<Service<Base>>::LogStr;
   void Override() { this->InstanceOverride(); }
 };

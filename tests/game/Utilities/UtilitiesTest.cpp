@@ -55,7 +55,6 @@ class Tile : public Vellum::UIMonoBehaviour {
   ENGINE_COMPONENT(Tile)
  public:
   Tile() = default;
-  Tile(const Tile& other) : Vellum::UIMonoBehaviour(other) {}
 };
 
 TEST_F(UtilitiesGameTest, RectTIsTheElementsRectTransform) {

@@ -12,7 +12,6 @@ class Graphic;
 class BaseMeshEffect : public Component {
  public:
   BaseMeshEffect() = default;
-  BaseMeshEffect(const BaseMeshEffect& other) : Component(other) {}
 
   // Changes the freshly built mesh in place (vertices in the element's local space).
   virtual void ModifyMesh(VertexHelper& vh) = 0;

@@ -18,7 +18,6 @@ class Texture;
 class Graphic : public Component {
  public:
   Graphic() { AddKindFlags(UiKind::Graphic); }
-  Graphic(const Graphic& other) : Component(other), raycastTarget(other.raycastTarget), color_(other.color_) {}
 
   const Color& color() const { return color_; }
   void SetColor(const Color& c);
@@ -44,9 +43,10 @@ class Graphic : public Component {
 
  private:
   Color color_ = Color::White();
-  VertexHelper mesh_;
-  Rect builtRect_{};
-  bool dirty_ = true;
+  // A copy builds its own mesh.
+  Transient<VertexHelper> mesh_;
+  Transient<Rect> builtRect_;
+  Transient<bool, true> dirty_;
 };
 
 }  // namespace engine

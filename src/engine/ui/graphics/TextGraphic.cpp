@@ -88,20 +88,6 @@ float BlockHeight(const Font& font, size_t lineCount, float lineSpacing) {
 
 }  // namespace
 
-TextGraphic::TextGraphic(const TextGraphic& other)
-    : Graphic(other),
-      ILayoutElement(other),
-      text(other.text),
-      fontSize(other.fontSize),
-      bold(other.bold),
-      fontFile(other.fontFile),
-      alignment(other.alignment),
-      wrap(other.wrap),
-      lineSpacing(other.lineSpacing),
-      bestFit(other.bestFit),
-      minSize(other.minSize),
-      maxSize(other.maxSize) {}
-
 std::string TextGraphic::FontPath() const {
   if (!fontFile.empty()) return fontFile;
   return bold ? Font::BoldPath() : Font::RegularPath();

@@ -19,7 +19,6 @@ class TextGraphic : public Graphic, public ILayoutElement {
   ENGINE_COMPONENT(TextGraphic)
  public:
   TextGraphic() = default;
-  TextGraphic(const TextGraphic& other);
 
   // Changes to these are picked up by the next mesh request and size query.
   std::string text;
@@ -64,12 +63,13 @@ class TextGraphic : public Graphic, public ILayoutElement {
   std::string FontPath() const;
   int RasterSize(float size) const;
 
-  Settings built_;
-  std::shared_ptr<Font> font_;  // the font of the last build
-  std::shared_ptr<Texture> atlas_;
-  unsigned builtGeneration_ = 0;
-  std::vector<int> glyphChars_;
-  std::vector<Vector2> charPositions_;
+  // The last build's results; a copy builds its own.
+  Transient<Settings> built_;
+  Transient<std::shared_ptr<Font>> font_;  // the font of the last build
+  Transient<std::shared_ptr<Texture>> atlas_;
+  Transient<unsigned> builtGeneration_;
+  Transient<std::vector<int>> glyphChars_;
+  Transient<std::vector<Vector2>> charPositions_;
 };
 
 }  // namespace engine

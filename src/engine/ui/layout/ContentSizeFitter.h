@@ -2,6 +2,8 @@
 // a text on the same object), per axis, keeping its anchors and pivot.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/ui/canvas/Math2D.h"
 #include "engine/ui/layout/ILayoutSelfController.h"
@@ -16,9 +18,6 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   ContentSizeFitter() = default;
-  ContentSizeFitter(const ContentSizeFitter& other)
-      : Component(other), ILayoutSelfController(other), horizontalFit_(other.horizontalFit_),
-        verticalFit_(other.verticalFit_) {}
 
   FitMode horizontalFit() const { return horizontalFit_; }
   void SetHorizontalFit(FitMode mode);
@@ -44,8 +43,8 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   FitMode horizontalFit_ = FitMode::Unconstrained;
   FitMode verticalFit_ = FitMode::Unconstrained;
   // The size this fitter last gave the rect, per axis, so its own resizing is not news to it.
-  Vector2 fittedSize_{};
-  bool fitted_[2] = {false, false};
+  Transient<Vector2> fittedSize_;
+  Transient<std::array<bool, 2>> fitted_;
 };
 
 }  // namespace engine

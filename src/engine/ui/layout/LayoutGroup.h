@@ -57,10 +57,6 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
 
  protected:
   LayoutGroup() = default;
-  // A copy takes the settings; what the original computed belongs to the original's children.
-  LayoutGroup(const LayoutGroup& other)
-      : Component(other), ILayoutElement(other), ILayoutGroup(other), padding_(other.padding_),
-        childAlignment_(other.childAlignment_) {}
 
   virtual void CalculateAlongAxis(int axis) = 0;
   virtual void ArrangeAlongAxis(int axis) = 0;
@@ -103,15 +99,16 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
 
   RectOffset padding_{};
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-  std::vector<RectTransform*> rectChildren_;
-  Vector2 totalMin_{}, totalPreferred_{}, totalFlexible_{};
+  // What the original computed belongs to the original's children: a copy computes its own.
+  Transient<std::vector<RectTransform*>> rectChildren_;
+  Transient<Vector2> totalMin_, totalPreferred_, totalFlexible_;
   // The rect size and children the last layout used, to tell real changes from its own effects.
-  Vector2 arrangeSize_{};
-  mutable RectTransform* rect_ = nullptr;  // found on first use; an object keeps its transform
-  Vector2 laidOutSize_{};
-  bool laidOut_ = false;
-  uint64_t childrenSignature_ = 0;
-  int systemSlot_ = -1;  // index in the UI pass's list of enabled groups
+  Transient<Vector2> arrangeSize_;
+  mutable Transient<RectTransform*> rect_;  // found on first use; an object keeps its transform
+  Transient<Vector2> laidOutSize_;
+  Transient<bool> laidOut_;
+  Transient<uint64_t> childrenSignature_;
+  Transient<int, -1> systemSlot_;  // index in the UI pass's list of enabled groups
 };
 
 }  // namespace engine

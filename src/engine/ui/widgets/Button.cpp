@@ -8,9 +8,4 @@ void Button::OnPointerClick(PointerEventData&) {
   onClick.Invoke();
 }
 
-void Button::RemapReferences(RefRemapper& map) {
-  Selectable::RemapReferences(map);
-  onClick.Remap(map);
-}
-
 }  // namespace engine

@@ -10,12 +10,10 @@ class Button : public Selectable, public IPointerClickHandler {
   ENGINE_COMPONENT(Button)
  public:
   Button() = default;
-  Button(const Button&) = default;
 
   SceneAction<> onClick;
 
   void OnPointerClick(PointerEventData& eventData) override;
-  void RemapReferences(RefRemapper& map) override;
 };
 
 }  // namespace engine

@@ -42,24 +42,6 @@ float RubberDelta(float overStretching, float viewSize) {
 
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : IEventSystemHandler(other),
-      Component(other),
-      IInitializePotentialDragHandler(other),
-      IBeginDragHandler(other),
-      IDragHandler(other),
-      IEndDragHandler(other),
-      content(other.content),
-      viewport(other.viewport),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      movementType(other.movementType),
-      elasticity(other.elasticity),
-      inertia(other.inertia),
-      decelerationRate(other.decelerationRate),
-      velocity(other.velocity),
-      onValueChanged(other.onValueChanged) {}
-
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.Get()) return v;
   return AsRectTransform(transform());
@@ -240,12 +222,6 @@ void ScrollRect::LateUpdate() {
   prevContentBounds_ = now.content;
   hasPrev_ = true;
   if (changed) onValueChanged.Invoke(normalizedPosition());
-}
-
-void ScrollRect::RemapReferences(RefRemapper& map) {
-  map.Map(content);
-  map.Map(viewport);
-  onValueChanged.Remap(map);
 }
 
 }  // namespace engine

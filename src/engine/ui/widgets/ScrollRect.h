@@ -21,8 +21,6 @@ class ScrollRect : public Component,
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   ScrollRect() = default;
-  // Copies carry the settings and the velocity, not a drag in progress.
-  ScrollRect(const ScrollRect& other);
 
   Ref<RectTransform> content;
   // The visible window; this object's own rect when empty.
@@ -58,7 +56,6 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
-  void RemapReferences(RefRemapper& map) override;
 
  protected:
   void OnEnable() override;
@@ -76,12 +73,13 @@ class ScrollRect : public Component,
   void SetNormalizedPosition(float value, int axis);
   void SetContentAnchoredPosition(Vector2 position);
 
-  bool dragging_ = false;
-  Vector2 pointerStartLocal_;
-  Vector2 contentStartPosition_;
-  Vector2 prevPosition_;
-  Rect prevViewBounds_, prevContentBounds_;
-  bool hasPrev_ = false;
+  // A copy carries the settings and the velocity, not a drag in progress.
+  Transient<bool> dragging_;
+  Transient<Vector2> pointerStartLocal_;
+  Transient<Vector2> contentStartPosition_;
+  Transient<Vector2> prevPosition_;
+  Transient<Rect> prevViewBounds_, prevContentBounds_;
+  Transient<bool> hasPrev_;
 };
 
 }  // namespace engine

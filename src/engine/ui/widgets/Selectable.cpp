@@ -6,16 +6,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : IEventSystemHandler(other),
-      Component(other),
-      IPointerDownHandler(other),
-      IPointerUpHandler(other),
-      interactable(other.interactable),
-      transition(other.transition),
-      colors(other.colors),
-      targetGraphic(other.targetGraphic) {}
-
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
@@ -32,8 +22,6 @@ void Selectable::OnPointerUp(PointerEventData&) {
   pointerDown_ = false;
   ApplyState();
 }
-
-void Selectable::RemapReferences(RefRemapper& map) { map.Map(targetGraphic); }
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());

@@ -4,7 +4,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/RefRemapper.h"
 #include "engine/ui/input/PointerHandlers.h"
 
 namespace engine {
@@ -26,8 +25,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   };
 
   Selectable() = default;
-  // Copies carry the settings, not the press or the tint in progress.
-  Selectable(const Selectable& other);
 
   bool interactable = true;
   Transition transition = Transition::ColorTint;
@@ -42,7 +39,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
-  void RemapReferences(RefRemapper& map) override;
 
  protected:
   void Awake() override;
@@ -54,12 +50,13 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
  private:
   Color TintFor(SelectionState state) const;
-  bool pointerDown_ = false;
+  // A copy carries the settings, not the press or the tint in progress.
+  Transient<bool> pointerDown_;
   // The tint remembers the graphic's own colour; a colour set from outside becomes the new base.
-  Ref<Graphic> tinted_;
-  Color baseColor_;
-  Color appliedColor_;
-  SelectionState appliedState_ = SelectionState::Normal;
+  Transient<Ref<Graphic>> tinted_;
+  Transient<Color> baseColor_;
+  Transient<Color> appliedColor_;
+  Transient<SelectionState, SelectionState::Normal> appliedState_;
 };
 
 }  // namespace engine

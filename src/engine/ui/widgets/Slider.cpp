@@ -13,20 +13,6 @@ void SetAnchorsIfChanged(RectTransform* rt, Vector2 min, Vector2 max) {
 }
 }  // namespace
 
-Slider::Slider(const Slider& other)
-    : IEventSystemHandler(other),
-      Selectable(other),
-      IDragHandler(other),
-      IInitializePotentialDragHandler(other),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
-      direction(other.direction),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      wholeNumbers(other.wholeNumbers),
-      onValueChanged(other.onValueChanged),
-      value_(other.value_) {}
-
 float Slider::ClampValue(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = std::clamp(v, lo, hi);
@@ -118,13 +104,6 @@ void Slider::OnDrag(PointerEventData& eventData) {
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
   // A slider follows the finger from the first pixel.
   eventData.useDragThreshold = false;
-}
-
-void Slider::RemapReferences(RefRemapper& map) {
-  Selectable::RemapReferences(map);
-  map.Map(fillRect);
-  map.Map(handleRect);
-  onValueChanged.Remap(map);
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Slider() = default;
-  Slider(const Slider& other);
 
   // Stretched from the start edge to the value along the slider's axis.
   Ref<RectTransform> fillRect;
@@ -38,7 +37,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
-  void RemapReferences(RefRemapper& map) override;
 
  protected:
   void OnEnable() override;
@@ -53,7 +51,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 
   float value_ = 0;
-  Vector2 offset_;  // grab point within the handle
+  Transient<Vector2> offset_;  // grab point within the handle, during a press
 };
 
 }  // namespace engine
