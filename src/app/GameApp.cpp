@@ -15,12 +15,14 @@
 
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
+#include "app/ScreenPopupHooks.h"
 #include "app/Screenshots.h"
 #include "app/scenes/MainGridScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Slot.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -152,6 +154,9 @@ int GameApp::Run() {
       screenshots.SaveDue(now, *software);
     }
   });
+
+  ScreenPopupHooks hooks;
+  engine::Registration hooksSlot = engine::Slot<Tamsk::IScreenPopupHooks>::Register(hooks);
 
   engine::Engine::RegisterScene("Main_Grid", BuildMainGridScene);
   engine.LoadSceneNow("Main_Grid");
