@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "sdk/app_services/CrashReports.h"
 
 namespace CoreModule::Analytics {
 
@@ -19,6 +20,7 @@ void ReportFailure(const std::string& context, const std::exception_ptr& failure
     message = e.what();
   } catch (...) {
   }
+  sdk::app_services::CrashReports::LogException(kind, message);
   engine::Log::Exception(context + ": " + message);
 }
 

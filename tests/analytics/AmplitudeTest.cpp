@@ -15,6 +15,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
+#include "sdk/app_services/AppServicesScript.h"
+#include "sdk/app_services/CrashReports.h"
 #include "sdk/common/SdkSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
 
@@ -31,6 +33,7 @@ class AmplitudeTest : public ::testing::Test {
     engine::DataFolder::SetPath(folder.Path());
     sdk::SdkSettings::Reload();
     ProductAnalytics::ResetForTests();
+    sdk::app_services::ResetForTests();
     AmplitudeController::IsAmplitudeAvailable = false;
     engine::WallClock::Set(clock);
     auto dispatcher = std::make_shared<AnalyticsImpl>();
@@ -41,6 +44,7 @@ class AmplitudeTest : public ::testing::Test {
     AnalyticsManager::GetInstance().Init(nullptr);
     AmplitudeController::IsAmplitudeAvailable = false;
     ProductAnalytics::ResetForTests();
+    sdk::app_services::ResetForTests();
     engine::WallClock::Set(nullptr);
     engine::DataFolder::SetPath("");
     sdk::SdkSettings::Reload();
@@ -97,6 +101,9 @@ TEST_F(AmplitudeTest, AMissingOrMalformedKeyLeavesTheBackEndOffWithOneErrorLine)
   }
   EXPECT_EQ(EventFile(), "");
   EXPECT_TRUE(ProductAnalytics::Instance().Events().empty());
+  ASSERT_EQ(sdk::app_services::CrashReports::Exceptions().size(), 5u);
+  EXPECT_EQ(sdk::app_services::CrashReports::Exceptions()[0].kind, "std::invalid_argument");
+  EXPECT_EQ(sdk::app_services::CrashReports::Exceptions()[0].message, "no API key was given");
 }
 
 TEST_F(AmplitudeTest, AKeyFromTheSettingsIsUsedAndAClientThatThrowsOnStartStaysOff) {
