@@ -15,7 +15,8 @@ void AnalyticsImpl::action(const AnalyticsEvent& event) {
     try {
       driver->action(event);
     } catch (...) {
-      ReportFailure("[AnalyticsImpl] " + engine::TypeName(typeid(*driver)) + " failed on the event \"" +
+      const MonitoringDriver& failed = *driver;
+      ReportFailure("[AnalyticsImpl] " + engine::TypeName(typeid(failed)) + " failed on the event \"" +
                         event.EventID() + "\"",
                     std::current_exception());
     }
