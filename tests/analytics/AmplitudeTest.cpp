@@ -57,6 +57,7 @@ class AmplitudeTest : public ::testing::Test {
   std::string EventFile() const { return engine::iotest::ReadFile(folder / ProductAnalytics::FileName); }
 
   engine::iotest::TempFolder folder;
+  engine::LogCapture quiet;
   std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(1711843200000);
 };
 
