@@ -8,27 +8,28 @@
 
 namespace UI::Utils {
 
-engine::Vector2 SafeArea::Offsets(float h, float H, float y, float s, float top, float bottom) {
-  return {(h / H) * y * bottom, -(std::fabs(H - (y + s)) * (h / H)) * top};
+std::optional<engine::Vector2> SafeArea::Offsets(float h, float H, float y, float s, float top, float bottom) {
+  if (!(H > 0)) return std::nullopt;
+  return engine::Vector2{(h / H) * y * bottom, -(std::fabs(H - (y + s)) * (h / H)) * top};
 }
 
 void SafeArea::Start() {
   _rectTransform = dynamic_cast<engine::RectTransform*>(transform());
   engine::RectTransform* rt = _rectTransform.Get();
   if (!rt) return;
-  const float H = engine::Canvas::ScreenPixels().y;
-  // No display height yet (a display not reported): the insets cannot be scaled, so nothing moves.
-  if (H <= 0) {
+  const engine::Rect safe = engine::Canvas::SafeArea();
+  const std::optional<engine::Vector2> offsets =
+      Offsets(rt->rect().height, engine::Canvas::ScreenPixels().y, safe.y, safe.height, _top, _bottom);
+  if (!offsets) {
+    // No display height reported: nothing moves rather than everything flying off by infinity.
     engine::Log::Warning("[SafeArea] The display height is 0; " + name() + " keeps its offsets.");
     return;
   }
-  const engine::Rect safe = engine::Canvas::SafeArea();
-  const engine::Vector2 offsets = Offsets(rt->rect().height, H, safe.y, safe.height, _top, _bottom);
   engine::Vector2 min = rt->offsetMin();
-  min.y = offsets.x;
+  min.y = offsets->x;
   rt->SetOffsetMin(min);
   engine::Vector2 max = rt->offsetMax();
-  max.y = offsets.y;
+  max.y = offsets->y;
   rt->SetOffsetMax(max);
 }
 

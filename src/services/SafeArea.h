@@ -2,6 +2,8 @@
 // first frame.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/ui/canvas/RectTransform.h"
 
@@ -16,8 +18,9 @@ class SafeArea : public engine::Component {
   float _bottom = 0.0f;
 
   // The offsets for an element h units high on a screen H pixels high whose safe area starts y
-  // pixels above the bottom and is s pixels high: {bottom offset, top offset}.
-  static engine::Vector2 Offsets(float h, float H, float y, float s, float top, float bottom);
+  // pixels above the bottom and is s pixels high: {bottom offset, top offset}. Nothing for a
+  // screen without height, whose insets cannot be scaled.
+  static std::optional<engine::Vector2> Offsets(float h, float H, float y, float s, float top, float bottom);
 
  protected:
   void Start() override;
