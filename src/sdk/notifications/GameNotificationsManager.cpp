@@ -19,30 +19,28 @@ State& TheState() {
   return state;
 }
 
-engine::Routine Register(std::vector<GameNotificationChannel> channels, Outcome outcome) {
-  if (outcome.delaySeconds > 0) {
-    co_await engine::WaitForSecondsRealtime(outcome.delaySeconds);
-  } else {
-    co_await engine::NextFrame();
-  }
-  if (outcome.kind == Outcome::Kind::Failure) throw std::runtime_error(outcome.error);
-  if (outcome.kind == Outcome::Kind::Never || outcome.kind == Outcome::Kind::NotCompleted) co_return;
-  for (const GameNotificationChannel& channel : channels) {
-    TheState().registered.push_back(channel);
-    TheState().file.Append({{"channel", channel.id},
-                            {"name", channel.name},
-                            {"description", channel.description},
-                            {"importance", channel.importance},
-                            {"visibility", static_cast<int>(channel.visibility)}});
-  }
-}
-
 }  // namespace
 
 engine::Routine GameNotificationsManager::Initialize(std::vector<GameNotificationChannel> channels) {
   const Outcome outcome = TheState().initialize;
   if (outcome.kind == Outcome::Kind::Exception) throw std::runtime_error(outcome.error);
-  return Register(std::move(channels), outcome);
+  // A lambda without captures, its state in its parameters: clang 14 cannot emit a free-function
+  // coroutine under the fuzzers' coverage instrumentation.
+  auto registration = [](std::vector<GameNotificationChannel> list, Outcome scripted) -> engine::Routine {
+    // A wait of 0 ends on the next frame.
+    co_await engine::WaitForSecondsRealtime(scripted.delaySeconds > 0 ? scripted.delaySeconds : 0);
+    if (scripted.kind == Outcome::Kind::Failure) throw std::runtime_error(scripted.error);
+    if (scripted.kind == Outcome::Kind::Never || scripted.kind == Outcome::Kind::NotCompleted) co_return;
+    for (const GameNotificationChannel& channel : list) {
+      TheState().registered.push_back(channel);
+      TheState().file.Append({{"channel", channel.id},
+                              {"name", channel.name},
+                              {"description", channel.description},
+                              {"importance", channel.importance},
+                              {"visibility", static_cast<int>(channel.visibility)}});
+    }
+  };
+  return registration(std::move(channels), outcome);
 }
 
 Outcome& GameNotificationsManager::InitializeScript() { return TheState().initialize; }
