@@ -62,10 +62,11 @@ void Worker::MarkStopped() {
 }
 
 bool Worker::StartWorker() {
-  if (thread_.joinable()) {
+  if (started_) {
     engine::Log::Error("A framework worker was started twice; it runs once.");
     return false;
   }
+  started_ = true;
   try {
     thread_ = engine::BackgroundWork::StartThread([this] { Run(); }, "A framework worker");
   } catch (const std::system_error& e) {

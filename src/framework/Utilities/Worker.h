@@ -62,7 +62,8 @@ class Worker {
   float progress = 0;
   bool failed_ = false;
   std::string error_;
-  std::thread thread_;  // main thread only
+  bool started_ = false;  // main thread only, as is the thread
+  std::thread thread_;
 };
 
 }  // namespace Tamsk
