@@ -170,13 +170,20 @@ TEST_F(InvokeOnMainThreadTest, ChainedActionsRunInTheSameFrameAndAThrowingOneIsD
     Tamsk::InvokeOnMainThread::Action([this](const engine::Boxed&) { ran.push_back("inner"); });
   });
   Tamsk::InvokeOnMainThread::Action([](const engine::Boxed&) { throw std::runtime_error("bad coins"); });
-  Tamsk::InvokeOnMainThread::Action([this](const engine::Boxed&) { ran.push_back("after"); });
+  // Another thread may queue while an action runs: the queue is not held meanwhile.
+  Tamsk::InvokeOnMainThread::Action([this](const engine::Boxed&) {
+    std::thread other = engine::BackgroundWork::StartThread([this] {
+      Tamsk::InvokeOnMainThread::Action([this](const engine::Boxed&) { ran.push_back("from a thread"); });
+    });
+    other.join();
+    ran.push_back("after");
+  });
   Frames(1);
-  EXPECT_THAT(ran, testing::ElementsAre("outer", "after", "inner"));
+  EXPECT_THAT(ran, testing::ElementsAre("outer", "after", "inner", "from a thread"));
   EXPECT_EQ(Tamsk::InvokeOnMainThread::PendingCount(), 0u);
   EXPECT_EQ(log.Count(LogLevel::Exception, "[InvokeOnMainThread] A queued action threw: bad coins"), 1);
   Frames(1);
-  EXPECT_EQ(ran.size(), 3u);
+  EXPECT_EQ(ran.size(), 4u);
 }
 
 class LoggerTest : public MainThreadServicesTest {

@@ -77,9 +77,24 @@ TEST_F(RecyclableListTest, OnlyTheRowsOverlappingTheViewportHoldItems) {
   ASSERT_NE(poolContainer, nullptr);
   EXPECT_FALSE(poolContainer->activeSelf());
 
-  ScrollTo(50);  // half a row: row 4 comes in, row 0 stays
-  EXPECT_EQ(Range(*handler), std::make_pair(0, 4));
-  EXPECT_EQ(handler->ListItemPool().Objects().size(), 5u);
+}
+
+TEST_F(RecyclableListTest, TheShownRangeFollowsTheScrollPosition) {
+  auto handler = Make(Words(30));
+  struct Case {
+    float scroll;
+    int top, bottom;
+  };
+  // A row counts once it overlaps the viewport; touching an edge is not enough.
+  const Case cases[] = {{0.5f, 0, 4}, {50, 0, 4}, {99.5f, 0, 4}, {100, 1, 4}, {100.5f, 1, 5},
+                        {2600, 26, 29}, {2599, 25, 29}, {0, 0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scroll);
+    ScrollTo(c.scroll);
+    EXPECT_EQ(Range(*handler), std::make_pair(c.top, c.bottom));
+    EXPECT_EQ(Shown(*handler).size(), static_cast<size_t>(c.bottom - c.top + 1));
+  }
+  EXPECT_EQ(handler->ListItemPool().Objects().size(), 5u);  // at most five rows showed at once
 }
 
 TEST_F(RecyclableListTest, ScrollingByARowMovesAnItemFromTheTopToTheBottomWithoutANewCopy) {

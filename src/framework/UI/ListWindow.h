@@ -27,6 +27,8 @@ class ListWindow : public engine::Object {
   size_t PlaceholderCount() const { return listItemPlaceholders.size(); }
   // Null when there is no such placeholder.
   engine::RectTransform* Placeholder(int index) const;
+  // The scroll view's value-changed listener: recycles and fills for the new scroll position.
+  void OnListScrolled(engine::Vector2 normalizedPosition);
 
  protected:
   ListWindow(engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect);
@@ -53,7 +55,6 @@ class ListWindow : public engine::Object {
   // the list jumped past every shown row, finds a visible row to start from again.
   void RecycleList();
   void UpdateList(bool reset);
-  void OnListScrolled(engine::Vector2 normalizedPosition);
 
   float ContentScroll() const;   // the content's anchored Y: 0 at the top, growing downwards
   float ViewportHeight() const;
