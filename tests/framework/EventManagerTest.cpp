@@ -86,7 +86,9 @@ TEST_F(EventManagerTest, EarlyEventsWaitForTheFirstFrameAndReachTheHandlersRegis
 
 TEST_F(EventManagerTest, DataMustMatchTheDeclarationExactly) {
   auto* events = engine::GameObject::Create("events")->AddComponent<GameEvents>();
-  for (const char* id : {"level_start", "reward", "pause", "undeclared"}) events->RegisterEventHandler(id, Journal("h"));
+  for (const char* id : {"level_start", "reward", "pause", "undeclared"}) {
+    events->RegisterEventHandler(id, Journal("h"));
+  }
   Frames(1);
   struct Case {
     const char* id;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/ListFixture.h"
 #include "framework/UI/ExpandableListHandler.h"
 
@@ -69,7 +71,9 @@ class ExpandableListTest : public ListTest {
     EXPECT_FALSE(handler->IsExpandingOrCollapsing());
     EXPECT_TRUE(scroll->enabled());
   }
-  int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+  int Count(const std::string& line) const {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), line));
+  }
 
   WordPanel* prefab = nullptr;
   std::unique_ptr<Handler> handler;

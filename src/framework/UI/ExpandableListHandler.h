@@ -28,8 +28,9 @@ class ExpandableListHandler : public ListWindow {
  public:
   using DataList = std::shared_ptr<const std::vector<T>>;
 
-  ExpandableListHandler(DataList dataObjects, ExpandableListItem<T>* listItemPrefab, engine::RectTransform* listContainer,
-                        engine::ScrollRect* listScrollRect, float expandAnimDuration)
+  ExpandableListHandler(DataList dataObjects, ExpandableListItem<T>* listItemPrefab,
+                        engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect,
+                        float expandAnimDuration)
       : ListWindow(listContainer, listScrollRect),
         dataObjects(std::move(dataObjects)),
         listItemPrefab(listItemPrefab),
@@ -229,7 +230,8 @@ class ExpandableListHandler : public ListWindow {
     }
   }
 
-  static void EndAnimation(const engine::Ref<engine::ScrollRect>& scroll, const engine::Ref<ExpandableListHandler>& self) {
+  static void EndAnimation(const engine::Ref<engine::ScrollRect>& scroll,
+                           const engine::Ref<ExpandableListHandler>& self) {
     if (engine::ScrollRect* s = scroll.Get()) s->SetEnabled(true);
     if (ExpandableListHandler* handler = self.Get()) handler->isExpandingOrCollapsing_ = false;
   }

@@ -45,7 +45,9 @@ engine::GameObject* ListWindow::SoleChild(const engine::RectTransform* placehold
 }
 
 void ListWindow::ForceRebuildLayout() const {
-  if (engine::RectTransform* content = listContainer.Get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  if (engine::RectTransform* content = listContainer.Get()) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  }
 }
 
 float ListWindow::ContentScroll() const {

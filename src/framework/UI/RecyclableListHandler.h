@@ -27,8 +27,8 @@ class RecyclableListHandler : public ListWindow {
   using DataList = std::shared_ptr<const std::vector<T>>;
 
   // Makes the pool (an inactive "pool_container" under the content); no placeholder yet.
-  RecyclableListHandler(DataList dataObjects, RecyclableListItem<T>* listItemPrefab, engine::RectTransform* listContainer,
-                        engine::ScrollRect* listScrollRect)
+  RecyclableListHandler(DataList dataObjects, RecyclableListItem<T>* listItemPrefab,
+                        engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect)
       : ListWindow(listContainer, listScrollRect), dataObjects(std::move(dataObjects)), listItemPrefab(listItemPrefab) {
     engine::Transform* container = ObjectPool::CreatePoolContainer(listContainer, "pool_container");
     listItemPool = std::make_unique<ObjectPool>(listItemPrefab ? listItemPrefab->gameObject() : nullptr, 0, container,

@@ -41,7 +41,9 @@ void InvokeOnMainThread::Action(QueuedAction action, engine::Boxed arg) {
   queue.actions.emplace_back(std::move(action), std::move(arg));
 }
 
-void InvokeOnMainThread::QueueAction(QueuedAction action, engine::Boxed arg) { Action(std::move(action), std::move(arg)); }
+void InvokeOnMainThread::QueueAction(QueuedAction action, engine::Boxed arg) {
+  Action(std::move(action), std::move(arg));
+}
 
 size_t InvokeOnMainThread::PendingCount() {
   Queue& queue = Shared();

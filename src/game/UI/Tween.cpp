@@ -110,13 +110,16 @@ Tween* Tween::ScaleY(engine::Transform* target, TweenStyle style, float from, fl
 Tween* Tween::ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
   return Floats(target, TweenType::ScaleZ, style, from, to, duration, loop);
 }
-Tween* Tween::RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween* Tween::RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return Floats(target, TweenType::RotateX, style, from, to, duration, loop);
 }
-Tween* Tween::RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween* Tween::RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return Floats(target, TweenType::RotateY, style, from, to, duration, loop);
 }
-Tween* Tween::RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween* Tween::RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return Floats(target, TweenType::RotateZ, style, from, to, duration, loop);
 }
 
@@ -277,7 +280,9 @@ void Tween::Apply(float k) {
       return;
     }
     case TweenType::ColourGraphic:
-      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(engine::Color::Lerp(fromColour, toColour, k));
+      if (auto* graphic = GetComponent<engine::Graphic>()) {
+        graphic->SetColor(engine::Color::Lerp(fromColour, toColour, k));
+      }
       return;
     case TweenType::ColourMaterial: return;
     default: WriteFloat(fromValue + (toValue - fromValue) * k); return;

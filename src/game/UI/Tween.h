@@ -81,12 +81,18 @@ class Tween : public engine::Component {
                           bool transformLocal, LoopType loop);
   static Tween* PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
                           bool transformLocal, LoopType loop);
-  static Tween* ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
-  static Tween* ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
-  static Tween* ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
-  static Tween* RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
-  static Tween* RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
-  static Tween* RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop);
+  static Tween* ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
   static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Vector3 point, engine::Vector3 axis,
                              float angle, float duration, LoopType loop);
   static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Transform* point,
@@ -95,7 +101,8 @@ class Tween : public engine::Component {
                        LoopType loop);
   static Tween* PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
   static Tween* PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
-  static Tween* RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
+  static Tween* RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
+                                   float duration);
   static Tween* RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
                                     float duration);
   static Tween* CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration);
@@ -131,8 +138,8 @@ class Tween : public engine::Component {
 
  private:
   static Tween* FindOrAdd(engine::GameObject* object, TweenType type);
-  static Tween* Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
+  static Tween* Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to,
+                       float duration, LoopType loop);
   static Tween* Turn(engine::Transform* target, TweenStyle style, engine::Vector3 axis, float angle, float duration,
                      LoopType loop);
   void SetTimes(double now);
