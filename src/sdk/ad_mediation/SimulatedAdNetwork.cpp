@@ -59,7 +59,14 @@ SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkSettings settings, const std::ve
   banner_.creative = 2;
 }
 
-SimulatedAdNetwork::~SimulatedAdNetwork() = default;
+SimulatedAdNetwork::~SimulatedAdNetwork() {
+  // A network replaced on a running engine takes its overlay along; with the engine gone, the
+  // overlay went with its scenes.
+  if (AdOverlay* overlay = overlay_.Get(); overlay && engine::Engine::HasCurrent()) {
+    overlay->gameObject()->SetActive(false);
+    engine::Destroy(overlay->gameObject());
+  }
+}
 
 bool SimulatedAdNetwork::Serves(AdUnit unit) const {
   return std::find(adUnits_.begin(), adUnits_.end(), unit) != adUnits_.end();
