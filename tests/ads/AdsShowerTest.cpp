@@ -64,6 +64,7 @@ TEST_F(AdsShowerTest, AnInterstitialRunsItsContinuationAfterClosingThenAsksForTh
   front->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, [&] {
     journal.push_back("continue");
     EXPECT_FALSE(network->Loading(AdUnit::Interstitial));
+    EXPECT_TRUE(analytics.Names().empty());
   });
   EXPECT_EQ(network->CurrentShow(), SimulatedAdNetwork::Showing::Interstitial);
   Frames(1);
@@ -74,6 +75,11 @@ TEST_F(AdsShowerTest, AnInterstitialRunsItsContinuationAfterClosingThenAsksForTh
   EXPECT_EQ(journal, (Strings{"before", "after", "continue"}));
   EXPECT_TRUE(network->Loading(AdUnit::Interstitial));
   EXPECT_EQ(network->LoadCount(AdUnit::Interstitial), 2);
+  // The continuation's own events come first, the closed advertisement's report after them.
+  EXPECT_EQ(analytics.Names(), (Strings{"action_is_inter_show"}));
+  EXPECT_EQ(AppServicesEvents("ad_impression"),
+            (Strings{"ad_platform=ironSource ad_source=Simulated network ad_unit_name=Garden Blocks "
+                     "ad_format=interstitial currency=USD value=0.012"}));
 }
 
 TEST_F(AdsShowerTest, WithNothingToShowTheContinuationRunsAtOnceThenALoadIsAskedFor) {
@@ -103,6 +109,8 @@ TEST_F(AdsShowerTest, AFailedShowRunsTheContinuationOnceAndAStrayReportNever) {
   AdMediationEvents::InterstitialShowFailed.Invoke({AdMediation::AdErrorCode::ShowFailed, "again"}, {});
   AdMediationEvents::InterstitialClosed.Invoke({});
   EXPECT_EQ(continued, 1);
+  // Only that stray close counts as an interstitial shown; the failure itself sends nothing.
+  EXPECT_EQ(analytics.Names(), (Strings{"action_is_inter_show"}));
 }
 
 TEST_F(AdsShowerTest, TheBeforeActionHoldsTheListenersOfTheMomentOfTheShow) {
@@ -152,14 +160,15 @@ TEST_F(AdsShowerTest, PauseAndResumeReachTheNetwork) {
   EXPECT_FALSE(AdMediationSdk::IsApplicationPaused());
 }
 
-TEST_F(AdsShowerTest, WithAMissingOrMalformedKeyTheGamePlaysOnWithoutAds) {
-  for (const char* setting : {"{\"appKey\": \"ABCDEF123\"}", "{\"appKey\": 123456789}", "{}", "not json"}) {
+TEST_F(AdsShowerTest, WithAnEmptyOrMalformedKeyTheGamePlaysOnWithoutAds) {
+  for (const char* setting : {R"({"ad_mediation_app_key": "ABCDEF123"})", R"({"ad_mediation_app_key": ""})",
+                              R"({"ad_mediation_app_key": "0123"})"}) {
     SCOPED_TRACE(setting);
-    SetAppKeySetting(setting);
+    SetSdkSettings(setting);
     engine::LogCapture log;
     auto* other = engine::GameObject::Create("other")->AddComponent<AdsShower>();
     other->Init();
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the ad network is not started"), 1);
     Seconds(1);
     EXPECT_FALSE(AdMediationSdk::IsStarted());
     EXPECT_FALSE(other->IsInterstitialAvailable(AdsPlacement::LevelNext));
@@ -174,11 +183,11 @@ TEST_F(AdsShowerTest, WithAMissingOrMalformedKeyTheGamePlaysOnWithoutAds) {
   }
 }
 
-TEST_F(AdsShowerTest, AMissingKeySettingNamesTheFile) {
-  std::filesystem::remove(assets / "settings/ads.json");
-  engine::LogCapture log;
-  EXPECT_EQ(Ads::IronSourceModule::IronSourceModule::AppKey(), "");
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, assets / "settings/ads.json"), 1);
+TEST_F(AdsShowerTest, TheKeyComesFromTheSdkSettingsWithAPlaceholderOfItsForm) {
+  EXPECT_EQ(Ads::IronSourceModule::IronSourceModule::AppKey(), "000000000");
+  EXPECT_TRUE(AdMediationSdk::IsWellFormedAppKey(Ads::IronSourceModule::IronSourceModule::AppKey()));
+  SetSdkSettings(R"({"ad_mediation_app_key": "85a0c3d1f"})");
+  EXPECT_EQ(Ads::IronSourceModule::IronSourceModule::AppKey(), "85a0c3d1f");
 }
 
 }  // namespace

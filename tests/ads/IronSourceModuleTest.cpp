@@ -80,10 +80,11 @@ class IronSourceModuleTest : public AdsTest {
 class IronSourceModuleReportsTest : public AdsTest {
  protected:
   IronSourceModuleReportsTest() {
-    SetAppKeySetting("{}");
-    module.Initialize();
+    SetSdkSettings(R"({"ad_mediation_app_key": ""})");
+    adapter = std::make_unique<IronSourceModule>();
+    adapter->Initialize();
   }
-  IronSourceModule module;
+  std::unique_ptr<IronSourceModule> adapter;
 };
 
 TEST_F(IronSourceModuleReportsTest, TheRewardedCallbackLearnsWhetherTheRewardCameBeforeTheClose) {
@@ -103,9 +104,9 @@ TEST_F(IronSourceModuleReportsTest, TheRewardedCallbackLearnsWhetherTheRewardCam
     SCOPED_TRACE(c.name);
     Strings calls;
     int opened = 0, closedAfter = 0;
-    module.SetOnBeforeRewardedShowAds([&] { ++opened; });
-    module.SetOnAfterRewardedShowAds([&] { ++closedAfter; });
-    module.ShowRewardVideo([&](bool earned) { calls.push_back(earned ? "true" : "false"); },
+    adapter->SetOnBeforeRewardedShowAds([&] { ++opened; });
+    adapter->SetOnAfterRewardedShowAds([&] { ++closedAfter; });
+    adapter->ShowRewardVideo([&](bool earned) { calls.push_back(earned ? "true" : "false"); },
                            AdsPlacement::Claimx2Spinner);
     int closes = 0;
     for (const std::string& report : c.reports) {
@@ -120,6 +121,8 @@ TEST_F(IronSourceModuleReportsTest, TheRewardedCallbackLearnsWhetherTheRewardCam
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(opened, c.reports[0] == "opened" ? 1 : 0);
     EXPECT_EQ(closedAfter, closes);
+    EXPECT_EQ(analytics.Names().size(), static_cast<size_t>(closes));
+    analytics.Clear();
   }
 }
 
@@ -127,11 +130,22 @@ TEST_F(IronSourceModuleReportsTest, AnImpressionWithoutDataIsLoggedAndNothingMor
   engine::LogCapture log;
   AdMediationEvents::ImpressionDataReady.Invoke(nullptr);
   EXPECT_TRUE(log.Contains("ImpressionDataReadyEvent impressionData = "));
+  EXPECT_TRUE(AppServicesEvents("ad_impression").empty());
+  // With data, the event goes straight to the app-services analytics, not to the dispatcher.
+  AdMediation::ImpressionData data;
+  data.adNetwork = "";
+  AdMediationEvents::ImpressionDataReady.Invoke(&data);
+  EXPECT_EQ(AppServicesEvents("ad_impression"),
+            (Strings{"ad_platform=ironSource ad_source= ad_unit_name= ad_format= currency=USD value=0"}));
+  EXPECT_TRUE(analytics.Names().empty());
 }
 
 TEST_F(IronSourceModuleTest, ARewardedVideoWatchedOrSkippedOnTheNetwork) {
   Strings calls;
-  auto record = [&](bool earned) { calls.push_back(earned ? "earned" : "nothing"); };
+  auto record = [&](bool earned) {
+    calls.push_back(earned ? "earned" : "nothing");
+    calls.push_back(std::to_string(analytics.Names().size()) + " sent");
+  };
   ASSERT_TRUE(module->IsRewardedVideoAvailable(AdsPlacement::GamePlayGetCoins));
   module->ShowRewardVideo(record, AdsPlacement::GamePlayGetCoins);
   Seconds(3);
@@ -140,9 +154,12 @@ TEST_F(IronSourceModuleTest, ARewardedVideoWatchedOrSkippedOnTheNetwork) {
   ASSERT_TRUE(module->IsRewardedVideoAvailable(AdsPlacement::SkipTimerSpinnerRewarded));
   module->ShowRewardVideo(record, AdsPlacement::SkipTimerSpinnerRewarded);
   Seconds(15.1);
-  EXPECT_EQ(calls, (Strings{"nothing"}));
+  EXPECT_EQ(calls, (Strings{"nothing", "0 sent"}));
   ASSERT_TRUE(Click("adCloseButton"));
-  EXPECT_EQ(calls, (Strings{"nothing", "earned"}));
+  // Each callback runs before its video's report.
+  EXPECT_EQ(calls, (Strings{"nothing", "0 sent", "earned", "1 sent"}));
+  EXPECT_EQ(analytics.Names(), (Strings{"action_is_rewarded_show", "action_is_rewarded_show"}));
+  EXPECT_EQ(AppServicesEvents("ad_impression").size(), 2u);
 }
 
 TEST_F(IronSourceModuleTest, ACappedRewardedPlacementIsNotAvailable) {

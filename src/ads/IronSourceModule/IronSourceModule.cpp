@@ -2,12 +2,13 @@
 // reports; nothing here takes a lock.
 #include "ads/IronSourceModule/IronSourceModule.h"
 
+#include "analytics/MonitoringActions.h"
 #include "engine/core/Log.h"
-#include "engine/io/JsonNode.h"
 #include "engine/io/Text.h"
-#include "engine/io/TextAssets.h"
 #include "sdk/ad_mediation/AdMediationEvents.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
+#include "sdk/app_services/Analytics.h"
+#include "sdk/common/SdkSettings.h"
 
 namespace Ads::IronSourceModule {
 namespace {
@@ -17,33 +18,17 @@ using AdMediation::AdMediationSdk;
 
 std::string NameOrEmpty(const std::optional<std::string>& value) { return value ? *value : std::string(); }
 
-// The analytics reports of closed advertisements and impressions go here.
-void SendInterstitialShown() {}
-void SendRewardedShown() {}
-void SendImpression(const std::vector<std::pair<std::string, std::string>>& /*parameters*/) {}
+// Straight to the app-services analytics: not through the dispatcher, whose back ends have
+// their own events, and whatever the services' availability.
+void SendImpression(const std::vector<std::pair<std::string, std::string>>& parameters) {
+  std::vector<sdk::app_services::Parameter> list;
+  for (const auto& [name, value] : parameters) list.push_back({name, value});
+  sdk::app_services::Analytics::LogEvent("ad_impression", list);
+}
 
 }  // namespace
 
-std::string IronSourceModule::AppKey() {
-  const std::string path = engine::TextAssets::PathOf(SettingsAsset);
-  engine::Result<std::string> text = engine::TextAssets::Read(SettingsAsset);
-  if (!text) {
-    engine::Log::Error("[Ads] " + text.Error() + "; the ad network stays off.");
-    return {};
-  }
-  engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(*text, path);
-  if (!document) {
-    engine::Log::Error("[Ads] " + document.Error() + "; the ad network stays off.");
-    return {};
-  }
-  const engine::JsonNode key = (*document)["appKey"];
-  if (!key.IsString()) {
-    engine::Log::Error("[Ads] " + path + ": \"appKey\" is " + (key.IsNull() ? "missing" : "not text") +
-                       "; the ad network stays off.");
-    return {};
-  }
-  return key.AsString();
-}
+std::string IronSourceModule::AppKey() { return sdk::SdkSettings::GetString(AppKeySetting, AppKeyPlaceholder); }
 
 std::optional<std::string> IronSourceModule::GetPlacementId(AdsPlacement placement) {
   const std::string_view name = ToString(placement);
@@ -140,7 +125,7 @@ void IronSourceModule::RewardedOnAdClosed(const AdMediation::AdInfo&) {
   // Taken before it runs: a second "closed" for the same video must never pay again.
   if (std::function<void(bool)> callback = std::exchange(rewardedCallback, nullptr)) callback(rewardedVideoResult);
   if (OnAfterRewardedShowAds) OnAfterRewardedShowAds();
-  SendRewardedShown();
+  CoreModule::Analytics::MonitoringActions::IsRewardShow();
 }
 
 void IronSourceModule::RewardedOnAdAvailable(const AdMediation::AdInfo&) {
@@ -191,7 +176,7 @@ void IronSourceModule::InterstitialOnAdShowFailed(const AdMediation::AdError&, c
 
 void IronSourceModule::InterstitialOnAdClosed(const AdMediation::AdInfo&) {
   RunAfterShowAds();
-  SendInterstitialShown();
+  CoreModule::Analytics::MonitoringActions::IsInterShow();
 }
 
 // --- banners ---

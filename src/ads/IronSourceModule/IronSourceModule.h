@@ -27,11 +27,11 @@ class IronSourceModule final : public IRewardedVideoAdController,
                                public IInterstitialAdController,
                                public IBannerAdController {
  public:
-  // Where the application key is set: an asset, so a release sets its own key without a code
-  // change. The shipped value is a placeholder of the key's form.
-  static constexpr const char* SettingsAsset = "settings/ads.json";
-  // The application key the SDK is started with; "" (with an error line naming the file) when
-  // the setting is missing or not text, which leaves the network unstarted.
+  // The application key the SDK is started with: the SDK setting of this name, so a release
+  // carries its own key without a code change. Without one, the placeholder stands in: it has the
+  // key's form and names no real application. An empty or malformed key leaves the network off.
+  static constexpr const char* AppKeySetting = "ad_mediation_app_key";
+  static constexpr const char* AppKeyPlaceholder = "000000000";
   static std::string AppKey();
 
   // Raised with true whenever the SDK reports a rewarded video available.

@@ -1,6 +1,5 @@
-// A test engine with the simulated ad network's folders: a data folder for "ad_network.json", an
-// assets folder whose settings carry a well-formed application key, pointer input for pressing
-// the overlay's buttons, and a journal of every report the network raises, in order.
+// A test engine with a data folder of its own for the simulated ad network's settings, pointer
+// input for pressing the overlay's buttons, and a journal of every report the network raises.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +11,13 @@
 #include "engine/core/Event.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
-#include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/input/EventSystem.h"
 #include "sdk/ad_mediation/AdMediationEvents.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
 #include "sdk/ad_mediation/SimulatedAdNetwork.h"
+#include "sdk/common/SdkSettings.h"
 #include "support/EngineFixture.h"
 
 namespace adtest {
@@ -79,16 +78,19 @@ class AdNetworkTest : public testing_support::EngineTest {
   AdNetworkTest() {
     engine::Canvas::SetScreenPixels(540, 960);
     engine::DataFolder::SetPath(data.Path());
-    engine::TextAssets::SetRoot(assets.Path());
-    SetAppKeySetting(std::string("{\"appKey\": \"") + kAppKey + "\"}");
+    sdk::SdkSettings::Reload();
     events = &engine::EventSystem::Install(engine);
   }
   ~AdNetworkTest() override {
     engine::DataFolder::SetPath("");
-    engine::TextAssets::SetRoot("");
+    sdk::SdkSettings::Reload();
   }
 
-  void SetAppKeySetting(const std::string& json) { engine::iotest::WriteFile(assets / "settings/ads.json", json); }
+  // The SDK settings file, as a release or a tester writes it.
+  void SetSdkSettings(const std::string& json) {
+    engine::iotest::WriteFile(data / sdk::SdkSettings::FileName, json);
+    sdk::SdkSettings::Reload();
+  }
   void SetNetworkSettings(const std::string& json) { engine::iotest::WriteFile(data / "ad_network.json", json); }
 
   // Starts the network with every format, as the adapter does.
@@ -118,7 +120,7 @@ class AdNetworkTest : public testing_support::EngineTest {
     return o && o->activeInHierarchy();
   }
 
-  engine::iotest::TempFolder data, assets;
+  engine::iotest::TempFolder data;
   engine::EventSystem* events = nullptr;
   ReportJournal reports;
 };
