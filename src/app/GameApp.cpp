@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsShower.h"
+#include "app/AdReplayVerbs.h"
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
 #include "app/Screenshots.h"
@@ -82,6 +84,7 @@ int GameApp::RunChecks() {
 int GameApp::Run() {
   if (options_.checkAssets || !options_.checkLevels.empty()) return RunChecks();
   // Outside input is checked before anything runs: a bad replay is a usage error.
+  RegisterAdReplayVerbs();
   ReplayScript replay;
   if (!options_.inputFile.empty()) {
     engine::Result<ReplayScript> loaded = ReplayScript::Load(options_.inputFile);
@@ -155,6 +158,10 @@ int GameApp::Run() {
 
   engine::Engine::RegisterScene("Main_Grid", BuildMainGridScene);
   engine.LoadSceneNow("Main_Grid");
+  // Until the start-up sequence carries the ad front, it stands on an object of its own.
+  engine::GameObject* adsObject = engine::GameObject::Create("AdsShower");
+  engine.DontDestroyOnLoad(adsObject);
+  adsObject->AddComponent<AdsShower>()->Init();
 
   double limit = options_.seconds;
   if (!window && limit < 0) limit = kHeadlessDefaultSeconds;

@@ -90,7 +90,7 @@ engine::Button* MakeButton(GameObject* o, engine::Graphic* target, void (Simulat
 void BuildArt(GameObject* hero, const AdCreative& creative) {
   switch (creative.art) {
     case AdCreative::Art::Tiles: {
-      Round(Centred("adArtSun", hero, 300, 250, 260, 260), Color::FromBytes(255, 226, 120, 110));
+      Round(Centred("adArtSun", hero, 300, 250, 260, 260), Color::FromBytes(255, 230, 140, 230));
       GameObject* board = Centred("adArtBoard", hero, 0, -40, 640, 500);
       Rounded(board, creative.glow, 48);
       const Color tiles[] = {Color::FromBytes(255, 138, 160), Color::FromBytes(255, 214, 92),
@@ -178,9 +178,9 @@ void AdOverlay::BuildFullScreen(GameObject* root) {
   Write(Stretched("adCloseMark", close), "\u2715", 56, Color::White());
   MakeButton(close, closeFace, &SimulatedAdNetwork::CloseShowing);
 
-  GameObject* pill = Place("adRewardTimer", page, {0.5f, 1}, {0.5f, 1}, 0, -190, 520, 84);
+  GameObject* pill = Place("adRewardTimer", page, {0.5f, 1}, {0.5f, 1}, 0, -136, 520, 80);
   rewardPill = pill;
-  Rounded(pill, kDim, 42);
+  Rounded(pill, kDim, 40);
   rewardText = Write(Stretched("adRewardText", pill), "", 40, Color::White());
 
   GameObject* bar = Place("adProgress", page, {0.5f, 0}, {0.5f, 0}, 0, 56, 1000, 14);
@@ -225,7 +225,7 @@ void AdOverlay::ShowFullScreen(int creativeIndex, const FullScreenState& state) 
   Round(Place("adGlowTop", content, {0, 1}, {0.5f, 0.5f}, 120, -260, 760, 760), creative.glow.WithAlpha(0.35f));
   Round(Place("adGlowBottom", content, {1, 0}, {0.5f, 0.5f}, -60, 420, 620, 620), creative.glow.WithAlpha(0.25f));
 
-  BuildArt(Centred("adArt", content, 0, 380, 900, 760), creative);
+  BuildArt(Centred("adArt", content, 0, 370, 900, 760), creative);
   BuildIcon(Centred("adIcon", content, 0, -120, 200, 200), creative, 200);
   Write(Centred("adTitle", content, 0, -290, 1000, 100), creative.name, 78, Color::White());
   Write(Centred("adTagline", content, 0, -378, 1000, 60), creative.tagline, 40, Color(1, 1, 1, 0.88f), false);

@@ -56,7 +56,7 @@ SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkSettings settings, const std::ve
   rewarded_.creative = 1;
   banner_.settings = settings_.banner;
   banner_.adUnit = "banner";
-  banner_.creative = 2;
+  banner_.creative = 1;
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
