@@ -100,7 +100,7 @@ void SimulatedAdNetwork::After(double seconds, std::function<void()> action) {
 void SimulatedAdNetwork::Load(Format& format, std::function<void(const AdError* error)> done) {
   format.loading = true;
   const int n = ++format.loads;
-  After(format.settings.loadSeconds, [this, &format, n, done = std::move(done)] {
+  After(format.settings.loadSeconds, [&format, n, done = std::move(done)] {
     format.loading = false;
     if (n <= format.settings.failLoads) {
       const AdError error{AdErrorCode::NetworkError, "The " + format.adUnit + " request failed on the way."};
