@@ -90,8 +90,9 @@ void AppInitializer::InitProductAnalytics() {
   if (auto* controller = amplitudeController.Get()) controller->Init();
 }
 
-// The ad front's start (AdsShower.Init on the template) goes here.
-void AppInitializer::InitAds() {}
+void AppInitializer::InitAds() {
+  if (AdsShower* ads = adsShower.Get()) ads->Init();
+}
 
 void AppInitializer::SetupAnalyticsDispatcher() {
   if (auto* installer = applicationAnalyticsInitializer.Get()) installer->SetupAnalyticsManager();

@@ -6,6 +6,7 @@
 
 #include "analytics/AmplitudeController.h"
 #include "analytics/ApplicationAnalyticsInitializer.h"
+#include "ads/AdsShower.h"
 #include "engine/core/Routine.h"
 #include "framework/Utilities/MonoSingleton.h"
 #include "services/LocalizedManager.h"
@@ -24,6 +25,8 @@ class AppInitializer : public MonoSingleton<AppInitializer> {
   engine::Ref<LocalizedManager> localizedManager;
   // The analytics dispatcher's installer on the template (template data).
   engine::Ref<CoreModule::Analytics::ApplicationAnalyticsInitializer> applicationAnalyticsInitializer;
+  // The ad front on the template (template data).
+  engine::Ref<AdsShower> adsShower;
 
   // Once per process, after the first scene has loaded: copies the template, names the copy and
   // starts the application sequence on it. Null (with an error line) when there is no template.

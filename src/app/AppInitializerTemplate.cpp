@@ -1,9 +1,10 @@
 // What the start-up object carries: the start-up itself, the product analytics' starter, the
-// string table, the analytics dispatcher's installer, the rating prompt, the notification
-// channels with their package's manager, the attribution and social starters, and the permission
-// component.
+// string table, the ad front, the analytics dispatcher's installer, the rating prompt, the
+// notification channels with their package's manager, the attribution and social starters, and
+// the permission component.
 #include "app/AppInitializerTemplate.h"
 
+#include "ads/AdsShower.h"
 #include "analytics/AmplitudeController.h"
 #include "analytics/ApplicationAnalyticsInitializer.h"
 #include "app/AppInitializer.h"
@@ -21,6 +22,7 @@ void BuildAppInitializerTemplate(engine::GameObject& root) {
   auto* initializer = root.AddComponent<Utility::AppInitializer>();
   initializer->amplitudeController = root.AddComponent<CoreModule::Analytics::AmplitudeController>();
   initializer->localizedManager = root.AddComponent<Utility::LocalizedManager>();
+  initializer->adsShower = root.AddComponent<AdsShower>();
   initializer->applicationAnalyticsInitializer = root.AddComponent<CoreModule::Analytics::ApplicationAnalyticsInitializer>();
   root.AddComponent<Utility::ReviewController>();
   auto* notifications = root.AddComponent<Messaging::PushNotificationsController>();

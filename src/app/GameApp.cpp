@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdReplayVerbs.h"
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
 #include "app/ScreenPopupHooks.h"
@@ -86,6 +87,7 @@ int GameApp::RunChecks() {
 int GameApp::Run() {
   if (options_.checkAssets || !options_.checkLevels.empty()) return RunChecks();
   // Outside input is checked before anything runs: a bad replay is a usage error.
+  RegisterAdReplayVerbs();
   ReplayScript replay;
   if (!options_.inputFile.empty()) {
     engine::Result<ReplayScript> loaded = ReplayScript::Load(options_.inputFile);

@@ -1,7 +1,7 @@
 // The start-up of a process as the program runs it, on the simulated clock: when the splash gives
 // way to "Main_Grid" (configuration ready before its first frame, during its wait, never, after
 // the load), the two session counters and "first_launch", the starters the start-up object brings
-// up, and what a pause and resume does.
+// up (the ad front among them), and what a pause and resume does.
 #include "app/StartUp.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "analytics/AmplitudeController.h"
 #include "analytics/AnalyticsManager.h"
+#include "ads/AdsShower.h"
 #include "app/AppInitializer.h"
 #include "app/scenes/SimpleMenuController.h"
 #include "config/Constants.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
+#include "sdk/ad_mediation/AdMediationSdk.h"
 #include "sdk/app_services/Analytics.h"
 #include "sdk/app_services/AppServicesScript.h"
 #include "sdk/app_services/CrashReports.h"
@@ -268,6 +270,24 @@ TEST_F(StartUpTest, TheStartUpObjectBringsUpTheStartersAndKeepsThemAcrossTheScen
   engine.SendApplicationPause(false);
   EXPECT_EQ(sdk::attribution::Attribution::Connects(), 2);
   EXPECT_EQ(sdk::social::Social::Activations(), activations + 1);
+}
+
+TEST_F(StartUpTest, TheAdFrontStartsOnTheThirdFrameAndServesTheMainScene) {
+  StartUp({});
+  Frames(2);
+  AdsShower* front = AdsShower::Instance();
+  ASSERT_TRUE(front);
+  EXPECT_EQ(front->gameObject()->name(), "AppInitializer");
+  EXPECT_FALSE(front->Initialized());
+  Frames(1);
+  EXPECT_TRUE(front->Initialized());
+  EXPECT_TRUE(AdMediation::AdMediationSdk::IsStarted());
+  ASSERT_NE(FramesUntilMain(), -1);
+  // Both it and the overlay survive the scene change, and the first interstitial is there.
+  Frames(40);
+  EXPECT_EQ(AdsShower::Instance(), front);
+  EXPECT_TRUE(front->IsInterstitialAvailable(AdsPlacement::StartLevelInterstitial));
+  EXPECT_NE(engine.FindObject("AdOverlay", true), nullptr);
 }
 
 TEST_F(StartUpTest, TheRemotePackOrderDecidesTheHomeScreensFirstLevel) {

@@ -76,7 +76,9 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
   }
   if (!sprite) {
-    vh.AddRect(r, Color32(color()));
+    // A plain colour fills as a sprite would: a progress bar needs no picture.
+    if (type == Type::Filled) PopulateFilled(vh, r);
+    else vh.AddRect(r, Color32(color()));
     return;
   }
   switch (type) {

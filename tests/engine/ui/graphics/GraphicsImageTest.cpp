@@ -96,6 +96,14 @@ TEST_F(ImageTest, SimpleFilledAndPreferredSize) {
   v = image->Mesh().vertices;
   EXPECT_FLOAT_EQ(v[2].position.x, -100 + 50);
   EXPECT_FLOAT_EQ(v[2].uv.x, 0.25f);
+
+  // A plain colour fills the same way (a progress bar), and shows nothing at 0.
+  image->sprite = nullptr;
+  v = image->Mesh().vertices;
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_FLOAT_EQ(v[2].position.x, -100 + 50);
+  image->fillAmount = 0;
+  EXPECT_TRUE(image->Mesh().vertices.empty());
 }
 
 TEST_F(ImageTest, ShapeTexturesAreAntiAliasedAndShared) {
