@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "analytics/MonitoringActions.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -172,6 +173,8 @@ void SpinnerController::UseSpinner() {
     Preferences::SetString(PlayerPrefsConst::SPINNER_SKIP_TIME, DateTimeExtensions::ToUnixTime(end));
     _startSkipTimer = true;
   }
+  using CoreModule::Analytics::MonitoringActions;
+  MonitoringActions::EventAchieved(MonitoringActions::ActionStartSpinner + std::to_string(_spinCount));
   StartRoutine(StopTimer());
 }
 

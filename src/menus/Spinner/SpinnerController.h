@@ -20,7 +20,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/DateTimeExtensions/DateTime.h"
 #include "game/Services/ISpinnerController.h"
-#include "menus/Spinner/SpinnerReward.h"
+#include "analytics/SpinnerReward.h"
 
 namespace Vellum {
 

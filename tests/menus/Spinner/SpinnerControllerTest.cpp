@@ -1,11 +1,13 @@
 // The prize wheel's rules and its day on the simulated clock: the start from what is stored, two
 // spins with the wait between them, the turning and coming to rest, the discount, midnight and
 // daylight-saving days, and time spent in the background.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "analytics/AnalyticsCapture.h"
 #include "menus/Spinner/SpinnerFixture.h"
 
 namespace spinner_test {
@@ -173,6 +175,7 @@ TEST_F(SpinnerTest, AWaitAcrossTheSpringChangeLastsItsMinutes) {
 }
 
 TEST_F(SpinnerTest, TwoSpinsADayWithTheWaitBetween) {
+  CoreModule::Analytics::AnalyticsCapture analytics;
   Boot(kMay14Noon);
   Load();
   spinner->UseSpinner();
@@ -222,6 +225,7 @@ TEST_F(SpinnerTest, TwoSpinsADayWithTheWaitBetween) {
   EXPECT_EQ(Count(), 2);
   Frames(5);
   EXPECT_EQ(spinnerUsed, 2);
+  EXPECT_THAT(analytics.Names(), ::testing::ElementsAre("action_start_spinner_1", "action_start_spinner_2"));
 }
 
 TEST_F(SpinnerTest, SkippingTheWaitEndsItAndForgetsIt) {
