@@ -10,10 +10,10 @@
 
 #include "app/GameInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
-#include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
+#include "app/scenes/SpinnerLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
@@ -333,7 +333,6 @@ Managers BuildManagers() {
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
   m.menu->mainBackground = kMainBackground;
-  GameObject::Create("SpinnerController")->AddComponent<NoSpinnerController>();
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
@@ -411,6 +410,7 @@ void BuildMainGridScene(engine::Scene&) {
   m.popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
+  BuildSpinner(canvas, popupRoot, m.popups);
 }
 
 }  // namespace app
