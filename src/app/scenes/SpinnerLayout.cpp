@@ -39,7 +39,6 @@ constexpr float kWheelTop = 200;   // below the panel's top: the pointer hangs f
 constexpr int kLights = 18;
 
 const Color kFestive = Color::FromBytes(124, 92, 240);
-const Color kFestiveDark = Color::FromBytes(86, 60, 190);
 const Color kPointer = Color::FromBytes(229, 83, 61);
 const Color kVideo = Color::FromBytes(62, 142, 65);
 const Color kVideoDark = Color::FromBytes(36, 92, 44);

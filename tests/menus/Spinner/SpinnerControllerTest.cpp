@@ -89,17 +89,17 @@ TEST_F(SpinnerTest, StartRestoresTheDayFromWhatIsStored) {
        },
        0, false, "(none)", "2", false},
       {"one spin today, the wait runs on",
-       [now] {
+       [] {
          Store(PlayerPrefsConst::SPINNER_DATE, kToday);
          Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 1);
-         Store(PlayerPrefsConst::SPINNER_SKIP_TIME, now + 4 * kMinute);
+         Store(PlayerPrefsConst::SPINNER_SKIP_TIME, kMay14Noon + 4 * kMinute);
        },
        1, true, std::to_string(now + 4 * kMinute), "1", false},
       {"a wait of today that has passed does not run and stays stored",
-       [now] {
+       [] {
          Store(PlayerPrefsConst::SPINNER_DATE, kToday);
          Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 1);
-         Store(PlayerPrefsConst::SPINNER_SKIP_TIME, now - kMinute);
+         Store(PlayerPrefsConst::SPINNER_SKIP_TIME, kMay14Noon - kMinute);
        },
        1, false, std::to_string(now - kMinute), "1", false},
       {"a wait stored yesterday is deleted",
