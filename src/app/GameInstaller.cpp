@@ -1,4 +1,5 @@
-// What the main scene's container binds.
+// What the main scene's container binds: six scene singletons, each the one component of its kind
+// in the scene (inactive ones included), found when the container starts.
 #include "app/GameInstaller.h"
 
 #include "app/scenes/SimpleMenuController.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameInstaller.h"
+#include "app/ProjectInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
@@ -38,6 +39,7 @@
 #include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "services/SafeArea.h"
 
 namespace app {
 namespace {
@@ -336,6 +338,7 @@ Managers BuildManagers() {
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
+  context->AddComponent<ProjectInstaller>();
   context->AddComponent<GameInstaller>();
   return m;
 }
@@ -384,6 +387,8 @@ void BuildMainGridScene(engine::Scene&) {
   m.menu->backgroundImage = BuildBackground(canvas);
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
+  // The screens stay clear of a notch or status bar.
+  screenRoot->AddComponent<UI::Utils::SafeArea>();
   using Type = Screen::TransitionInfo::Type;
   Screen* main = AddScreen(screenRoot, "main", Type::Fade, kMenuFadeDuration);
   Screen* pack = AddScreen(screenRoot, "pack", Type::Swipe, kSwipeDuration);
