@@ -1,6 +1,7 @@
-// End to end: the daily prize wheel in the real program, headless on the simulated clock. A
-// session in which the wheel is offered opens it; a spin comes to rest on a prize, collecting it
-// pays it, and what the next start finds in the save file and the preferences is what counts.
+// End to end: the daily prize wheel in the real program, headless on the simulated clock. The
+// second session opens it, as the built-in configuration has it; a spin comes to rest on a prize,
+// collecting it pays it, and what the next start finds in the save file and the preferences is
+// what counts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ using testing_support::RunWordgame;
 
 class SpinnerPlayTest : public ::testing::Test {
  protected:
-  SpinnerPlayTest() {
-    // A session in which the configuration offers the wheel.
-    engine::iotest::WriteFile(folder / "prefs.json", "{\"is_spinner_enabled\": 1, \"session_count\": 2}\n");
-  }
-
   void Play(const std::string& replay, double seconds) {
     engine::iotest::WriteFile(folder / "replay.txt", replay);
     testing_support::RunResult run = RunWordgame(
@@ -41,7 +37,9 @@ class SpinnerPlayTest : public ::testing::Test {
 };
 
 TEST_F(SpinnerPlayTest, ASpinPaysItsPrizeWhenCollected) {
-  // The wheel opens 0.3 s in; it turns for a few seconds; the prize is collected.
+  Play("", 1);
+  EXPECT_EQ(Read("prefs.json")["session_count"].AsInt(), 1);  // the wheel is offered from the second
+  // The wheel opens 0.3 s after the home screen; it turns for a few seconds; the prize is collected.
   Play("1 click spin/spinButton\n11 click collectButton\n", 12);
   const engine::JsonNode prefs = Read("prefs.json");
   EXPECT_EQ(prefs["spinner_count"].AsInt(), 1);

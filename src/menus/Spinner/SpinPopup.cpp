@@ -136,6 +136,8 @@ void SpinPopup::SpinSkipTimerHandler(const std::string& time) {
 }
 
 void SpinPopup::DayTimerUpdateHandler(const std::string& time) {
+  // The table may not have been loaded when the popup first started.
+  if (_nextDayTimerText.empty()) _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
   if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(_nextDayTimerText) + " " + time;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "framework/Popup/PopupManager.h"
+#include "framework/Utilities/Utilities.h"
 #include "game/Controller/GameController.h"
 #include "menus/Spinner/SpinnerController.h"
 #include "menus/Spinner/SpinnerTexts.h"
@@ -70,12 +71,13 @@ void SpinRewardPopup::OnShowing(const engine::BoxedArray& inData) {
   }
   const int count = _spinnerReward->rewardCount;
   if (_spinnerReward->rewardType == SpinnerRewardType::coins) {
-    SetText(coinsInfoText, SpinnerTexts::Format(SpinnerTexts::Get(TextSettingsConst::YouHaveWonCoins), count));
+    SetText(coinsInfoText, Tamsk::Utilities::Format(SpinnerTexts::Get(TextSettingsConst::YouHaveWonCoins), {std::to_string(count)}));
     SetText(coinsText, "x " + std::to_string(count));
     ShowDiscount(false);
     ShowCoins(true);
   } else {
-    SetText(discountInfoText, SpinnerTexts::Format(SpinnerTexts::Get(TextSettingsConst::DiscountOnTipsForMinutes), count));
+    SetText(discountInfoText, Tamsk::Utilities::Format(SpinnerTexts::Get(TextSettingsConst::DiscountOnTipsForMinutes),
+                                                     {std::to_string(count)}));
     ShowCoins(false);
     SetText(discountTimeText, std::to_string(count) + " min");
     ShowDiscount(true);

@@ -1,8 +1,8 @@
-// The prize-wheel popups' texts from the string table, and the amounts put into its format texts.
+// Where the prize-wheel popups' texts come from: the entries of TextSettingsConst in the string
+// table it names, filled with Tamsk::Utilities::Format where they hold a {0}.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace Vellum {
 
@@ -10,10 +10,8 @@ class SpinnerTexts {
  public:
   SpinnerTexts() = delete;
 
-  // The entry's text in the table "Localization".
+  // The entry's text; "" while the table is not loaded or lacks the entry.
   static std::string Get(const char* entry);
-  // pattern with every "{0}" replaced by amount in decimal.
-  static std::string Format(std::string_view pattern, int amount);
 };
 
 }  // namespace Vellum

@@ -12,6 +12,7 @@
 #include "engine/core/DiContainer.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/Popup/PopupManager.h"
@@ -24,6 +25,8 @@
 #include "menus/Spinner/SpinnerController.h"
 #include "menus/Spinner/SpinnerRewardX2Popup.h"
 #include "sdk/ad_mediation/AdNetworkFixture.h"
+#include "sdk/localization/LocalizationSettings.h"
+#include "services/LocalizedManager.h"
 #include "support/ZoneScope.h"
 
 namespace {
@@ -68,16 +71,25 @@ class SpinnerPopupsTest : public adtest::AdNetworkTest {
   SpinnerPopupsTest() {
     dynamic_cast<engine::SimulatedClock&>(engine.GetClock()).SetWallTime(kNoon * 1000000);
     engine::Preferences::Reload();
+    engine::TextAssets::SetRoot(WORDGAME_ASSETS);
+    sdk::localization::LocalizationSettings::ResetForTests();
     engine::UiSystem::Install(engine);
     // Videos load at once, earn their reward after a second, and wait for the player to close them.
     SetNetworkSettings(R"({"rewarded": {"loadSeconds": 0.1, "countdownSeconds": 1}})");
     engine::Engine::RegisterScene("SpinnerPopupsTest", [this](engine::Scene&) { Build(); });
   }
-  ~SpinnerPopupsTest() override { engine::Preferences::Reload(); }
+  ~SpinnerPopupsTest() override {
+    engine::Preferences::Reload();
+    engine::TextAssets::SetRoot("");
+    sdk::localization::LocalizationSettings::ResetForTests();
+  }
 
+  // The scene, with the shipped string table loaded.
   void Load() {
     engine.LoadSceneNow("SpinnerPopupsTest");
-    Frames(1);
+    strings->Init();
+    Frames(3);
+    ASSERT_NE(sdk::localization::LocalizationSettings::GetTable("Localization"), nullptr);
   }
   // The ad front started, with a video loaded.
   void StartAds() {
@@ -107,7 +119,9 @@ class SpinnerPopupsTest : public adtest::AdNetworkTest {
     GameObject* context = GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
     context->AddComponent<SpinnerInstaller>();
-    ads = GameObject::Create("AppInitializer")->AddComponent<AdsShower>();
+    GameObject* initializer = GameObject::Create("AppInitializer");
+    ads = initializer->AddComponent<AdsShower>();
+    strings = initializer->AddComponent<Utility::LocalizedManager>();
     game = GameObject::Create("GameController")->AddComponent<Vellum::GameController>();
     game->coinsToStart = 100;
     game->wordFile = "";
@@ -178,6 +192,7 @@ class SpinnerPopupsTest : public adtest::AdNetworkTest {
   engine::LogCapture log;
   CoreModule::Analytics::AnalyticsCapture analytics;
   AdsShower* ads = nullptr;
+  Utility::LocalizedManager* strings = nullptr;
   Vellum::GameController* game = nullptr;
   engine::TextGraphic* counterText = nullptr;
   Tamsk::PopupManager* popups = nullptr;
