@@ -278,14 +278,18 @@ Vellum::SpinnerRewardX2Popup* BuildSpinRewardX2Popup(GameObject* parent) {
   UiKit::Circle(UiKit::Centred("shadow", coin, 0, -12, 260, 260), UiKit::Shadow());
   UiKit::Coin(UiKit::Centred("coin", coin, 0, 0, 260, 260));
   popup->coinMarker = Rt(coin);
-  popup->coinsText = UiKit::AddText(UiKit::TopCentred("coinsText", coins, 0, 590, 700, 110), "", 100, UiKit::Ink());
+  popup->coinsText = UiKit::AddText(UiKit::TopCentred("coinsText", coins, 0, 570, 700, 110), "", 100, UiKit::Ink());
+  UiKit::AddText(UiKit::TopCentred("coinsCaption", coins, 0, 676, 760, 56), "Coins added to your purse", 42,
+                 UiKit::InkSoft(), false);
   popup->coinsHolder = coins;
 
   GameObject* discount = UiKit::TopCentred("discountHolder", container, 0, 0, 880, 960);
   engine::TextGraphic* saleText = nullptr;
   SaleBadge(discount, 290, 280, &saleText);
   popup->discountText =
-      UiKit::AddText(UiKit::TopCentred("discountText", discount, 0, 590, 700, 110), "", 88, UiKit::Ink());
+      UiKit::AddText(UiKit::TopCentred("discountText", discount, 0, 570, 700, 110), "", 88, UiKit::Ink());
+  UiKit::AddText(UiKit::TopCentred("discountCaption", discount, 0, 676, 760, 56), "of half-price hints", 42,
+                 UiKit::InkSoft(), false);
   popup->discountHolder = discount;
 
   engine::Button* close = ActionButton(container, "closeButton", "GREAT!");
