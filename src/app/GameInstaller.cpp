@@ -7,14 +7,15 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Controller/GameController.h"
-#include "menus/NoSpinnerController.h"
+#include "menus/Spinner/SpinnerController.h"
 
 namespace app {
 
 void GameInstaller::InstallBindings(engine::DiContainer& container) {
   container.Bind<Vellum::IUIController, SimpleMenuController>();
   container.Bind<Vellum::GameController>();
-  container.Bind<Vellum::ISpinnerController, Vellum::NoSpinnerController>();
+  container.Bind<Vellum::ISpinnerController, Vellum::SpinnerController>();
+  container.Bind<Vellum::SpinnerController>();
   container.Bind<Tamsk::SoundManager>();
   container.Bind<Tamsk::PopupManager>();
   container.Bind<Tamsk::SaveManager>();

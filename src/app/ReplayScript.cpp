@@ -55,22 +55,37 @@ bool HasArea(const engine::RectTransform& rect) {
   return r.width > 0 && r.height > 0;
 }
 
-engine::RectTransform* FindClickable(engine::GameObject* object, const std::string& name) {
+// The first active object, in scene order, named path's last part with a non-empty rect, inside
+// objects named its earlier parts in that order (at any depth): "spin/spinButton" is the spin
+// button of the popup "spin", not the home screen's.
+engine::RectTransform* FindClickable(engine::GameObject* object, const std::vector<std::string>& path, size_t next) {
   if (!object || !object->activeInHierarchy()) return nullptr;
-  auto* rect = engine::AsRectTransform(object->transform());
-  if (object->name() == name && rect && HasArea(*rect)) return rect;
+  if (object->name() == path[next]) {
+    if (next + 1 == path.size()) {
+      auto* rect = engine::AsRectTransform(object->transform());
+      if (rect && HasArea(*rect)) return rect;
+    } else {
+      ++next;
+    }
+  }
   for (size_t i = 0; i < object->ChildCount(); ++i) {
-    if (engine::RectTransform* found = FindClickable(object->Child(i), name)) return found;
+    if (engine::RectTransform* found = FindClickable(object->Child(i), path, next)) return found;
   }
   return nullptr;
 }
 
-// The first active object of that name with a non-empty rect, in scene order.
 engine::RectTransform* FindClickable(const std::string& name) {
+  std::vector<std::string> path;
+  for (size_t start = 0;;) {
+    const size_t slash = name.find('/', start);
+    path.push_back(name.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
   engine::Engine& engine = engine::Engine::Current();
   for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
     for (size_t i = 0; i < scene->RootCount(); ++i) {
-      if (engine::RectTransform* found = FindClickable(scene->Root(i), name)) return found;
+      if (engine::RectTransform* found = FindClickable(scene->Root(i), path, 0)) return found;
     }
   }
   return nullptr;

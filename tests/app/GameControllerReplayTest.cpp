@@ -65,6 +65,28 @@ TEST_F(GameControllerReplayTest, ClickPressesTheFirstActiveObjectOfThatNameWithA
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"NoSuchButton\""), 1);
 }
 
+TEST_F(GameControllerReplayTest, ClickTakesAPathToTellObjectsOfTheSameNameApart) {
+  Load();
+  GameObject* canvas = engine::CreateCanvas("ButtonCanvas");
+  std::vector<std::string> clicked;
+  auto addButton = [&](const std::string& parent, float x) {
+    GameObject* holder = engine::CreateUIObject(parent, canvas);
+    GameObject* box = engine::CreateUIObject("inner", holder);
+    GameObject* o = engine::CreateUIObject("spinButton", box);
+    Rt(o)->SetSizeDelta({100, 100});
+    Rt(o)->SetAnchoredPosition({x, 0});
+    o->AddComponent<engine::Image>();
+    o->AddComponent<engine::Button>()->onClick.AddListener([&clicked, parent] { clicked.push_back(parent); });
+  };
+  addButton("main", -300);
+  addButton("spin", 300);
+  Frames(1);
+  Play("0 click spinButton\n0 click spin/spinButton\n0 click main/inner/spinButton\n");
+  EXPECT_THAT(clicked, testing::ElementsAre("main", "spin", "main"));
+  Play("0 click level/spinButton\n");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"level/spinButton\""), 1);
+}
+
 TEST(ReplayVerbsTest, WordAndClickTakeOneArgument) {
   for (const char* text : {"0 word\n", "0 word TEA EAT\n", "0 click\n", "0 click a b\n"}) {
     EXPECT_THAT(app::ReplayScript::Parse(text, "r.txt").Error(), testing::StartsWith("r.txt:1: '")) << text;

@@ -33,6 +33,10 @@ constexpr double kFirstWord = 2.0;
 
 class PlayThroughTest : public ::testing::Test {
  protected:
+  // These runs are about the levels: the prize wheel, which the second session would offer over
+  // the home screen, stays off.
+  PlayThroughTest() { engine::iotest::WriteFile(folder / "remote_config.json", R"({"is_spinner_enabled": false})"); }
+
   // A replay that presses play and then traces the words one after another; returns the time the
   // last word is traced.
   double WriteReplay(const std::string& name, const std::vector<std::string>& words) {

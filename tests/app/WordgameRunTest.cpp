@@ -192,10 +192,11 @@ TEST_F(WordgameRunTest, TheRemotePackOrderDecidesTheFirstLevelPlayed) {
     std::filesystem::remove(folder / "save.json");
     return id;
   };
-  engine::iotest::WriteFile(folder / "remote_config.json", R"({"pack_order": "CITY,FOREST"})");
+  // The prize wheel, which the second run would offer over the play button, stays off.
+  engine::iotest::WriteFile(folder / "remote_config.json", R"({"pack_order": "CITY,FOREST", "is_spinner_enabled": false})");
   EXPECT_EQ(firstLevel(""), "city_1_1");
 
-  testing_support::LocalHttpServer server(200, R"({"pack_order": "DESERT,CITY"})");
+  testing_support::LocalHttpServer server(200, R"({"pack_order": "DESERT,CITY", "is_spinner_enabled": false})");
   EXPECT_EQ(firstLevel(" --remote-config " + server.Url()), "desert_1_1");
   EXPECT_EQ(server.Requests(), 1);
 }

@@ -14,6 +14,7 @@
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
+#include "app/scenes/SpinnerLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,6 @@
 #include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
-#include "menus/NoSpinnerController.h"
 #include "services/SafeArea.h"
 
 namespace app {
@@ -335,7 +335,6 @@ Managers BuildManagers() {
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
   m.menu->mainBackground = kMainBackground;
-  GameObject::Create("SpinnerController")->AddComponent<Vellum::NoSpinnerController>();
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
@@ -416,6 +415,7 @@ void BuildMainGridScene(engine::Scene&) {
   m.popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
+  BuildSpinner(canvas, popupRoot, m.popups);
 }
 
 }  // namespace app

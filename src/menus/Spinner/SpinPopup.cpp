@@ -1,0 +1,164 @@
+// The spin popup's widgets follow the wheel's state.
+#include "menus/Spinner/SpinPopup.h"
+
+#include "ads/AdsShower.h"
+#include "engine/core/DiContainer.h"
+#include "menus/Spinner/SpinnerController.h"
+#include "menus/Spinner/SpinnerTexts.h"
+#include "menus/Spinner/TextSettingsConst.h"
+
+namespace Vellum {
+namespace {
+
+constexpr double kCloseDelay = 0.3;
+
+}  // namespace
+
+void SpinPopup::Construct(SpinnerController* spinnerController) { _spinnerController = spinnerController; }
+
+void SpinPopup::Inject(engine::DiContainer& container) { Construct(container.Resolve<SpinnerController>()); }
+
+void SpinPopup::Initialize() {
+  Popup::Initialize();
+  UpdateUI();
+  SpinnerTimerFinishedHandler();
+}
+
+void SpinPopup::OnShowing(const engine::BoxedArray& inData) {
+  Popup::OnShowing(inData);
+  UpdateUI();
+  SpinnerTimerFinishedHandler();
+}
+
+void SpinPopup::Start() {
+  if (engine::TextGraphic* text = spinSkipTimerText.Get()) text->text = "10:00";
+  _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+}
+
+void SpinPopup::OnEnable() {
+  Popup::OnEnable();
+  if (SpinnerController* spinner = _spinnerController.Get()) {
+    popupCloseSubscription_ = spinner->OnSpinPopupClose.Subscribe([this] { Hide(); });
+    dayTimerSubscription_ = spinner->OnDayTimerUpdate.Subscribe([this](const std::string& t) { DayTimerUpdateHandler(t); });
+    timerFinishedSubscription_ = spinner->OnSpinnerTimerFinished.Subscribe([this] { SpinnerTimerFinishedHandler(); });
+    timerUpdateSubscription_ = spinner->OnSpinnerTimerUpdate.Subscribe([this](const std::string& t) { SpinSkipTimerHandler(t); });
+    spinnerUsedSubscription_ = spinner->OnSpinnerUsed.Subscribe([this] { SpinnerUsedHandler(); });
+    // A new day while the popup is open brings its spins at once.
+    dayFinishedSubscription_ = spinner->OnDayFinished.Subscribe([this] {
+      UpdateUI();
+      SpinnerTimerFinishedHandler();
+    });
+  }
+  if (engine::Button* b = spinButton.Get()) b->onClick.AddListener([this] { SpinHandler(); });
+  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
+  if (engine::Button* b = closeButton.Get()) b->onClick.AddListener([this] { CloseHandler(); });
+}
+
+void SpinPopup::OnDisable() {
+  popupCloseSubscription_.Cancel();
+  dayTimerSubscription_.Cancel();
+  timerFinishedSubscription_.Cancel();
+  timerUpdateSubscription_.Cancel();
+  spinnerUsedSubscription_.Cancel();
+  dayFinishedSubscription_.Cancel();
+  for (const engine::Ref<engine::Button>* button : {&spinButton, &spinSkipTimerButton, &closeButton}) {
+    if (engine::Button* b = button->Get()) b->onClick.RemoveAllListeners();
+  }
+  Popup::OnDisable();
+}
+
+void SpinPopup::UpdateUI() {
+  SpinnerController* spinner = _spinnerController.Get();
+  engine::TextGraphic* text = spinsLeftText.Get();
+  if (!spinner || !text) return;
+  text->text = SpinnerTexts::Get(TextSettingsConst::SpinsLeft) + " " + spinner->GetSpinCountText();
+}
+
+void SpinPopup::SpinnerTimerFinishedHandler() {
+  SpinnerController* spinner = _spinnerController.Get();
+  if (!spinner) return;
+  const bool waits = spinner->StartSkipTimer();
+  const bool spinLeft = spinner->SpinCount() < spinner->MaxSpinCount();
+  Show(spinSkipTimerButton, waits);
+  Show(skipTimerHolder, waits);
+  Show(spinButton, !waits);
+  if (engine::Button* b = spinButton.Get(); b && !waits) b->interactable = spinLeft;
+  Show(nextSpinHolder, !waits && spinLeft);
+  if (engine::TextGraphic* t = nextDayTimer.Get()) t->gameObject()->SetActive(!waits && !spinLeft);
+}
+
+void SpinPopup::SpinnerUsedHandler() {
+  SpinnerController* spinner = _spinnerController.Get();
+  if (!spinner) return;
+  if (spinner->SpinCount() == spinner->MaxSpinCount()) {
+    Show(spinSkipTimerButton, false);
+    Show(spinButton, true);
+    if (engine::Button* b = spinButton.Get()) b->interactable = false;
+    Show(skipTimerHolder, false);
+    Show(nextSpinHolder, false);
+    if (engine::TextGraphic* t = nextDayTimer.Get()) t->gameObject()->SetActive(true);
+  } else if (spinner->SpinCount() < spinner->MaxSpinCount()) {
+    Show(spinSkipTimerButton, true);
+    Show(skipTimerHolder, true);
+    Show(spinButton, false);
+    Show(nextSpinHolder, false);
+  }
+  UpdateUI();
+}
+
+void SpinPopup::SpinHandler() {
+  if (SpinnerController* spinner = _spinnerController.Get()) spinner->UseSpinner();
+  UpdateUI();
+}
+
+void SpinPopup::SkipSpinTimerHandler() {
+  AdsShower* ads = AdsShower::Instance();
+  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::SkipTimerSpinnerRewarded)) return;
+  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
+  if (!videos) return;
+  engine::Ref<SpinPopup> self(this);
+  videos->ShowRewardVideo(
+      [self](bool isSuccess) {
+        if (SpinPopup* popup = self.Get()) popup->RewardHandler(isSuccess);
+      },
+      AdsPlacement::SkipTimerSpinnerRewarded);
+}
+
+void SpinPopup::RewardHandler(bool isSuccess) {
+  if (!isSuccess) return;
+  if (SpinnerController* spinner = _spinnerController.Get()) spinner->SkipSpinTimer();
+  SpinnerTimerFinishedHandler();
+  UpdateUI();
+}
+
+void SpinPopup::SpinSkipTimerHandler(const std::string& time) {
+  if (engine::TextGraphic* text = spinSkipTimerText.Get()) text->text = time;
+}
+
+void SpinPopup::DayTimerUpdateHandler(const std::string& time) {
+  // The table may not have been loaded when the popup first started.
+  if (_nextDayTimerText.empty()) _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+  if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(_nextDayTimerText) + " " + time;
+}
+
+void SpinPopup::Hide() { StartRoutine(HideLater()); }
+
+engine::Routine SpinPopup::HideLater() {
+  co_await engine::WaitForSeconds(kCloseDelay);
+  CloseHandler();
+}
+
+void SpinPopup::CloseHandler() {
+  gameObject()->SetActive(false);
+  Popup::Hide(false);
+}
+
+void SpinPopup::Show(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
+}
+
+void SpinPopup::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace Vellum

@@ -1,0 +1,162 @@
+// The prize popup: shows the prize, pays it plain or doubled, and reports the claim.
+#include "menus/Spinner/SpinRewardPopup.h"
+
+#include <type_traits>
+
+#include "ads/AdsShower.h"
+#include "analytics/MonitoringActions.h"
+#include "engine/core/DiContainer.h"
+#include "engine/core/Log.h"
+#include "framework/Popup/PopupManager.h"
+#include "framework/Utilities/Utilities.h"
+#include "game/Controller/GameController.h"
+#include "menus/Spinner/SpinnerController.h"
+#include "menus/Spinner/SpinnerTexts.h"
+#include "menus/Spinner/TextSettingsConst.h"
+
+namespace Vellum {
+namespace {
+
+void SetText(const engine::Ref<engine::TextGraphic>& text, const std::string& value) {
+  if (engine::TextGraphic* t = text.Get()) t->text = value;
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& ref, bool shown) {
+  if (T* t = ref.Get()) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) t->SetActive(shown);
+    else t->gameObject()->SetActive(shown);
+  }
+}
+
+}  // namespace
+
+std::optional<SpinnerReward> SpinRewardPopup::PrizeOf(const engine::BoxedArray& inData, const std::string& who) {
+  if (inData.empty() || !inData[0].Is<SpinnerReward>()) {
+    engine::Log::Error("[" + who + "] Reward is null");
+    return std::nullopt;
+  }
+  const SpinnerReward reward = inData[0].Get<SpinnerReward>({}, who);
+  if (reward.rewardType != SpinnerRewardType::coins && reward.rewardType != SpinnerRewardType::discountType) {
+    engine::Log::Error("[" + who + "] Unknown reward type " + std::to_string(static_cast<int>(reward.rewardType)) +
+                       "; no prize is shown.");
+    return std::nullopt;
+  }
+  return reward;
+}
+
+void SpinRewardPopup::Inject(engine::DiContainer& container) {
+  _spinnerController = container.Resolve<SpinnerController>();
+}
+
+void SpinRewardPopup::OnEnable() {
+  Popup::OnEnable();
+  if (engine::Button* b = claimX2Button.Get()) b->onClick.AddListener([this] { ClaimX2Handler(); });
+  if (engine::Button* b = collectButton.Get()) b->onClick.AddListener([this] { CollectHandler(); });
+}
+
+void SpinRewardPopup::OnDisable() {
+  if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveAllListeners();
+  if (engine::Button* b = collectButton.Get()) b->onClick.RemoveAllListeners();
+  Popup::OnDisable();
+}
+
+void SpinRewardPopup::OnShowing(const engine::BoxedArray& inData) {
+  Popup::OnShowing(inData);
+  _spinnerReward = PrizeOf(inData, "SpinRewardPopup");
+  if (!_spinnerReward) {
+    ShowCoins(false);
+    ShowDiscount(false);
+    return;
+  }
+  const int count = _spinnerReward->rewardCount;
+  if (_spinnerReward->rewardType == SpinnerRewardType::coins) {
+    SetText(coinsInfoText, Tamsk::Utilities::Format(SpinnerTexts::Get(TextSettingsConst::YouHaveWonCoins), {std::to_string(count)}));
+    SetText(coinsText, "x " + std::to_string(count));
+    ShowDiscount(false);
+    ShowCoins(true);
+  } else {
+    SetText(discountInfoText, Tamsk::Utilities::Format(SpinnerTexts::Get(TextSettingsConst::DiscountOnTipsForMinutes),
+                                                     {std::to_string(count)}));
+    ShowCoins(false);
+    SetText(discountTimeText, std::to_string(count) + " min");
+    ShowDiscount(true);
+  }
+}
+
+void SpinRewardPopup::ShowCoins(bool shown) {
+  SetShown(coinsText, shown);
+  SetShown(coinsImage, shown);
+  SetShown(coinsInfoText, shown);
+}
+
+void SpinRewardPopup::ShowDiscount(bool shown) {
+  SetShown(discountText, shown);
+  SetShown(discountTimeText, shown);
+  SetShown(discountImage, shown);
+  SetShown(discountTimeHolder, shown);
+  SetShown(discountInfoText, shown);
+}
+
+void SpinRewardPopup::CollectHandler() {
+  if (!IsShowing()) return;
+  if (_spinnerReward) {
+    if (_spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
+    else CollectDiscount(false);
+  }
+  Close();
+}
+
+void SpinRewardPopup::ClaimX2Handler() {
+  if (!IsShowing()) return;
+  if (!_spinnerReward) {
+    Close();
+    return;
+  }
+  AdsShower* ads = AdsShower::Instance();
+  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::Claimx2Spinner)) return;
+  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
+  if (!videos) return;
+  engine::Ref<SpinRewardPopup> self(this);
+  videos->ShowRewardVideo(
+      [self](bool isSuccess) {
+        if (SpinRewardPopup* popup = self.Get()) popup->RewardX2Handler(isSuccess);
+      },
+      AdsPlacement::Claimx2Spinner);
+}
+
+void SpinRewardPopup::RewardX2Handler(bool isSuccess) {
+  // Paid once: a video that reports twice, or after the prize was collected, pays nothing more.
+  if (!isSuccess || !IsShowing() || !_spinnerReward) return;
+  const SpinnerReward reward = *_spinnerReward;
+  if (reward.rewardType == SpinnerRewardType::discountType) CollectDiscount(true);
+  else CollectCoins(true);
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) popups->Show(X2PopupId, {engine::Boxed(reward)});
+  Close();
+}
+
+void SpinRewardPopup::CollectCoins(bool isX2) {
+  if (!_spinnerReward) return;
+  GameController* game = GameController::Instance();
+  if (game) {
+    // Doubled coins are paid by the doubled prize's popup, as it opens.
+    if (!isX2) game->GiveCoins(_spinnerReward->rewardCount, false);
+    game->UpdateCoins();
+  }
+  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
+}
+
+void SpinRewardPopup::CollectDiscount(bool isX2) {
+  if (!_spinnerReward) return;
+  if (SpinnerController* spinner = _spinnerController.Get()) {
+    spinner->AddDiscount(isX2 ? _spinnerReward->rewardCount * 2 : _spinnerReward->rewardCount);
+  }
+  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
+}
+
+void SpinRewardPopup::Close() {
+  Popup::Hide(true);
+  if (SpinnerController* spinner = _spinnerController.Get()) spinner->CloseSpinPopup();
+}
+
+}  // namespace Vellum
