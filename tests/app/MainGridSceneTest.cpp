@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
+#include "engine/ui/platform/Browser.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Screen/ScreenManager.h"
 #include "framework/Sound/SoundManager.h"
@@ -224,6 +226,33 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_FALSE(engine.QuitRequested());  // the key closed the popup, it did not quit
   EXPECT_TRUE(Popups()->ActivePopups().empty());
+}
+
+TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpenTheSetHost) {
+  engine::iotest::WriteFile(data / "settings.json", R"({"privacy_policy_host": "studio.example.org"})");
+  engine::Settings::Reload();
+  engine.LoadSceneNow("Main_Grid");
+  Frames(2);
+  engine::Browser::ClearOpened();
+  auto* sounds = engine.FindObjectOfType<Tamsk::SoundManager>();
+  Click("settingsButton");
+  Settle();
+  Click("musicToggle");
+  EXPECT_FALSE(sounds->IsMusicOn());
+  EXPECT_TRUE(sounds->IsSoundEffectsOn());
+  Click("soundToggle");
+  EXPECT_FALSE(sounds->IsSoundEffectsOn());
+  Settle();
+  Shot("popup-settings-off.png");
+  EXPECT_TRUE(PixelIs(452, 327, {196, 188, 170}));  // the music switch's track, off
+  Click("privacyPolicyButton");
+  Click("dataPrivacyButton");
+  EXPECT_THAT(engine::Browser::Opened(), ElementsAre("https://studio.example.org/privacy-policy/",
+                                                     "https://studio.example.org/privacy-policy/"));
+  Click("musicToggle");
+  EXPECT_TRUE(sounds->IsMusicOn());
+  engine::Browser::ClearOpened();
+  engine::Settings::Reload();
 }
 
 TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHints) {

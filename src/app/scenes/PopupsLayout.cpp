@@ -1,8 +1,8 @@
 // Layout of the popups in the 1080x1920 reference units: each is a full-screen object with its own
-// canvas group, a backdrop and a panel ("container") the zoom scales.
+// canvas group, a backdrop and a panel ("container") the zoom scales. The pieces every popup is
+// made of live here; each popup's own layout file uses them.
 #include "app/scenes/PopupsLayout.h"
 
-#include <functional>
 #include <string>
 
 #include "app/scenes/SimpleLevelCompletePopup.h"
@@ -17,13 +17,12 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::TextAnchor;
 using Tamsk::Popup;
 using Vellum::UiKit;
 
 constexpr float kPopupDuration = 0.3f;
-constexpr float kPanelWidth = 880;
-constexpr float kHeaderHeight = 170;
+constexpr float kPanelWidth = kPopupPanelWidth;
+constexpr float kHeaderHeight = kPopupHeaderHeight;
 constexpr float kPanelRadius = 56;
 
 const Color kBackdrop(0.02f, 0.08f, 0.04f, 0.62f);
@@ -32,29 +31,19 @@ const Color kCloseRedDark = Color::FromBytes(178, 58, 39);
 const Color kTile = Color::FromBytes(246, 238, 218);
 const Color kBadge = Color::FromBytes(124, 92, 240);
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
+}  // namespace
 
-void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
-
-// The full-screen popup object with its popup component (P), closed.
-template <class P>
-P* PopupRoot(GameObject* parent, const std::string& id) {
-  GameObject* o = UiKit::Stretched(id, parent);
-  o->AddComponent<engine::CanvasGroup>();
-  auto* popup = o->AddComponent<P>();
+void SetUpPopup(Popup* popup) {
+  popup->gameObject()->AddComponent<engine::CanvasGroup>();
   popup->canAndroidBackClosePopup = true;
   popup->animDuration = kPopupDuration;
   popup->animType = Popup::AnimType::Zoom;
   // Overshoots a little before it settles, so the panel pops.
   popup->animCurve = engine::AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
-  return popup;
 }
 
-// The backdrop (it takes every tap, so nothing behind the popup reacts while it is open) and the
-// raised panel with its coloured header and title; titleInset keeps the title clear of what sits
-// on the header's top. Returns the panel.
-GameObject* Panel(Popup* popup, float height, float y, Color header, const std::string& title,
-                  float headerHeight = kHeaderHeight, float titleInset = 0) {
+GameObject* Panel(Popup* popup, float height, float y, Color header, const std::string& title, float headerHeight,
+                  float titleInset) {
   GameObject* o = popup->gameObject();
   UiKit::Fill(UiKit::Stretched("backdrop", o), kBackdrop, 0, true);
   GameObject* container = UiKit::Centred("container", o, 0, y, kPanelWidth, height);
@@ -68,7 +57,6 @@ GameObject* Panel(Popup* popup, float height, float y, Color header, const std::
   return container;
 }
 
-// The round red close button on the panel's top-right corner.
 engine::Button* CornerCloseButton(GameObject* container) {
   GameObject* close = engine::CreateUIObject("closeButton", container);
   UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
@@ -79,9 +67,8 @@ engine::Button* CornerCloseButton(GameObject* container) {
   return button;
 }
 
-// A wide amber action button at the bottom of the panel.
 engine::Button* ActionButton(GameObject* container, const std::string& name, const std::string& label,
-                             engine::TextGraphic** text = nullptr) {
+                             engine::TextGraphic** text) {
   GameObject* box = UiKit::BottomCentred(name, container, 0, 64, 620, 150);
   engine::Button* button = UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 75);
   engine::TextGraphic* t = UiKit::Label(name + "Text", box, label, 62, Color::White());
@@ -91,11 +78,13 @@ engine::Button* ActionButton(GameObject* container, const std::string& name, con
 
 Popup* CloseOnClick(Popup* popup, engine::Button* button) {
   engine::Ref<Popup> ref(popup);
-  OnClick(button, [ref] {
+  button->onClick.AddListener([ref] {
     if (Popup* p = ref.Get()) p->Hide(true);
   });
   return popup;
 }
+
+namespace {
 
 // One reward tile: an icon over the amount and its caption. Returns the amount text.
 engine::TextGraphic* RewardTile(GameObject* row, const std::string& name, float x, const std::string& caption,
@@ -111,64 +100,6 @@ engine::TextGraphic* RewardTile(GameObject* row, const std::string& name, float 
 }
 
 }  // namespace
-
-Popup* BuildSettingsPopup(GameObject* parent) {
-  Popup* popup = PopupRoot<Popup>(parent, "settings");
-  GameObject* container = Panel(popup, 900, 40, UiKit::Leaf(), "SETTINGS");
-
-  struct Row {
-    const char* name;
-    const char* label;
-    bool on;
-  };
-  float y = 230;
-  for (Row r : {Row{"musicToggle", "Music", true}, Row{"soundToggle", "Sound effects", true}}) {
-    GameObject* row = UiKit::TopCentred(std::string(r.name) + "Row", container, 0, y, 760, 120);
-    UiKit::Label("labelText", row, r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
-    GameObject* toggle = engine::CreateUIObject(r.name, row);
-    UiKit::Rt(toggle)->SetAnchors({1, 0.5f}, {1, 0.5f});
-    UiKit::Rt(toggle)->SetPivot({1, 0.5f});
-    UiKit::Rt(toggle)->SetSizeDelta({190, 96});
-    UiKit::Fill(toggle, r.on ? UiKit::Leaf() : Hex("#C9C2B2"), 48, true);
-    GameObject* knob = UiKit::Centred("knob", toggle, r.on ? 47 : -47, 0, 80, 80);
-    UiKit::Circle(knob, Color::White());
-    y += 150;
-  }
-
-  GameObject* privacy = UiKit::TopCentred("privacyPolicyButton", container, 0, 560, 620, 130);
-  UiKit::RaiseButton(privacy, UiKit::Amber(), UiKit::AmberDark(), 65);
-  UiKit::Label("labelText", privacy, "Privacy policy", 54, Color::White());
-  GameObject* version = UiKit::BottomCentred("version", container, 0, 40, 600, 60);
-  UiKit::Label("versionText", version, "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
-
-  CloseOnClick(popup, CornerCloseButton(container));
-  popup->gameObject()->SetActive(false);  // popups wait closed until they are opened
-  return popup;
-}
-
-Popup* BuildNotEnoughCoinsPopup(GameObject* parent) {
-  Popup* popup = PopupRoot<Popup>(parent, "not_enough_coins");
-  GameObject* container = Panel(popup, 820, 40, UiKit::Amber(), "OUT OF COINS");
-
-  // Three coins in a little heap, the middle one in front.
-  GameObject* heap = UiKit::TopCentred("coins", container, 0, 210, 300, 170);
-  for (float x : {-70.0f, 70.0f}) UiKit::Coin(UiKit::Centred("coin", heap, x, -12, 120, 120));
-  UiKit::Coin(UiKit::Centred("coin", heap, 0, 12, 140, 140));
-
-  GameObject* message = UiKit::TopCentred("message", container, 0, 400, 740, 70);
-  UiKit::Label("messageText", message, "Not enough coins for this hint", 48, UiKit::Ink());
-  GameObject* advice = UiKit::TopCentred("advice", container, 0, 474, 700, 110);
-  engine::TextGraphic* adviceText =
-      UiKit::Label("adviceText", advice, "Find bonus words and finish categories to earn more.", 40, UiKit::InkSoft(),
-                   false, TextAnchor::UpperCenter);
-  adviceText->wrap = true;
-  adviceText->lineSpacing = 1.1f;
-
-  CloseOnClick(popup, ActionButton(container, "okButton", "GOT IT"));
-  CloseOnClick(popup, CornerCloseButton(container));
-  popup->gameObject()->SetActive(false);
-  return popup;
-}
 
 SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   auto* popup = PopupRoot<SimpleLevelCompletePopup>(parent, "level_complete");
