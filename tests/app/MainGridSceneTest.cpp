@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
-#include "engine/io/Settings.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -33,6 +32,7 @@
 #include "game/Board/WordBoardCell.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Controller/GameController.h"
+#include "sdk/common/SdkSettings.h"
 #include "support/EngineFixture.h"
 
 namespace app {
@@ -229,8 +229,8 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
 }
 
 TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpenTheSetHost) {
-  engine::iotest::WriteFile(data / "settings.json", R"({"privacy_policy_host": "studio.example.org"})");
-  engine::Settings::Reload();
+  engine::iotest::WriteFile(data / "sdk_settings.json", R"({"privacy_policy_host": "studio.example.org"})");
+  sdk::SdkSettings::Reload();
   engine.LoadSceneNow("Main_Grid");
   Frames(2);
   engine::Browser::ClearOpened();
@@ -252,7 +252,7 @@ TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpe
   Click("musicToggle");
   EXPECT_TRUE(sounds->IsMusicOn());
   engine::Browser::ClearOpened();
-  engine::Settings::Reload();
+  sdk::SdkSettings::Reload();
 }
 
 TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHints) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/scenes/PopupsLayout.h"
-#include "engine/io/Settings.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/ToggleSlider.h"
 #include "framework/UI/ToggleSliderHandle.h"
 #include "game/UI/UiKit.h"
 #include "menus/UI/SettingsPopup.h"
+#include "sdk/common/SdkSettings.h"
 
 namespace app {
 namespace {
@@ -95,7 +95,7 @@ Tamsk::ToggleSlider* SwitchRow(GameObject* container, const char* name, const ch
 
 Tamsk::Popup* BuildSettingsPopup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::SettingsPopup>(parent, "settings");
-  popup->privacyPolicyHost = engine::Settings::GetString(kPrivacyHostSetting, kPrivacyHostDefault);
+  popup->privacyPolicyHost = sdk::SdkSettings::GetString(kPrivacyHostSetting, kPrivacyHostDefault);
   GameObject* container = Panel(popup, 1060, 40, UiKit::Leaf(), "SETTINGS");
 
   GameObject* musicBadge = nullptr;
