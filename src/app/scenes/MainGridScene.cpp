@@ -13,6 +13,7 @@
 #include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/NotEnoughCoinsPopupLayout.h"
 #include "app/scenes/PopupsLayout.h"
+#include "app/scenes/RewardAdLayout.h"
 #include "app/scenes/SettingsPopupLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
@@ -401,6 +402,7 @@ void BuildMainGridScene(engine::Scene&) {
   BuildPackScreen(pack, m.screens, catalogue);
   BuildLevelScreen(level, m.menu, catalogue);
   GameScreenParts parts = BuildGameScreenContent(game->gameObject(), kTopBarHeight);
+  BuildGameScreenRewardAdButton(game->gameObject(), kTopBarHeight);
   SetUpGameController(m.game, parts, catalogue);
   m.menu->gameLevelTitle = parts.levelTitle;
   m.menu->hintSelectIcon = parts.hintSelectIcon;
@@ -413,6 +415,7 @@ void BuildMainGridScene(engine::Scene&) {
   m.popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
+  m.popups->popupInfos.push_back({"reward_ad_granted", BuildRewardAdGrantedPopup(popupRoot)});
 }
 
 }  // namespace app

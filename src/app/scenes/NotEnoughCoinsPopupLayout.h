@@ -11,7 +11,8 @@ class Popup;
 
 namespace app {
 
-// `closeButton` on the corner and `okButton` at the foot both close it.
+// `showRewardAdButton` asks for a video; `closeButton` on the corner and `okButton` at the foot
+// both close it.
 Tamsk::Popup* BuildNotEnoughCoinsPopup(engine::GameObject* parent);
 
 }  // namespace app
