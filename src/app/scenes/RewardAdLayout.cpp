@@ -8,7 +8,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
+#include "menus/UI/RewardAdButton.h"
 #include "menus/UI/RewardAdGrantedPopup.h"
+#include "sdk/common/SdkSettings.h"
 
 namespace app {
 namespace {
@@ -21,16 +23,19 @@ using Vellum::UiKit;
 const Color kVideo = Color::FromBytes(124, 92, 240);
 const Color kVideoDark = Color::FromBytes(88, 60, 196);
 constexpr float kGlowTurnSeconds = 14;
+// The test mode grants coins without a video; a tester switches it on in the settings file.
+constexpr const char* kTestModeSetting = "reward_ad_test_mode";
+constexpr int kTestModeCoins = 50;
 
 // Soft rays turning slowly behind the coin.
 void Glow(GameObject* parent, float y) {
-  GameObject* glow = UiKit::TopCentred("glow", parent, 0, y, 520, 520);
-  UiKit::Circle(UiKit::Stretched("halo", glow, 60, 60, 60, 60), Color(1, 0.86f, 0.35f, 0.35f));
+  GameObject* glow = UiKit::TopCentred("glow", parent, 0, y, 440, 440);
+  UiKit::Circle(UiKit::Stretched("halo", glow, 50, 50, 50, 50), Color(1, 0.86f, 0.35f, 0.35f));
   GameObject* rays = UiKit::Stretched("rays", glow);
   for (int i = 0; i < 6; ++i) {
-    GameObject* ray = UiKit::Centred("ray", rays, 0, 0, 520, 56);
+    GameObject* ray = UiKit::Centred("ray", rays, 0, 0, 440, 50);
     UiKit::Rt(ray)->SetLocalRotation(30.0f * static_cast<float>(i));
-    UiKit::Fill(ray, Color(1, 0.8f, 0.25f, 0.22f), 28);
+    UiKit::Fill(ray, Color(1, 0.8f, 0.25f, 0.22f), 25);
   }
   auto* spin = rays->AddComponent<Tamsk::UIAnimation>();
   spin->type = Tamsk::UIAnimation::Type::RotationZ;
@@ -49,14 +54,19 @@ void SmallCoin(GameObject* parent, float x, float size) { UiKit::Coin(UiKit::Cen
 GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
   const float w = wide ? 680 : 280, h = wide ? 150 : 104;
   GameObject* box = UiKit::Centred("showRewardAdButton", parent, 0, 0, w, h);
-  UiKit::RaiseButton(box, kVideo, kVideoDark, h / 2);
+  engine::Button* button = UiKit::RaiseButton(box, kVideo, kVideoDark, h / 2);
+  // One button both asks for the video and, in test mode, grants the test coins.
+  auto* reward = box->AddComponent<Vellum::RewardAdButton>();
+  reward->showRewardAdButton = button;
+  reward->coinsToReward = kTestModeCoins;
+  reward->testMode = sdk::SdkSettings::GetBool(kTestModeSetting, false);
   // The play mark in a white disc at the left end.
   const float disc = h - 26;
   GameObject* play = UiKit::Centred("playMark", box, -w / 2 + 13 + disc / 2, 0, disc, disc);
   UiKit::Circle(play, Color::White());
   UiKit::Label("playMarkText", UiKit::Stretched("triangle", play, disc * 0.12f, 0, 0, 0), "\u25b6", disc * 0.5f,
                kVideo);
-  const std::string amount = "+" + std::to_string(kRewardAdCoins);
+  const std::string amount = "+" + std::to_string(Vellum::RewardAdButton::VideoRewardCoins);
   if (wide) {
     // The label beside the play mark, and what it pays on a tag over the button's corner.
     GameObject* label = UiKit::Stretched("label", box, disc + 26, 0, 20, 0);
@@ -94,16 +104,16 @@ GameObject* BuildGameScreenRewardAdButton(GameObject* screen, float topBarHeight
 
 Tamsk::Popup* BuildRewardAdGrantedPopup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::RewardAdGrantedPopup>(parent, "reward_ad_granted");
-  GameObject* container = Panel(popup, 940, 20, kVideo, "FREE COINS!");
+  GameObject* container = Panel(popup, 1040, 20, kVideo, "FREE COINS!");
 
-  Glow(container, 150);
-  GameObject* coin = UiKit::TopCentred("coinMarker", container, 0, 290, 240, 240);
+  Glow(container, 190);
+  GameObject* coin = UiKit::TopCentred("coinMarker", container, 0, 300, 220, 220);
   UiKit::Coin(coin);
   popup->coinMarker = UiKit::Rt(coin);
 
   GameObject* amount = UiKit::TopCentred("coinsRewarded", container, 0, 560, 700, 110);
   popup->coinsRewardedText = UiKit::Label("coinsRewardedText", amount, "", 96, UiKit::Ink());
-  GameObject* thanks = UiKit::TopCentred("thanks", container, 0, 670, 700, 60);
+  GameObject* thanks = UiKit::TopCentred("thanks", container, 0, 672, 700, 60);
   UiKit::Label("thanksText", thanks, "Thanks for watching!", 42, UiKit::InkSoft(), false);
 
   ActionButton(container, "claimButton", "CLAIM")

@@ -11,12 +11,10 @@ class Popup;
 
 namespace app {
 
-// The coins a watched video pays, as the button shows them.
-constexpr int kRewardAdCoins = 100;
-
-// The button "showRewardAdButton" that asks for a video: a violet pill with a play mark and the
-// coins it pays. Compact (230x104) for the game screen's top, or wide (680x150) with "WATCH
-// VIDEO" for a popup. The caller places the returned box.
+// The button "showRewardAdButton" with its RewardAdButton (test mode from the
+// "reward_ad_test_mode" setting): a violet pill with a play mark and the coins a video pays.
+// Compact (280x104) for the game screen's top, or wide (680x150) with "WATCH VIDEO" for a popup.
+// The caller places the returned box.
 engine::GameObject* BuildRewardAdButton(engine::GameObject* parent, bool wide);
 // The compact button on the game screen, in the top bar's row just left of the coin counter,
 // where a player looking at the balance finds it.
