@@ -55,25 +55,34 @@ bool HasArea(const engine::RectTransform& rect) {
   return r.width > 0 && r.height > 0;
 }
 
-engine::RectTransform* FindClickable(engine::GameObject* object, const std::string& name) {
-  if (!object || !object->activeInHierarchy()) return nullptr;
+void FindClickables(engine::GameObject* object, const std::string& name, std::vector<engine::RectTransform*>& out) {
+  if (!object || !object->activeInHierarchy()) return;
   auto* rect = engine::AsRectTransform(object->transform());
-  if (object->name() == name && rect && HasArea(*rect)) return rect;
-  for (size_t i = 0; i < object->ChildCount(); ++i) {
-    if (engine::RectTransform* found = FindClickable(object->Child(i), name)) return found;
-  }
-  return nullptr;
+  if (object->name() == name && rect && HasArea(*rect)) out.push_back(rect);
+  for (size_t i = 0; i < object->ChildCount(); ++i) FindClickables(object->Child(i), name, out);
 }
 
-// The first active object of that name with a non-empty rect, in scene order.
+// Whether a press at the object's centre reaches it (or something on it), rather than whatever
+// covers it.
+bool ReachableAtCentre(const engine::RectTransform& rect) {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return false;
+  engine::GameObject* hit = events->Raycast(ScreenCentre(rect)).gameObject.Get();
+  return hit && (hit == rect.gameObject() || hit->IsDescendantOf(rect.gameObject()));
+}
+
+// The first active object of that name with a non-empty rect that a press at its centre reaches,
+// in scene order (a popup's button over a screen's button of the same name); else the first.
 engine::RectTransform* FindClickable(const std::string& name) {
   engine::Engine& engine = engine::Engine::Current();
+  std::vector<engine::RectTransform*> found;
   for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) {
-      if (engine::RectTransform* found = FindClickable(scene->Root(i), name)) return found;
-    }
+    for (size_t i = 0; i < scene->RootCount(); ++i) FindClickables(scene->Root(i), name, found);
   }
-  return nullptr;
+  for (engine::RectTransform* rect : found) {
+    if (ReachableAtCentre(*rect)) return rect;
+  }
+  return found.empty() ? nullptr : found.front();
 }
 
 std::string OneArgument(ReplayEvent& e, const char* what) {
