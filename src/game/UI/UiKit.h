@@ -95,7 +95,8 @@ class UiKit {
   static engine::TextGraphic* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                                     float size, engine::Color color, bool bold = true,
                                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-  // A label with a soft drop shadow under it, for titles over the picture.
+  // A label with a dark rim and a soft drop shadow, for titles over the picture: one text object
+  // ("titleText"), so it fades, moves and changes text as one.
   static engine::TextGraphic* Title(engine::GameObject* parent, const std::string& text, float size,
                                     engine::Color color);
 
