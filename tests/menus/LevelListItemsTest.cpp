@@ -13,6 +13,7 @@
 #include "menus/UI/CategoryItemUI.h"
 #include "menus/UI/LevelItemUI.h"
 #include "menus/UI/PackItemUI.h"
+#include "menus/MenuTemplates.h"
 #include "menus/MenusFixture.h"
 
 namespace menus_test {
@@ -31,57 +32,6 @@ using namespace Vellum::test_levels;
 
 const Color kCategoryColor = Color::FromBytes(46, 125, 50);
 const Color kBackgroundColor = Color::FromBytes(232, 245, 233);
-
-TextGraphic* AddText(GameObject* parent, const std::string& name) {
-  return engine::CreateUIObject(name, parent)->AddComponent<TextGraphic>();
-}
-engine::Image* AddImage(GameObject* parent, const std::string& name) {
-  return engine::CreateUIObject(name, parent)->AddComponent<engine::Image>();
-}
-
-GameObject* CategoryTemplate(GameObject* parent) {
-  GameObject* o = engine::CreateUIObject("categoryItem", parent);
-  engine::Button* button = ButtonBox(o);
-  auto* row = o->AddComponent<CategoryItemUI>();
-  row->backgroundImage = dynamic_cast<engine::Image*>(button->targetGraphic.Get());
-  row->categoryNameText = AddText(o, "categoryNameText");
-  row->numberOfLevelsText = AddText(o, "numberOfLevelsText");
-  row->playIcon = AddImage(o, "playIcon")->gameObject();
-  row->lockedIcon = AddImage(o, "lockedIcon")->gameObject();
-  row->completedIcon = AddImage(o, "completedIcon")->gameObject();
-  row->coloredGraphics.emplace_back(AddImage(o, "stripe"));
-  o->SetActive(false);
-  return o;
-}
-
-// A tile whose preview sits 10 units above its centre, radius 60 at size 40, and a pulse that
-// plays on the current level's tile.
-GameObject* LevelTemplate(GameObject* parent) {
-  GameObject* o = engine::CreateUIObject("levelItem", parent);
-  Rt(o)->SetSizeDelta({200, 200});
-  ButtonBox(o);
-  auto* tile = o->AddComponent<LevelItemUI>();
-  tile->displayNameText = AddText(o, "displayNameText");
-  tile->lockedIndicator = AddImage(o, "lockedIndicator")->gameObject();
-  GameObject* previewObject = engine::CreateUIObject("levelPreview", o);
-  Rt(previewObject)->SetAnchoredPosition({4, 10});
-  auto* preview = previewObject->AddComponent<LevelPreviewText>();
-  preview->radius = 60;
-  preview->fontSize = 40;
-  tile->levelPreview = preview;
-  tile->coloredGraphics.emplace_back(AddImage(o, "ring"));
-  tile->currentLevelAnimationId = "current";
-  tile->letterPreviewSettings = {{6, 48, 30, -6}, {3, 30, 52, 14}};
-  auto* pulse = o->AddComponent<Vellum::UIAnimation>();
-  pulse->id = "current";
-  pulse->type = Vellum::UIAnimation::Type::ScaleX;
-  pulse->loopType = Vellum::UIAnimation::LoopType::Reverse;
-  pulse->fromValue = 1;
-  pulse->toValue = 1.1f;
-  pulse->duration = 0.5f;
-  o->SetActive(false);
-  return o;
-}
 
 std::string TextOf(const engine::Ref<TextGraphic>& t) { return t ? t->text : "<none>"; }
 
