@@ -6,7 +6,10 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Sound/ButtonSound.h"
 
@@ -161,6 +164,25 @@ engine::Button* UiKit::AddButton(engine::GameObject* box, engine::Graphic* targe
   button->targetGraphic = target;
   box->AddComponent<Tamsk::ButtonSound>()->soundId = kClickSound;
   return button;
+}
+
+engine::GameObject* UiKit::VerticalScrollView(const std::string& name, engine::GameObject* parent, float left,
+                                              float bottom, float right, float top) {
+  engine::GameObject* view = Stretched(name, parent, left, bottom, right, top);
+  // Clear, but a target: a drag that starts between two items still scrolls.
+  Fill(view, engine::Color(1, 1, 1, 0), 0, true);
+  view->AddComponent<engine::RectMask2D>();
+  engine::GameObject* content = engine::CreateUIObject("content", view);
+  engine::RectTransform* rt = Rt(content);
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, 0});
+  content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->content = rt;
+  scroll->horizontal = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+  return content;
 }
 
 }  // namespace Vellum
