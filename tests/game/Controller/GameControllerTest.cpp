@@ -5,7 +5,8 @@
 #include "engine/core/Slot.h"
 #include "game/Controller/GameControllerFixture.h"
 #include "game/Services/IPushNotifications.h"
-#include "game/Services/IRemoteConfig.h"
+#include "sdk/app_services/AppServicesScript.h"
+#include "sdk/app_services/RemoteConfig.h"
 
 namespace game_controller_test {
 namespace {
@@ -28,12 +29,9 @@ TEST_F(GameControllerTest, FirstLaunchStartsWithTheStartingCoins) {
   EXPECT_EQ(engine::Slot<Vellum::IGameController>::Find(), nullptr);
 }
 
-// The services the controller reaches through their slots: the pack order of the configuration
-// (the built-in one while none is registered) and the notification channels, 0.3 s after start.
-TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels) {
-  struct Config : Vellum::IRemoteConfig {
-    std::string GetStringValue(const std::string& key) override { return key == PackOrderKey ? "CITY,FOREST" : ""; }
-  };
+// The services the controller reaches: the pack order of the configuration (the built-in one
+// while the services have set nothing) and the notification channels, 0.3 s after start.
+TEST_F(GameControllerTest, TheConfigurationDecidesThePackOrderAndTheChannelsComeLater) {
   struct Notifications : Vellum::IPushNotifications {
     void InitPushNotifications() override { ++calls; }
     int calls = 0;
@@ -41,9 +39,10 @@ TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels
   Load();
   EXPECT_EQ(controller->PackInfos()[0].packName, "FOREST");
 
-  Config config;
+  sdk::app_services::ResetForTests();
+  sdk::app_services::RemoteConfig::DefaultInstance().SetDefaultsAsync({{"pack_order", "CITY,FOREST"}});
+  Frames(1);
   Notifications notifications;
-  engine::Registration configSlot = engine::Slot<Vellum::IRemoteConfig>::Register(config);
   engine::Registration notificationsSlot = engine::Slot<Vellum::IPushNotifications>::Register(notifications);
   Load();
   EXPECT_EQ(controller->PackInfos()[0].packName, "CITY");
@@ -53,6 +52,7 @@ TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels
   EXPECT_EQ(notifications.calls, 1);
   Frames(30);
   EXPECT_EQ(notifications.calls, 1);
+  sdk::app_services::ResetForTests();
 }
 
 TEST_F(GameControllerTest, StartingALevelSetsUpBoardWheelAndCounterAndTellsTheMenu) {
