@@ -90,6 +90,15 @@ class Event {
   }
   void operator()(Args... args) const { Invoke(args...); }
 
+  // The handlers as they stand now, as one callable: handlers added or removed later do not
+  // change it. Empty when there are none, so a caller can tell "nothing to run".
+  std::function<void(Args...)> Snapshot() const {
+    if (!list_ || list_->entries.empty()) return {};
+    return [entries = list_->entries](Args... args) {
+      for (auto& entry : entries) entry.second(args...);
+    };
+  }
+
   size_t Count() const { return list_ ? list_->entries.size() : 0; }
   bool Empty() const { return Count() == 0; }
   void Clear() {

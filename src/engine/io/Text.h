@@ -57,6 +57,15 @@ class Text {
     return true;
   }
 
+  // The shortest decimal text that ParseNumber reads back as the same value ("0.1", "1e+100",
+  // "-3"), the same in every locale. Non-finite values have no such text and give nonFinite.
+  static std::string FormatNumber(double value, std::string_view nonFinite = "0") {
+    if (!std::isfinite(value)) return std::string(nonFinite);
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string(nonFinite);
+  }
+
   // Text from outside shown in a log or error line: between quotation marks, with '"', '\\' and
   // control characters escaped and bytes that are not UTF-8 written as \xNN, so nothing reaches a
   // terminal raw; cut after maxCodePoints characters with "..." after the closing mark.

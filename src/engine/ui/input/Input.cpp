@@ -12,7 +12,10 @@ struct InputState {
   bool pressed = false;
   bool wentDown = false;
   bool wentUp = false;
+  int holds = 0;
 };
+// Counts Resets, so a hold taken before one does not let go of a hold taken after it.
+unsigned resets = 0;
 InputState& State() {
   static InputState state;
   return state;
@@ -27,11 +30,23 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
 
 void Input::QueueKeyDown(KeyCode key) { State().queued.push_back(key); }
 
-bool Input::GetKeyDown(KeyCode key) {
+bool Input::GetKeyDown(KeyCode key) { return State().holds == 0 && HeldKeyDown(key); }
+
+bool Input::HeldKeyDown(KeyCode key) {
   const auto& down = State().down;
   if (Contains(down, key)) return true;
   return key == KeyCode::Escape && Contains(down, KeyCode::Back);
 }
+
+Registration Input::HoldKeys() {
+  ++State().holds;
+  // A Reset in between (a new engine) has already let go of every hold.
+  return Registration([generation = resets] {
+    if (generation == resets && State().holds > 0) --State().holds;
+  });
+}
+
+bool Input::KeysHeld() { return State().holds > 0; }
 
 Vector2 Input::PointerPosition() { return State().pointer; }
 bool Input::PointerPressed() { return State().pressed; }
@@ -54,6 +69,9 @@ void Input::SetPointer(Vector2 position, bool pressed) {
   s.pressed = pressed;
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  State() = InputState{};
+  ++resets;
+}
 
 }  // namespace engine

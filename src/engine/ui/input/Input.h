@@ -3,6 +3,7 @@
 // system turns the queued keys into this frame's keys at the start of each frame's input phase.
 #pragma once
 
+#include "engine/core/Registration.h"
 #include "engine/ui/canvas/Math2D.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   // Escape or the platform back key went down this frame.
   static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+
+  // A modal layer drawn over everything (an advertisement) holds the keys while the returned
+  // owner lives: GetKeyDown reads false for the screens and popups behind it, so the back key
+  // closes nothing there, and the holder reads the keys through HeldKeyDown.
+  [[nodiscard]] static Registration HoldKeys();
+  static bool KeysHeld();
+  // What GetKeyDown would answer without a hold.
+  static bool HeldKeyDown(KeyCode key);
 
   // The pointer as the event system last dispatched it (canvas units, origin top-left, y down).
   static Vector2 PointerPosition();
