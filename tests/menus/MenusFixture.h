@@ -39,6 +39,7 @@ class MenusTest : public testing_support::EngineTest {
   MenusTest() {
     engine::AudioSystem::UseNullBackend();
     engine::DataFolder::SetPath(dir.Path());
+    engine::Preferences::Reload();
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(1080, 1920);
     engine::UiSystem::Install(engine);
@@ -46,6 +47,7 @@ class MenusTest : public testing_support::EngineTest {
   }
   ~MenusTest() override {
     engine::DataFolder::SetPath("");
+    engine::Preferences::Reload();
     engine::TextAssets::SetRoot("");
   }
 

@@ -12,6 +12,7 @@
 #include "framework/Screen/Screen.h"
 #include "framework/Screen/ScreenManager.h"
 #include "game/Services/ISpinnerController.h"
+#include "menus/Spinner/SpinnerController.h"
 #include "menus/MenuTemplates.h"
 #include "menus/MenusFixture.h"
 #include "menus/UI/UIController.h"
@@ -31,9 +32,15 @@ class NoWheel : public engine::Component, public Vellum::ISpinnerController {
 class MenuInstaller : public engine::Installer {
   ENGINE_COMPONENT(MenuInstaller)
  public:
+  bool withWheel = false;
   void InstallBindings(engine::DiContainer& container) override {
     container.Bind<Vellum::IUIController, UIController>();
-    container.Bind<Vellum::ISpinnerController, NoWheel>();
+    if (withWheel) {
+      container.Bind<Vellum::ISpinnerController, Vellum::SpinnerController>();
+      container.Bind<Vellum::SpinnerController>();
+    } else {
+      container.Bind<Vellum::ISpinnerController, NoWheel>();
+    }
   }
 };
 
@@ -52,10 +59,14 @@ class UIControllerTest : public MenusTest {
   void BuildMenus() {
     GameObject* context = GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
-    context->AddComponent<MenuInstaller>();
-    GameObject::Create("SpinnerController")->AddComponent<NoWheel>();
+    context->AddComponent<MenuInstaller>()->withWheel = withWheel;
+    if (withWheel) {
+      spinner = GameObject::Create("SpinnerController")->AddComponent<Vellum::SpinnerController>();
+    } else {
+      GameObject::Create("SpinnerController")->AddComponent<NoWheel>();
+    }
     screens = GameObject::Create("ScreenManager")->AddComponent<Tamsk::ScreenManager>();
-    GameObject::Create("PopupManager")->AddComponent<Tamsk::PopupManager>();
+    auto* popups = GameObject::Create("PopupManager")->AddComponent<Tamsk::PopupManager>();
     GameObject* background = engine::CreateUIObject("backgroundImage", canvas);
     Rt(background)->Stretch();
     auto* backgroundImage = background->AddComponent<engine::Image>();
@@ -94,6 +105,22 @@ class UIControllerTest : public MenusTest {
     ui->hintSelectIconNormalColor = engine::Color::FromBytes(255, 249, 236);
     ui->hintSelectIconActiveColor = engine::Color::FromBytes(255, 167, 38);
     ui->hintSelectOverlay = AddImage(screens->screens[3]->gameObject(), "hintSelectOverlay")->gameObject();
+
+    // The wheel's corner: the spin holder shows until the wheel says otherwise.
+    GameObject* home = screens->screens[0]->gameObject();
+    GameObject* spin = engine::CreateUIObject("spinButton", home);
+    ui->spinButton = ButtonBox(spin);
+    ui->spinnerSpinHolder = AddImage(spin, "spinnerSpinHolder")->gameObject();
+    ui->spinnerTimerHolder = AddImage(spin, "spinnerTimerHolder")->gameObject();
+    ui->spinnerTimer = AddText(ui->spinnerTimerHolder.Get(), "spinnerTimer");
+    ui->spinnerTimerHolder->SetActive(false);
+    ui->spinnerNextDayTimerHolder = AddImage(spin, "spinnerNextDayTimerHolder")->gameObject();
+    ui->nextDayTimer = AddText(ui->spinnerNextDayTimerHolder.Get(), "nextDayTimer");
+    ui->spinnerNextDayTimerHolder->SetActive(false);
+    GameObject* spinPopup = engine::CreateUIObject("spin", canvas);
+    auto* popup = spinPopup->AddComponent<Tamsk::Popup>();
+    spinPopup->SetActive(false);
+    popups->popupInfos.push_back({"spin", popup});
   }
 
   static TextGraphic* FadedText(GameObject* parent, const std::string& name) {
@@ -124,6 +151,9 @@ class UIControllerTest : public MenusTest {
   // Enough frames for every tween of the menus to end.
   void Settle() { Frames(40); }
 
+  // Set before Load: the scene has the real prize wheel instead of none.
+  bool withWheel = false;
+  Vellum::SpinnerController* spinner = nullptr;
   Tamsk::ScreenManager* screens = nullptr;
   UIController* ui = nullptr;
   std::shared_ptr<engine::Texture> mainPicture;

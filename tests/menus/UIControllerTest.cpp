@@ -2,7 +2,9 @@
 // button's label, the top bar's fades and the background's cross-fade.
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
 #include "menus/UIControllerFixture.h"
+#include "support/ZoneScope.h"
 
 namespace menus_test {
 namespace {
@@ -203,6 +205,97 @@ TEST(StartInterstitialRule, FromItsSessionOnEveryPressWhileOneIsAvailable) {
     EXPECT_EQ(UIController::IsStartInterstitialDue(c.whenShowFirst, c.sessions, c.available), c.shown)
         << c.whenShowFirst << " " << c.sessions << " " << c.available;
   }
+}
+
+}  // namespace
+}  // namespace menus_test
+
+namespace menus_test {
+namespace {
+
+// 2024-05-14 12:00:00 UTC, in seconds since 1970, and that day's midnight.
+constexpr int64_t kMay14Noon = 1715688000;
+constexpr int64_t kMay14Midnight = 1715644800;
+
+// Which of the corner's holders show: "spin now", the wait countdown, the next-day countdown.
+struct Corner {
+  bool spin, timer, nextDay;
+  bool operator==(const Corner&) const = default;
+};
+void PrintTo(const Corner& c, std::ostream* os) {
+  *os << "spin " << c.spin << ", timer " << c.timer << ", next day " << c.nextDay;
+}
+
+class PrizeWheelCornerTest : public UIControllerTest {
+ protected:
+  PrizeWheelCornerTest() : zone("UTC") {
+    withWheel = true;
+    dynamic_cast<engine::SimulatedClock&>(engine.GetClock()).SetWallTime(kMay14Noon * 1000000);
+    engine::Preferences::SetInt("is_spinner_enabled", 1);
+  }
+
+  // Spins used today, and a wait that ends that many seconds from now (none when 0).
+  static void StoreWheel(int spinsUsed, int64_t waitSeconds) {
+    engine::Preferences::SetInt("spinner_count", spinsUsed);
+    engine::Preferences::SetString("spinner_date", std::to_string(kMay14Midnight));
+    if (waitSeconds > 0) engine::Preferences::SetString("spinner_skip_time", std::to_string(kMay14Noon + waitSeconds));
+  }
+  Corner Shown() const {
+    return {ui->spinnerSpinHolder->activeSelf(), ui->spinnerTimerHolder->activeSelf(),
+            ui->spinnerNextDayTimerHolder->activeSelf()};
+  }
+
+  testing_support::ZoneScope zone;
+};
+
+TEST_F(PrizeWheelCornerTest, TheCornerFollowsTheWheelsSpinsWaitAndDay) {
+  struct Case {
+    const char* what;
+    int spinsUsed;
+    int64_t wait;
+    Corner atStart;
+  } cases[] = {
+      {"a spin left, no wait", 0, 0, {true, false, false}},
+      {"a spin left after a wait", 1, 300, {false, true, false}},
+      {"both spins used", 2, 0, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.LoadSceneNow("Test");
+    engine::Preferences::DeleteKey("spinner_skip_time");
+    StoreWheel(c.spinsUsed, c.wait);
+    Load();
+    EXPECT_EQ(Shown(), c.atStart);
+    EXPECT_TRUE(ui->spinButton->gameObject()->activeSelf());
+  }
+
+  // One spin left and its wait running: the countdown shows, and the wait's end brings the spin.
+  engine.LoadSceneNow("Test");
+  StoreWheel(1, 300);
+  Load();
+  Frames(40);
+  EXPECT_EQ(ui->spinnerTimer->text, "04:59");
+  spinner->SkipSpinTimer();
+  EXPECT_EQ(Shown(), (Corner{true, false, false}));
+
+  // No spin left: the day countdown runs, and at midnight the spin comes back.
+  engine.LoadSceneNow("Test");
+  StoreWheel(2, 0);
+  Load();
+  Frames(2);
+  EXPECT_EQ(ui->nextDayTimer->text, "11:59:59");
+  spinner->OnDayFinished.Invoke();
+  EXPECT_EQ(Shown(), (Corner{true, false, false}));
+
+  // The button opens the wheel.
+  ui->spinButton->onClick.Invoke();
+  EXPECT_TRUE(engine.FindObject("spin", true)->GetComponent<Tamsk::Popup>()->IsShowing());
+}
+
+TEST_F(PrizeWheelCornerTest, TheWheelsButtonShowsOnlyWhenTheWheelIsOn) {
+  engine::Preferences::SetInt("is_spinner_enabled", 2);
+  Load();
+  EXPECT_FALSE(ui->spinButton->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // fades and the ways into play.
 #include "menus/UI/UIController.h"
 
+#include "ads/AdsShower.h"
+#include "config/Constants.h"
+#include "config/UserDataStorage.h"
+#include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Pictures.h"
+#include "framework/Popup/PopupManager.h"
 #include "framework/Screen/ScreenManager.h"
 #include "game/Controller/GameController.h"
 #include "game/UI/UIAnimation.h"
@@ -40,6 +45,7 @@ void UIController::Start() {
     if (coinsPerTargetHintText) coinsPerTargetHintText->text = std::to_string(game->CoinCostPerTargetHint());
   }
   UpdateUI();
+  if (spinButton) spinButton->gameObject()->SetActive(Utility::UserDataStorage::IsSpinnerEnabled());
   if (playButton && game) playButton->SetActive(!game->IsLastLevelInGameCompleted());
   UpdatePlayerSelectingHint();
 
@@ -53,6 +59,40 @@ void UIController::Start() {
       if (UIController* ui = self.Get()) ui->OnSwitchingScreens(from, to);
     });
   }
+}
+
+void UIController::Inject(engine::DiContainer& container) {
+  // A scene without the wheel (tests, tools) leaves the corner as it is laid out.
+  if (container.Has<SpinnerController>()) _spinnerController = container.Resolve<SpinnerController>();
+}
+
+void UIController::OnEnable() {
+  engine::Ref<UIController> self(this);
+  auto call = [self](void (UIController::*handler)()) {
+    return [self, handler] {
+      if (UIController* ui = self.Get()) (ui->*handler)();
+    };
+  };
+  if (SpinnerController* spinner = _spinnerController.Get()) {
+    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerUpdate.Subscribe([self](const std::string& text) {
+      if (UIController* ui = self.Get()) ui->SpinnerTimerUpdateHandler(text);
+    }));
+    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerFinished.Subscribe(call(&UIController::SpinnerTimerFinishedHandler)));
+    spinnerSubscriptions_.push_back(spinner->OnSpinnerUsed.Subscribe(call(&UIController::SpinnerUsedHandler)));
+    spinnerSubscriptions_.push_back(spinner->OnSpinnerRefreshSkipTimer.Subscribe(call(&UIController::SpinnerUsedHandler)));
+    spinnerSubscriptions_.push_back(spinner->OnSpinInit.Subscribe(call(&UIController::SpinInitHandler)));
+    spinnerSubscriptions_.push_back(spinner->OnDayTimerUpdate.Subscribe([self](const std::string& text) {
+      if (UIController* ui = self.Get()) ui->DayTimerUpdateHandler(text);
+    }));
+    spinnerSubscriptions_.push_back(spinner->OnDayFinished.Subscribe(call(&UIController::DayFinishedHandler)));
+  }
+  if (engine::Button* button = spinButton.Get()) spinClickToken_ = button->onClick.AddListener(call(&UIController::SpinHandler));
+}
+
+void UIController::OnDisable() {
+  spinnerSubscriptions_.clear();
+  if (engine::Button* button = spinButton.Get()) button->onClick.RemoveListener(spinClickToken_);
+  spinClickToken_ = -1;
 }
 
 void UIController::SelectActiveLevel() {
@@ -145,7 +185,22 @@ bool UIController::IsStartInterstitialDue(int whenShowFirst, int sessionsCount, 
 void UIController::OnMainScreenPlayClicked() {
   // The interstitial's close starts the game; a second press meanwhile must not start it twice.
   if (startPending_) return;
-  StartGame();
+  AdsShower* ads = AdsShower::Instance();
+  const bool due = ads && IsStartInterstitialDue(Utility::UserDataStorage::WhenShowFirstStartInterstitial(),
+                                                 Utility::Constants::SessionsCount(),
+                                                 ads->IsInterstitialAvailable(AdsPlacement::StartLevelInterstitial));
+  if (!due) {
+    StartGame();
+    return;
+  }
+  startPending_ = true;
+  engine::Ref<UIController> self(this);
+  ads->ShowAd(AdType::Interstitial, AdsPlacement::StartLevelInterstitial, [self] {
+    if (UIController* ui = self.Get()) {
+      ui->startPending_ = false;
+      ui->StartGame();
+    }
+  });
 }
 
 void UIController::StartGame() {
@@ -295,6 +350,62 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
   if (!fade) return;
   fade->startOnFirstFrame = true;
   fade->Play();
+}
+
+// ---------------------------------------------------------------- prize wheel
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+}  // namespace
+
+void UIController::SpinInitHandler() {
+  SpinnerController* spinner = _spinnerController.Get();
+  if (!spinner) return;
+  if (spinner->SpinCount() == spinner->MaxSpinCount()) {
+    SetActive(spinnerSpinHolder, false);
+    SetActive(spinnerNextDayTimerHolder, true);
+  } else {
+    SetActive(spinnerNextDayTimerHolder, false);
+  }
+}
+
+void UIController::SpinnerUsedHandler() {
+  SpinnerController* spinner = _spinnerController.Get();
+  if (!spinner) return;
+  if (spinner->StartSkipTimer()) {
+    SetActive(spinnerTimerHolder, true);
+    SetActive(spinnerSpinHolder, false);
+    return;
+  }
+  SetActive(spinnerTimerHolder, false);
+  SetActive(spinnerSpinHolder, spinner->SpinCount() < spinner->MaxSpinCount());
+  SetActive(spinnerNextDayTimerHolder, spinner->SpinCount() == spinner->MaxSpinCount());
+}
+
+void UIController::SpinnerTimerFinishedHandler() {
+  SpinnerController* spinner = _spinnerController.Get();
+  if (!spinner || spinner->StartSkipTimer()) return;
+  SetActive(spinnerTimerHolder, false);
+  if (spinner->SpinCount() <= spinner->MaxSpinCount()) SetActive(spinnerSpinHolder, true);
+}
+
+void UIController::SpinnerTimerUpdateHandler(const std::string& text) {
+  if (spinnerTimer) spinnerTimer->text = text;
+}
+
+void UIController::DayTimerUpdateHandler(const std::string& text) {
+  if (nextDayTimer) nextDayTimer->text = text;
+}
+
+void UIController::DayFinishedHandler() {
+  SetActive(spinnerNextDayTimerHolder, false);
+  SetActive(spinnerSpinHolder, true);
+}
+
+void UIController::SpinHandler() {
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) popups->Show(SpinPopupId);
 }
 
 }  // namespace Vellum

@@ -2,11 +2,13 @@
 // of the chosen category from pools, keeps the home screen's points, play button and hint prices,
 // cross-fades the background picture, fades the top bar's texts as screens switch, and starts
 // play from the play button (after the start-of-play interstitial when it is due) or a level tile.
-// The game controller reaches it as its menu controller.
+// The game controller reaches it as its menu controller. It also shows the prize wheel's state in
+// the home screen's corner.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Color.h"
@@ -17,10 +19,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/graphics/Texture.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Data/PackInfo.h"
 #include "game/Services/IUIController.h"
 #include "game/Utilities/ObjectPool.h"
 #include "game/Utilities/SingletonComponent.h"
+#include "menus/Spinner/SpinnerController.h"
 #include "menus/UI/CategoryItemUI.h"
 #include "menus/UI/LevelItemUI.h"
 #include "menus/UI/PackItemUI.h"
@@ -34,6 +38,7 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   static constexpr const char* PackScreenId = "pack";
   static constexpr const char* LevelScreenId = "level";
   static constexpr const char* GameScreenId = "game";
+  static constexpr const char* SpinPopupId = "spin";
 
   UIController() = default;
 
@@ -63,6 +68,14 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   engine::Ref<engine::TextGraphic> topBarLevelText;
   float topBarAnimDuration = 0.35f;
   engine::Ref<engine::TextGraphic> gameLevelText;
+  // The prize wheel's corner of the home screen: the button that opens the wheel, and the
+  // holders of "spin now", the wait countdown and the next-day countdown.
+  engine::Ref<engine::Button> spinButton;
+  engine::Ref<engine::GameObject> spinnerTimerHolder;
+  engine::Ref<engine::GameObject> spinnerSpinHolder;
+  engine::Ref<engine::GameObject> spinnerNextDayTimerHolder;
+  engine::Ref<engine::TextGraphic> spinnerTimer;
+  engine::Ref<engine::TextGraphic> nextDayTimer;
 
   // --- what the game controller and the level-complete popup ask for ---
   // Play-button label, pack list and level grid.
@@ -94,8 +107,23 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   // Cross-fades the background to the picture; the picture already shown starts nothing.
   void SetBackground(const std::shared_ptr<engine::Texture>& backgroundSprite);
 
+  // The prize wheel's events, shown in the corner.
+  void SpinInitHandler();
+  void SpinnerUsedHandler();
+  void SpinnerTimerFinishedHandler();
+  void SpinnerTimerUpdateHandler(const std::string& text);
+  void DayTimerUpdateHandler(const std::string& text);
+  void DayFinishedHandler();
+  // Opens the wheel's popup "spin".
+  void SpinHandler();
+
+  // The scene's prize wheel, when it has one.
+  void Inject(engine::DiContainer& container) override;
+
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void UpdatePackList();
@@ -124,6 +152,11 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   engine::Transient<bool> startPending_;
   engine::Subscription showingScreen_;
   engine::Subscription switchingScreens_;
+
+  // Injected; the wheel's listeners follow this component's enabling.
+  engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
+  std::vector<engine::Subscription> spinnerSubscriptions_;
+  engine::Transient<int, -1> spinClickToken_;
 };
 
 }  // namespace Vellum
