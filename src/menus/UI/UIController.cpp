@@ -13,6 +13,7 @@
 #include "framework/Screen/ScreenManager.h"
 #include "game/Controller/GameController.h"
 #include "game/UI/UIAnimation.h"
+#include "menus/Spinner/SpinnerController.h"
 #include "menus/UI/MenuTexts.h"
 
 namespace Vellum {

@@ -24,12 +24,13 @@
 #include "game/Services/IUIController.h"
 #include "game/Utilities/ObjectPool.h"
 #include "game/Utilities/SingletonComponent.h"
-#include "menus/Spinner/SpinnerController.h"
 #include "menus/UI/CategoryItemUI.h"
 #include "menus/UI/LevelItemUI.h"
 #include "menus/UI/PackItemUI.h"
 
 namespace Vellum {
+
+class SpinnerController;
 
 class UIController : public SingletonComponent<UIController>, public IUIController {
   ENGINE_COMPONENT(UIController)
