@@ -13,7 +13,6 @@
 #include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/MenuScreensLayout.h"
-#include "app/scenes/SimpleLevelCompletePopup.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
@@ -38,6 +37,7 @@
 #include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "menus/Game/LevelCompletePopup.h"
 #include "menus/UI/UIController.h"
 
 namespace app {

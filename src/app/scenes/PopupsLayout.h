@@ -10,17 +10,19 @@ namespace Tamsk {
 class Popup;
 }
 
-namespace app {
+namespace Vellum {
+class LevelCompletePopup;
+}
 
-class SimpleLevelCompletePopup;
+namespace app {
 
 // "settings": music and sound toggles, the privacy-policy button, the version, `closeButton`.
 Tamsk::Popup* BuildSettingsPopup(engine::GameObject* parent);
 // "not_enough_coins": why a hint was refused and how to earn coins; `closeButton` on the corner
 // and the `okButton` under the text both close it.
 Tamsk::Popup* BuildNotEnoughCoinsPopup(engine::GameObject* parent);
-// "level_complete": the level, its points and coins, `nextLevelButton` (closes with "play_next")
-// and `closeButton` (closes cancelled: back to the menus).
-SimpleLevelCompletePopup* BuildLevelCompletePopup(engine::GameObject* parent);
+// "level_complete": the level over its pack's picture, the category's progress bar with its prize,
+// the points counting up, the bonus words, `nextLevelButton` and `closeButton`.
+Vellum::LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject* parent);
 
 }  // namespace app
