@@ -98,7 +98,7 @@ TEST_F(PlayThroughTest, LevelOneIsPlayedThroughAndLevelTwoKeepsItsProgressAcross
   EXPECT_TRUE(shotAfterWord.PixelIs(400, 450, tile));    // B of GAB
   const rendertest::SavedPicture shotComplete(complete);
   EXPECT_TRUE(shotComplete.PixelIs(60, 600, {255, 249, 236}));
-  EXPECT_TRUE(shotComplete.PixelIs(140, 655, {255, 167, 38}));
+  EXPECT_TRUE(shotComplete.PixelIs(140, 722, {255, 167, 38}));
 
   // 500 to start and the two coin cells; 3 points (three letters on level 1); the category is
   // not finished, and no bonus word was spelt.

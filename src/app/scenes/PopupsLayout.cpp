@@ -5,18 +5,23 @@
 
 #include <string>
 
-#include "app/scenes/SimpleLevelCompletePopup.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
 #include "framework/Popup/Popup.h"
+#include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/UI/UiKit.h"
+#include "menus/Game/LevelCompletePopup.h"
 
 namespace app {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::TextAnchor;
 using Tamsk::Popup;
 using Vellum::UiKit;
 
@@ -84,27 +89,22 @@ Popup* CloseOnClick(Popup* popup, engine::Button* button) {
   return popup;
 }
 
-namespace {
-
-// One reward tile: an icon over the amount and its caption. Returns the amount text.
-engine::TextGraphic* RewardTile(GameObject* row, const std::string& name, float x, const std::string& caption,
-                                GameObject** icon) {
-  GameObject* tile = UiKit::Centred(name, row, x, 0, 340, 250);
-  UiKit::Fill(tile, kTile, 40);
-  *icon = UiKit::TopCentred(name + "Icon", tile, 0, 26, 96, 96);
-  GameObject* amount = UiKit::TopCentred("amount", tile, 0, 124, 320, 76);
-  engine::TextGraphic* text = UiKit::Label(name + "Text", amount, "+0", 64, UiKit::Ink());
-  GameObject* label = UiKit::TopCentred("caption", tile, 0, 196, 320, 40);
-  UiKit::Label("captionText", label, caption, 32, UiKit::InkSoft());
-  return text;
-}
-
-}  // namespace
-
-SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
-  auto* popup = PopupRoot<SimpleLevelCompletePopup>(parent, "level_complete");
+Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
+  auto* popup = PopupRoot<Vellum::LevelCompletePopup>(parent, "level_complete");
   // A taller band: the stars sit on the panel's top edge, above the title.
-  GameObject* container = Panel(popup, 980, 0, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  GameObject* container = Panel(popup, 1130, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  // The balance, over the dimmed top bar's and in its place, so the reward's coins land in sight.
+  engine::TextGraphic* balance = nullptr;
+  GameObject* pill = Vellum::BuildCoinPill(popup->gameObject(), &balance);
+  UiKit::Rt(pill)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(pill)->SetPivot({1, 0.5f});
+  UiKit::Rt(pill)->SetAnchoredPosition({-44, -105});
+  pill->SetName("levelCompleteCoins");
+  balance->gameObject()->SetName("levelCompleteCoinsText");
+  pill->FindDescendant("animateTo")->SetName("coinIcon");
+  // The scene's coin controller is built with the top bar, before the popups.
+  if (auto* coins = engine::Engine::Current().FindObjectOfType<Vellum::CoinController>(true))
+    coins->levelCompleteCoinsText = balance;
 
   // Three gold stars across the top edge, the middle one raised and larger.
   struct Star {
@@ -118,39 +118,60 @@ SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
                  UiKit::CoinFace());
   }
 
-  GameObject* level = UiKit::TopCentred("level", container, 0, 262, 800, 84);
-  popup->levelText = UiKit::Label("levelText", level, "", 68, UiKit::Ink());
-  GameObject* category = UiKit::TopCentred("category", container, 0, 342, 800, 56);
-  popup->categoryText = UiKit::Label("categoryText", category, "", 42, UiKit::InkSoft(), false);
+  // The pack's picture under the header, with the pack and the level over it.
+  GameObject* scene = UiKit::TopCentred("packScene", container, 0, kHeaderHeight + 60, kPanelWidth, 200);
+  engine::Image* picture = UiKit::Fill(scene, Color::White());
+  popup->backgroundImage = picture;
+  UiKit::Fill(UiKit::BottomCentred("sceneShade", scene, 0, 0, kPanelWidth, 200), Color(0, 0, 0, 0.12f));
+  GameObject* packName = UiKit::TopCentred("packName", scene, 0, 18, 800, 60);
+  popup->packNameText = UiKit::Title(packName, "", 44, Color::White());
+  popup->packNameText->gameObject()->SetName("packNameText");
+  GameObject* level = UiKit::TopCentred("level", scene, 0, 76, 800, 110);
+  popup->levelText = UiKit::Title(level, "", 84, Color::White());
+  popup->levelText->gameObject()->SetName("levelText");
 
-  GameObject* rewards = UiKit::TopCentred("rewards", container, 0, 430, 760, 250);
-  popup->rewards = rewards;
-  GameObject* pointsIcon = nullptr;
-  GameObject* coinsIcon = nullptr;
-  popup->pointsText = RewardTile(rewards, "points", -190, "POINTS", &pointsIcon);
-  popup->coinsText = RewardTile(rewards, "coins", 190, "COINS", &coinsIcon);
-  UiKit::Circle(pointsIcon, kBadge);
-  UiKit::Label("starText", pointsIcon, "\u2605", 60, Color::White());
-  UiKit::Coin(coinsIcon);
-  popup->coinIcon = UiKit::Rt(coinsIcon);
+  // The category's line and its progress bar, the category's prize at the bar's end.
+  GameObject* category = UiKit::TopCentred("category", container, 0, kHeaderHeight + 290, 760, 60);
+  popup->categoryText = UiKit::Label("categoryText", category, "", 46, UiKit::Ink());
+  GameObject* bar = UiKit::TopCentred("categoryProgressSlider", container, -40, kHeaderHeight + 370, 640, 44);
+  UiKit::Fill(bar, kTile, 22);
+  GameObject* fill = UiKit::Stretched("fill", bar);
+  UiKit::Fill(fill, UiKit::Amber(), 22);
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->fillRect = UiKit::Rt(fill);
+  slider->interactable = false;
+  slider->transition = engine::Selectable::Transition::None;
+  popup->categoryProgressSlider = slider;
+  GameObject* prize = UiKit::TopCentred("categoryCoinPrizeIcon", container, 330, kHeaderHeight + 346, 92, 92);
+  UiKit::Coin(prize);
+  popup->categoryCoinPrizeIcon = UiKit::Rt(prize);
 
-  GameObject* note = UiKit::TopCentred("replayNote", container, 0, 470, 760, 170);
-  UiKit::Fill(note, kTile, 40);
-  engine::TextGraphic* noteText = UiKit::Label(
-      "replayNoteText", note, "Solved again! Rewards are paid on the first solve.", 42, UiKit::InkSoft(), false);
-  noteText->wrap = true;
-  UiKit::Rt(noteText->gameObject())->Stretch(40, 0, 40, 0);
-  note->SetActive(false);
-  popup->replayNote = note;
+  // The points the level added, counting up.
+  GameObject* points = UiKit::TopCentred("points", container, 0, kHeaderHeight + 460, 520, 190);
+  UiKit::Fill(points, kTile, 40);
+  GameObject* badge = UiKit::Centred("pointsIcon", points, -170, 0, 110, 110);
+  UiKit::Circle(badge, kBadge);
+  UiKit::Label("starText", badge, "\u2605", 70, Color::White());
+  GameObject* amount = UiKit::Stretched("amount", points, 150, 56, 30, 20);
+  popup->gamePointsText = UiKit::Label("gamePointsText", amount, "", 84, UiKit::Ink(), true, TextAnchor::MiddleLeft);
+  GameObject* caption = UiKit::Stretched("caption", points, 150, 20, 30, 124);
+  UiKit::Label("captionText", caption, "POINTS", 34, UiKit::InkSoft(), true, TextAnchor::MiddleLeft);
 
-  GameObject* extra = UiKit::TopCentred("extraWords", container, 0, 696, 760, 60);
-  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 44, kBadge);
+  // The bonus words found, one coin each, flying from the coin beside them; the coin belongs to
+  // the line, so it shows only with it.
+  GameObject* extra = UiKit::TopCentred("extraWords", container, 30, kHeaderHeight + 680, 600, 70);
+  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, kBadge);
+  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -225, 0, 68, 68);
+  UiKit::Coin(marker);
+  popup->extraWordsCoinMarker = UiKit::Rt(marker);
 
   engine::TextGraphic* nextText = nullptr;
-  engine::Button* next = ActionButton(container, "nextLevelButton", "NEXT LEVEL", &nextText);
+  popup->nextLevelButton = ActionButton(container, "nextLevelButton", "", &nextText);
+  nextText->bestFit = true;
+  nextText->minSize = 36;
+  nextText->maxSize = 62;
   popup->nextLevelButtonText = nextText;
-  next->onClick.AddPersistent(popup, &SimpleLevelCompletePopup::NextLevelHandler);
-  CornerCloseButton(container)->onClick.AddPersistent(popup, &SimpleLevelCompletePopup::CloseHandler);
+  popup->closeButton = CornerCloseButton(container);
 
   popup->gameObject()->SetActive(false);
   return popup;

@@ -1,6 +1,6 @@
 // The popups of "Main_Grid", built closed under the popup layer: a dimmed backdrop that takes
 // every tap and a cream panel that zooms in with a little overshoot. The pieces here are shared by
-// every popup's layout file (SettingsPopupLayout, RewardPopupsLayout, ...).
+// every popup's layout file (SettingsPopupLayout, RewardAdLayout, ...).
 #pragma once
 
 #include <string>
@@ -15,9 +15,11 @@ class Button;
 class TextGraphic;
 }  // namespace engine
 
-namespace app {
+namespace Vellum {
+class LevelCompletePopup;
+}
 
-class SimpleLevelCompletePopup;
+namespace app {
 
 constexpr float kPopupPanelWidth = 880;
 constexpr float kPopupHeaderHeight = 170;
@@ -47,8 +49,8 @@ engine::Button* ActionButton(engine::GameObject* container, const std::string& n
 // The button closes the popup as cancelled.
 Tamsk::Popup* CloseOnClick(Tamsk::Popup* popup, engine::Button* button);
 
-// "level_complete": the level, its points and coins, `nextLevelButton` (closes with "play_next")
-// and `closeButton` (closes cancelled: back to the menus).
-SimpleLevelCompletePopup* BuildLevelCompletePopup(engine::GameObject* parent);
+// "level_complete": the level over its pack's picture, the category's progress bar with its prize,
+// the points counting up, the bonus words, `nextLevelButton` and `closeButton`.
+Vellum::LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject* parent);
 
 }  // namespace app

@@ -18,9 +18,8 @@ std::string DateTimeExtensions::ToUnixTime(const DateTime& dateTime) {
   return std::to_string(utc.Millis() / 1000);
 }
 
-bool DateTimeExtensions::TryUnixTimeStampToDateTime(std::string_view text, DateTime* result) {
-  const DateTime epoch = DateTime(0, DateTimeKind::Utc).ToLocalTime();
-  if (result != nullptr) *result = epoch;
+bool DateTimeExtensions::TryUnixTimeStampToUtc(std::string_view text, DateTime* result) {
+  if (result != nullptr) *result = DateTime(0, DateTimeKind::Utc);
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -32,8 +31,15 @@ bool DateTimeExtensions::TryUnixTimeStampToDateTime(std::string_view text, DateT
   if (millis < static_cast<double>(DateTime::kMinMillis) || millis > static_cast<double>(DateTime::kMaxMillis)) {
     return false;
   }
-  if (result != nullptr) *result = DateTime(static_cast<int64_t>(millis), DateTimeKind::Utc).ToLocalTime();
+  if (result != nullptr) *result = DateTime(static_cast<int64_t>(millis), DateTimeKind::Utc);
   return true;
+}
+
+bool DateTimeExtensions::TryUnixTimeStampToDateTime(std::string_view text, DateTime* result) {
+  DateTime utc;
+  const bool ok = TryUnixTimeStampToUtc(text, &utc);
+  if (result != nullptr) *result = utc.ToLocalTime();
+  return ok;
 }
 
 DateTime DateTimeExtensions::UnixTimeStampToDateTime(std::string_view text) {

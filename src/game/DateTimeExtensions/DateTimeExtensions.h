@@ -21,6 +21,9 @@ class DateTimeExtensions {
   static DateTime UnixTimeStampToDateTime(std::string_view text);
   // The same, telling whether the text was a usable time, for callers that report bad values.
   static bool TryUnixTimeStampToDateTime(std::string_view text, DateTime* result);
+  // The stored instant itself, in UTC, for arithmetic that must not pass through the local clock
+  // face (an hour that a change back shows twice). Unusable text gives 1970-01-01 00:00 UTC.
+  static bool TryUnixTimeStampToUtc(std::string_view text, DateTime* result);
 };
 
 }  // namespace Vellum

@@ -1,0 +1,329 @@
+// The prize wheel's days, spins, wait, discount and turning.
+#include "menus/Spinner/SpinnerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/core/Boxed.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Text.h"
+#include "framework/Popup/PopupManager.h"
+#include "game/DateTimeExtensions/DateTimeExtensions.h"
+#include "menus/Spinner/PlayerPrefsConst.h"
+
+namespace Vellum {
+namespace {
+
+using engine::Preferences;
+
+constexpr const char* kSpinPopupId = "spin";
+constexpr const char* kSpinRewardPopupId = "spin_reward";
+constexpr double kShowSpinnerDelay = 0.3;
+constexpr float kTextInterval = 0.5f;
+// Speed gained per frame while the wheel speeds up: about one second to full speed at 60 fps.
+constexpr float kSpeedUpPerFrame = 16.7f;
+
+double Seconds(std::chrono::milliseconds span) { return static_cast<double>(span.count()) / 1000.0; }
+
+std::string TwoDigits(int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+  return text;
+}
+
+// A stored time as its UTC instant. Unusable text reads as 1970-01-01, with one error line when
+// the key is there: the player then gets the fresh state a first start has.
+DateTime ReadStoredTime(const char* key) {
+  DateTime time;
+  const std::string text = Preferences::GetString(key);
+  if (!DateTimeExtensions::TryUnixTimeStampToUtc(text, &time) && Preferences::HasKey(key)) {
+    engine::Log::Error("[SpinnerController] " + Preferences::FilePath() + ": " + key + " " + engine::Text::Quote(text) +
+                       " is not a stored time; it reads as 1970-01-01.");
+  }
+  return time;
+}
+
+bool OfEarlierDay(const DateTime& utc) { return utc.ToLocalTime().Date() < DateTime::Today(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- rules
+
+int SpinnerController::SectorAt(double degrees) {
+  double a = std::fmod(degrees, 360.0);
+  if (a < 0) a += 360.0;
+  if (!(a < 360.0)) a = 0;  // a tiny negative angle wraps to 360 itself, or the angle was not a number
+  const double b = a >= 30.0 ? a - 30.0 : a + 330.0;
+  const int i = std::clamp(static_cast<int>(b / 60.0), 0, SectorCount - 1);
+  return i == SectorCount - 1 ? 0 : i + 1;
+}
+
+float SpinnerController::SlowDownStep(float speed, float frameSeconds, float maxSpeed) {
+  if (speed > 120) {
+    const float t = std::clamp(7 * frameSeconds, 0.0f, 1.0f);
+    return std::clamp(speed + (0 - speed) * t, 0.0f, std::max(maxSpeed, 0.0f));
+  }
+  // The last few degrees crawl; exactly 100 takes the slowest step, as the wheel always has.
+  float step = 0.5f;
+  if (speed > 100) step = 3;
+  else if (speed > 75 && speed < 100) step = 2;
+  return std::max(speed - step, 0.0f);
+}
+
+std::string SpinnerController::MinutesSeconds(double seconds) {
+  const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::floor(seconds)) : 0;
+  return TwoDigits(whole / 60) + ":" + TwoDigits(whole % 60);
+}
+
+std::string SpinnerController::HoursMinutesSeconds(double seconds) {
+  const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::floor(seconds)) : 0;
+  // All the hours: the first hour of a 25-hour day reads 24:..., not 00:...
+  return TwoDigits(whole / 3600) + ":" + TwoDigits(whole / 60 % 60) + ":" + TwoDigits(whole % 60);
+}
+
+// ---------------------------------------------------------------- start
+
+void SpinnerController::Start() {
+  if (spinnerRewards.size() < static_cast<size_t>(SectorCount)) {
+    engine::Log::Error("[SpinnerController] The wheel has " + std::to_string(spinnerRewards.size()) +
+                       " prizes for its " + std::to_string(SectorCount) +
+                       " sectors; a spin that stops on a sector without one wins nothing.");
+  }
+  const int stored = Preferences::GetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
+  if (stored < 0) {
+    engine::Log::Error("[SpinnerController] " + Preferences::FilePath() + ": " + PlayerPrefsConst::SPINNER_COUNT + " " +
+                       std::to_string(stored) + " is below 0; it counts as 0 spins used.");
+    Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
+  }
+  RunDayCheck();
+  _spinCount = ReadSpinCount();
+  OnSpinInit.Invoke();
+
+  if (Preferences::HasKey(PlayerPrefsConst::SPINNER_SKIP_TIME)) {
+    const DateTime end = ReadStoredTime(PlayerPrefsConst::SPINNER_SKIP_TIME);
+    if (OfEarlierDay(end)) {
+      Preferences::DeleteKey(PlayerPrefsConst::SPINNER_SKIP_TIME);
+    } else {
+      _spinnerTimer = static_cast<float>(Seconds(end - DateTime::UtcNow()));
+      _startSkipTimer = _spinnerTimer > 0;
+      if (_startSkipTimer) OnSpinnerRefreshSkipTimer.Invoke();
+    }
+  }
+
+  if (Preferences::HasKey(PlayerPrefsConst::DISCOUNT_END_TIME)) {
+    engine::Log::Info("[SpinnerController] Discount ends at " +
+                      Preferences::GetString(PlayerPrefsConst::DISCOUNT_END_TIME));
+    _endTimeDiscount = ReadStoredTime(PlayerPrefsConst::DISCOUNT_END_TIME);
+  }
+
+  StartDayCountdown();
+}
+
+void SpinnerController::RunDayCheck() {
+  const DateTime stored = ReadStoredTime(PlayerPrefsConst::SPINNER_DATE);
+  if (!OfEarlierDay(stored)) return;
+  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
+  Preferences::SetString(PlayerPrefsConst::SPINNER_DATE, DateTimeExtensions::ToUnixTime(DateTime::Today()));
+}
+
+int SpinnerController::ReadSpinCount() { return std::max(Preferences::GetInt(PlayerPrefsConst::SPINNER_COUNT, 0), 0); }
+
+void SpinnerController::StartDayCountdown() {
+  // Midnight on the local clock face, then the instant it is: a day may last 23 or 25 hours.
+  nextDay = DateTime::Today().AddDays(1).ToUniversalTime();
+  timeRemaining = Seconds(nextDay - DateTime::UtcNow());
+  dayCountdownStarted_ = true;
+}
+
+void SpinnerController::OnApplicationPause(bool paused) {
+  if (!paused) SyncCountdownsWithClock();
+}
+
+// The countdowns run on step durations, which stop while the game is in the background: on coming
+// back they are taken from the clock, so they never show more time than is left.
+void SpinnerController::SyncCountdownsWithClock() {
+  if (!dayCountdownStarted_) return;
+  const DateTime now = DateTime::UtcNow();
+  timeRemaining = Seconds(nextDay - now);
+  if (_startSkipTimer && Preferences::HasKey(PlayerPrefsConst::SPINNER_SKIP_TIME)) {
+    _spinnerTimer = static_cast<float>(Seconds(ReadStoredTime(PlayerPrefsConst::SPINNER_SKIP_TIME) - now));
+  }
+}
+
+// ---------------------------------------------------------------- operations
+
+void SpinnerController::UseSpinner() {
+  // One spin at a time: a second press while the wheel turns would use a spin and start a second
+  // run on the same wheel.
+  if (_isSpinning) return;
+  _spinCount = ReadSpinCount();
+  if (_spinCount >= _maxSpinCount) return;
+  _spinCount = _spinCount + 1;
+  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, _spinCount);
+
+  _spinnerTimer = _spinnerPressTimer;
+  if (_spinCount < _maxSpinCount) {
+    const DateTime end = DateTime::UtcNow().AddMinutes(skipTimerMinutes);
+    Preferences::SetString(PlayerPrefsConst::SPINNER_SKIP_TIME, DateTimeExtensions::ToUnixTime(end));
+    _startSkipTimer = true;
+  }
+  StartRoutine(StopTimer());
+}
+
+void SpinnerController::SkipSpinTimer() {
+  _spinnerTimer = 0;
+  _startSkipTimer = false;
+  OnSpinnerTimerFinished.Invoke();
+  Preferences::DeleteKey(PlayerPrefsConst::SPINNER_SKIP_TIME);
+}
+
+void SpinnerController::AddDiscount(int time) {
+  const DateTime now = DateTime::UtcNow();
+  const DateTime from = now < _endTimeDiscount ? static_cast<const DateTime&>(_endTimeDiscount) : now;
+  _endTimeDiscount = from.AddMinutes(time);
+  Preferences::SetString(PlayerPrefsConst::DISCOUNT_END_TIME, DateTimeExtensions::ToUnixTime(_endTimeDiscount));
+}
+
+void SpinnerController::ShowSpinner() { StartRoutine(ShowSpinnerLater()); }
+
+engine::Routine SpinnerController::ShowSpinnerLater() {
+  co_await engine::WaitForSeconds(kShowSpinnerDelay);
+  if (_spinCount >= _maxSpinCount) co_return;
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) popups->Show(kSpinPopupId);
+}
+
+std::string SpinnerController::GetSpinCountText() {
+  _spinCount = ReadSpinCount();
+  return std::to_string(std::max(_maxSpinCount - _spinCount, 0));
+}
+
+void SpinnerController::CloseSpinPopup() { OnSpinPopupClose.Invoke(); }
+
+// ---------------------------------------------------------------- fixed steps
+
+void SpinnerController::FixedUpdate() {
+  UpdateRotation();
+  UpdateDiscountTimer();
+  UpdateSkipTimer();
+  UpdateDayTimer();
+}
+
+void SpinnerController::UpdateRotation() {
+  if (!_isSpinning) return;
+  engine::RectTransform* wheel = rouletteWheel.Get();
+  if (!wheel) return;
+  double angle = std::fmod(wheel->localRotation() + rotationSpeed * engine::Time::DeltaTime(), 360.0);
+  if (angle < 0) angle += 360.0;
+  wheel->SetLocalRotation(static_cast<float>(angle));
+}
+
+void SpinnerController::UpdateDiscountTimer() {
+  const float step = engine::Time::DeltaTimeF();
+  _discountDelayTime -= step;
+  const double remaining = Seconds(_endTimeDiscount - DateTime::UtcNow());
+  if (remaining == _prevRefreshTimeSec) return;
+  _prevRefreshTimeSec = remaining;
+  if (_discountDelayTime <= 0) {
+    if (engine::TextGraphic* text = discountTimerText.Get()) text->text = MinutesSeconds(remaining);
+    _discountDelayTime = kTextInterval;
+  }
+  hasDiscount = DateTime::UtcNow() < _endTimeDiscount;
+  if (engine::GameObject* holder = discountHolder.Get()) holder->SetActive(hasDiscount);
+  if (!hasDiscount) OnDiscountTimerFinished.Invoke();
+}
+
+void SpinnerController::UpdateSkipTimer() {
+  if (!_startSkipTimer) return;
+  const float step = engine::Time::DeltaTimeF();
+  _spinnerTimer -= step;
+  _delayTime -= step;
+  if (_delayTime <= 0) {
+    OnSpinnerTimerUpdate.Invoke(MinutesSeconds(_spinnerTimer));
+    _delayTime = kTextInterval;
+  }
+  if (_spinnerTimer <= 0) {
+    _startSkipTimer = false;
+    OnSpinnerTimerFinished.Invoke();
+  }
+}
+
+void SpinnerController::UpdateDayTimer() {
+  if (!dayCountdownStarted_) return;
+  timeRemaining -= engine::Time::DeltaTime();
+  if (timeRemaining > 0) {
+    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(timeRemaining));
+    return;
+  }
+  // The steps say midnight; the clock has the last word, so the day check below always finds the
+  // new day.
+  const double left = Seconds(nextDay - DateTime::UtcNow());
+  if (left > 0) {
+    timeRemaining = left;
+    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(timeRemaining));
+    return;
+  }
+  // The new day's spins are granted now, before anyone hears of the new day.
+  RunDayCheck();
+  _spinCount = ReadSpinCount();
+  StartDayCountdown();
+  OnDayFinished.Invoke();
+}
+
+// ---------------------------------------------------------------- the spin
+
+engine::Routine SpinnerController::StopTimer() {
+  _isSpinning = true;
+  startSpinnerRoutine_ = StartRoutine(StartSpinner());
+  SetButtonInteractable(spinButton, false);
+  SetButtonInteractable(skipTimerButton, false);
+  const double wait = engine::Random::Range(1.5f, 2.0f);
+  co_await engine::WaitForSeconds(wait);
+  StartRoutine(StopSpinner());
+}
+
+engine::Routine SpinnerController::StartSpinner() {
+  rotationSpeed = 0;
+  while (rotationMaxSpeed > rotationSpeed) {
+    rotationSpeed = std::clamp(rotationSpeed + kSpeedUpPerFrame, 0.0f, rotationMaxSpeed);
+    co_await engine::WaitForEndOfFrame();
+  }
+}
+
+engine::Routine SpinnerController::StopSpinner() {
+  // The slow-down takes over from the speed-up wherever it got to: at a low frame rate the
+  // speed-up is still running, and both acting on the speed would keep the wheel turning forever.
+  StopRoutine(startSpinnerRoutine_);
+  while (rotationSpeed > 0) {
+    rotationSpeed = SlowDownStep(rotationSpeed, engine::Time::DeltaTimeF(), rotationMaxSpeed);
+    co_await engine::WaitForEndOfFrame();
+  }
+  OnWheelAtRest();
+}
+
+void SpinnerController::OnWheelAtRest() {
+  OnSpinnerUsed.Invoke();
+  _isSpinning = false;
+  const engine::RectTransform* wheel = rouletteWheel.Get();
+  const int sector = SectorAt(wheel ? wheel->localRotation() : 0.0);
+  if (static_cast<size_t>(sector) < spinnerRewards.size()) {
+    if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) {
+      popups->Show(kSpinRewardPopupId, {engine::Boxed(spinnerRewards[sector])});
+    }
+  } else {
+    engine::Log::Error("[SpinnerController] The wheel stopped on sector " + std::to_string(sector) +
+                       ", which has no prize; nothing is won.");
+  }
+  if (_spinCount < _maxSpinCount) SetButtonInteractable(spinButton, true);
+  SetButtonInteractable(skipTimerButton, true);
+}
+
+void SpinnerController::SetButtonInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+  if (engine::Button* b = button.Get()) b->interactable = interactable;
+}
+
+}  // namespace Vellum
