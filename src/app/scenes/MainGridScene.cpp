@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameInstaller.h"
+#include "app/ProjectInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
-#include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/MenuScreensLayout.h"
 #include "engine/audio/AudioClips.h"
@@ -38,7 +38,9 @@
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
 #include "menus/Game/LevelCompletePopup.h"
+#include "menus/NoSpinnerController.h"
 #include "menus/UI/UIController.h"
+#include "services/SafeArea.h"
 
 namespace app {
 namespace {
@@ -123,10 +125,11 @@ Managers BuildManagers() {
   m.screens->homeScreenId = "main";
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<Vellum::UIController>();
-  GameObject::Create("SpinnerController")->AddComponent<NoSpinnerController>();
+  GameObject::Create("SpinnerController")->AddComponent<Vellum::NoSpinnerController>();
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
+  context->AddComponent<ProjectInstaller>();
   context->AddComponent<GameInstaller>();
   return m;
 }
@@ -176,6 +179,8 @@ void BuildMainGridScene(engine::Scene&) {
   m.menu->mainBackgroundSprite = m.menu->backgroundImage->sprite;
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
+  // The screens stay clear of a notch or status bar.
+  screenRoot->AddComponent<UI::Utils::SafeArea>();
   using Type = Screen::TransitionInfo::Type;
   Screen* main = AddScreen(screenRoot, "main", Type::Fade, kMenuFadeDuration);
   Screen* pack = AddScreen(screenRoot, "pack", Type::Swipe, kSwipeDuration);

@@ -23,11 +23,11 @@
 #include "game/Counters/CoinController.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Rules/LevelCompletion.h"
-#include "game/Services/IPushNotifications.h"
 #include "game/Services/ISpinnerController.h"
 #include "game/Services/IUIController.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "services/PushNotificationsController.h"
 
 namespace Vellum {
 namespace {
@@ -89,7 +89,7 @@ void GameController::Start() {
 
 engine::Routine GameController::InitPushNotificationsLater() {
   co_await engine::WaitForSeconds(kNotificationsDelay);
-  if (IPushNotifications* notifications = engine::Slot<IPushNotifications>::Find()) notifications->InitPushNotifications();
+  if (auto* notifications = Messaging::PushNotificationsController::Instance()) notifications->InitPushNotifications();
 }
 
 void GameController::Inject(engine::DiContainer& container) {
