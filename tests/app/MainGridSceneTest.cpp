@@ -44,11 +44,10 @@ using engine::GameObject;
 using engine::LogLevel;
 using testing::ElementsAre;
 
-// The palette's amber actions and cream panels, the forest pack's colour and the riverine pack's.
+// The palette's amber actions and cream panels, and the forest pack's colour.
 constexpr Color32 kAmber{255, 167, 38};
 constexpr Color32 kCream{255, 249, 236};
 constexpr Color32 kForest{62, 142, 65};
-constexpr Color32 kRiverine{30, 136, 229};
 // The packs' category colours (their rows and headers) and the forest's row background.
 constexpr Color32 kForestRows{46, 125, 50};
 constexpr Color32 kRiverineRows{21, 101, 192};

@@ -1,5 +1,5 @@
 // End to end: the real program, headless, driven through the menus by a replay as a player goes:
-// from the home screen to the pack list, into the first category's level grid, into play and all
+// past the splash, from the home screen to the pack list, into the first category's level grid, into play and all
 // the way back. The screenshots show each screen on its way, and the save file the level started.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

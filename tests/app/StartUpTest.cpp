@@ -25,7 +25,6 @@
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
-#include "game/Controller/GameController.h"
 #include "menus/UI/UIController.h"
 #include "sdk/app_services/Analytics.h"
 #include "sdk/app_services/AppServicesScript.h"
@@ -272,11 +271,12 @@ TEST_F(StartUpTest, TheRemotePackOrderDecidesTheHomeScreensFirstLevel) {
   Frames(2);
   auto* menu = engine.FindObjectOfType<Vellum::UIController>();
   ASSERT_NE(menu, nullptr);
-  menu->OnMainScreenPlayClicked();
-  Frames(2);
-  const auto& active = Vellum::GameController::Instance()->CurrentActiveLevel();
-  ASSERT_TRUE(active && active->packInfo);
-  EXPECT_EQ(active->packInfo->packName, "CITY");
+  // The pack list leads with the city, whose first level is level 1.
+  engine::GameObject* first = menu->packListContainer->GetChild(0)->gameObject();
+  EXPECT_EQ(first->GetComponent<Vellum::PackItemUI>()->displayNameText->text, "CITY");
+  auto* row = first->GetComponent<Vellum::PackItemUI>()->categoryListContainer->GetChild(0)->gameObject();
+  EXPECT_EQ(row->GetComponent<Vellum::CategoryItemUI>()->numberOfLevelsText->text, "Levels 1 - 8");
+  EXPECT_EQ(menu->playButtonText->text, "Play level 1");
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_F(WordgameRunTest, AFreshStartShowsTheSplashThenTheHomeScreenAndCountsTheSe
   EXPECT_EQ(run.output, "") << "a clean start says nothing";
   // Left of the play button's label: amber on the home screen, the picture on the splash.
   const engine::Color32 amber{255, 167, 38};
-  EXPECT_FALSE(rendertest::SavedPicture(splash).PixelIs(130, 735, amber));
-  EXPECT_TRUE(rendertest::SavedPicture(home).PixelIs(130, 735, amber));
+  EXPECT_FALSE(rendertest::SavedPicture(splash).PixelIs(150, 735, amber));
+  EXPECT_TRUE(rendertest::SavedPicture(home).PixelIs(150, 735, amber));
 
   // Both session counters, and the five values copied from the configuration's defaults.
   const engine::JsonNode prefs = Document("prefs.json");

@@ -273,7 +273,7 @@ TEST_F(LevelCompletePopupTest, EveryWayOutStopsTheRewardsAndShowsTheBalance) {
       {"next", [this] { popup->nextLevelButton->onClick.Invoke(); }, "play_next"},
       {"close", [this] { popup->closeButton->onClick.Invoke(); }, "cancelled"},
       {"back", [this] { popup->OnBackClicked(); }, "back"},
-      {"the back key", [this] { Tamsk::PopupManager::Instance()->CloseActivePopup(); }, "cancelled"},
+      {"the back key", [] { Tamsk::PopupManager::Instance()->CloseActivePopup(); }, "cancelled"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -134,11 +134,11 @@ void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
     if (auto picture = engine::Pictures::Get(pack.backgroundPath)) backgroundImage->sprite = picture;
   }
   if (packNameText) packNameText->text = pack.packName;
-  if (levelText) levelText->text = MenuTexts::Format(MenuTexts::LevelNumber, {std::to_string(level.GameLevelNumber)});
+  if (levelText) levelText->text = MenuTexts::Get(MenuTexts::LevelNumber, {std::to_string(level.GameLevelNumber)});
   if (gamePointsText) gamePointsText->text = std::to_string(p.gamePoints);
   if (nextLevelButtonText) {
-    nextLevelButtonText->text = p.isLastLevel ? std::string(MenuTexts::Home)
-                                              : MenuTexts::Format(MenuTexts::PlayNextLevel,
+    nextLevelButtonText->text = p.isLastLevel ? MenuTexts::Get(MenuTexts::Home)
+                                              : MenuTexts::Get(MenuTexts::PlayNextLevel,
                                                                   {std::to_string(level.GameLevelNumber + 1)});
   }
   SetActive(extraWordsCoinMarker.Get(), true);
@@ -157,11 +157,11 @@ void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
   SetActive(categoryCoinPrizeIcon.Get(), true);
   const int levels = static_cast<int>(category.LevelDatas.size());
   if (categoryText) {
-    categoryText->text = MenuTexts::Format(MenuTexts::CategoryProgress,
+    categoryText->text = MenuTexts::Get(MenuTexts::CategoryProgress,
                                            {category.displayName, std::to_string(level.CategoryLevelNumber),
                                             std::to_string(levels)});
   }
-  if (extraWordsText) extraWordsText->text = MenuTexts::Format(MenuTexts::ExtraWords, {std::to_string(p.extraWords)});
+  if (extraWordsText) extraWordsText->text = MenuTexts::Get(MenuTexts::ExtraWords, {std::to_string(p.extraWords)});
 
   const float n = static_cast<float>(std::max(levels, 1));
   const float start = ProgressValue(static_cast<float>(level.CategoryLevelNumber - 1) / n);

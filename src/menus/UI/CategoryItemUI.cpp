@@ -12,8 +12,8 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
     const auto& levels = categoryInfo.LevelDatas;
     numberOfLevelsText->text =
         levels.empty() || !levels.front() || !levels.back()
-            ? std::string(MenuTexts::NoLevelsInCategory)
-            : MenuTexts::Format(MenuTexts::CategoryLevels, {std::to_string(levels.front()->GameLevelNumber),
+            ? MenuTexts::Get(MenuTexts::NoLevelsInCategory)
+            : MenuTexts::Get(MenuTexts::CategoryLevels, {std::to_string(levels.front()->GameLevelNumber),
                                                              std::to_string(levels.back()->GameLevelNumber)});
   }
   GameController* game = GameController::Instance();

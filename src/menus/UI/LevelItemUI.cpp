@@ -28,7 +28,7 @@ void LevelItemUI::Setup(const LevelData& levelData, engine::Color packColor) {
   if (preview) preview->gameObject()->SetActive(!locked);
   if (engine::Button* button = UIButton()) button->interactable = !locked;
   if (displayNameText)
-    displayNameText->text = MenuTexts::Format(MenuTexts::LevelNumber, {std::to_string(levelData.GameLevelNumber)});
+    displayNameText->text = MenuTexts::Get(MenuTexts::LevelNumber, {std::to_string(levelData.GameLevelNumber)});
 
   if (preview) {
     preview->text = levelData.Letters();

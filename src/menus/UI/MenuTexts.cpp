@@ -1,21 +1,17 @@
+// The menus' entries of the string table, filled by the framework's "{N}" substitution.
 #include "menus/UI/MenuTexts.h"
+
+#include "framework/Utilities/Utilities.h"
+#include "services/LocalizedManager.h"
 
 namespace Vellum {
 
-std::string MenuTexts::Format(std::string_view text, const std::vector<std::string>& args) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      const size_t n = static_cast<size_t>(text[i + 1] - '0');
-      if (n < args.size()) {
-        out += args[n];
-        i += 2;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
+std::string MenuTexts::Get(const Entry& entry, const std::vector<std::string>& args) {
+  std::string text;
+  if (const Utility::LocalizedManager* strings = Utility::LocalizedManager::Instance())
+    text = strings->GetLocalizedString(std::string(entry.name));
+  if (text.empty()) text = entry.fallback;
+  return Tamsk::Utilities::Format(text, args);
 }
 
 }  // namespace Vellum

@@ -20,7 +20,7 @@ namespace Vellum {
 namespace {
 
 std::string LevelTitle(const LevelData& level) {
-  return MenuTexts::Format(MenuTexts::LevelNumber, {std::to_string(level.GameLevelNumber)});
+  return MenuTexts::Get(MenuTexts::LevelNumber, {std::to_string(level.GameLevelNumber)});
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void UIController::UpdateUI() {
   // A finished game keeps the last label it showed; the button itself is hidden.
   if (!game->IsLastLevelInGameCompleted() && playButtonText) {
     playButtonText->text =
-        MenuTexts::Format(MenuTexts::PlayLevel, {std::to_string(game->LastCompletedLevelNumber() + 1)});
+        MenuTexts::Get(MenuTexts::PlayLevel, {std::to_string(game->LastCompletedLevelNumber() + 1)});
   }
   UpdatePackList();
   UpdateLevelGrid();
