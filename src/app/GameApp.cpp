@@ -35,6 +35,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/platform/Browser.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Data/AssetChecker.h"
 
@@ -124,6 +125,9 @@ int GameApp::Run() {
       return 1;
     }
   }
+
+  // Only a player at a window gets a browser; a run without one keeps the pages it was asked for.
+  engine::Browser::SetRecordOnly(!window);
 
   std::unique_ptr<engine::Clock> clock;
   if (options_.fixedFps > 0) {

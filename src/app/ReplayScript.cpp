@@ -55,25 +55,34 @@ bool HasArea(const engine::RectTransform& rect) {
   return r.width > 0 && r.height > 0;
 }
 
-// The first active object, in scene order, named path's last part with a non-empty rect, inside
-// objects named its earlier parts in that order (at any depth): "spin/spinButton" is the spin
-// button of the popup "spin", not the home screen's.
-engine::RectTransform* FindClickable(engine::GameObject* object, const std::vector<std::string>& path, size_t next) {
-  if (!object || !object->activeInHierarchy()) return nullptr;
+// Collects, in scene order, the active objects named path's last part with a non-empty rect,
+// inside objects named its earlier parts in that order (at any depth): "spin/spinButton" is the
+// spin button of the popup "spin", not the home screen's.
+void FindClickables(engine::GameObject* object, const std::vector<std::string>& path, size_t next,
+                    std::vector<engine::RectTransform*>& out) {
+  if (!object || !object->activeInHierarchy()) return;
   if (object->name() == path[next]) {
     if (next + 1 == path.size()) {
       auto* rect = engine::AsRectTransform(object->transform());
-      if (rect && HasArea(*rect)) return rect;
+      if (rect && HasArea(*rect)) out.push_back(rect);
     } else {
       ++next;
     }
   }
-  for (size_t i = 0; i < object->ChildCount(); ++i) {
-    if (engine::RectTransform* found = FindClickable(object->Child(i), path, next)) return found;
-  }
-  return nullptr;
+  for (size_t i = 0; i < object->ChildCount(); ++i) FindClickables(object->Child(i), path, next, out);
 }
 
+// Whether a press at the object's centre reaches it (or something on it), rather than whatever
+// covers it.
+bool ReachableAtCentre(const engine::RectTransform& rect) {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return false;
+  engine::GameObject* hit = events->Raycast(ScreenCentre(rect)).gameObject.Get();
+  return hit && (hit == rect.gameObject() || hit->IsDescendantOf(rect.gameObject()));
+}
+
+// The first match that a press at its centre reaches, in scene order (a popup's button over a
+// screen's button of the same name); else the first.
 engine::RectTransform* FindClickable(const std::string& name) {
   std::vector<std::string> path;
   for (size_t start = 0;;) {
@@ -83,12 +92,14 @@ engine::RectTransform* FindClickable(const std::string& name) {
     start = slash + 1;
   }
   engine::Engine& engine = engine::Engine::Current();
+  std::vector<engine::RectTransform*> found;
   for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) {
-      if (engine::RectTransform* found = FindClickable(scene->Root(i), path, 0)) return found;
-    }
+    for (size_t i = 0; i < scene->RootCount(); ++i) FindClickables(scene->Root(i), path, 0, found);
   }
-  return nullptr;
+  for (engine::RectTransform* rect : found) {
+    if (ReachableAtCentre(*rect)) return rect;
+  }
+  return found.empty() ? nullptr : found.front();
 }
 
 std::string OneArgument(ReplayEvent& e, const char* what) {

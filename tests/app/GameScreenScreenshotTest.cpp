@@ -26,6 +26,7 @@
 #include "game/Counters/CountersLayout.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/LevelSaveData.h"
+#include "game/UI/UiKit.h"
 #include "game/Wheel/LetterUI.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
@@ -70,8 +71,9 @@ class GameScreenScreenshotTest : public testing_support::EngineTest {
     level.packInfo = &pack;
     level.levelData = std::make_shared<Vellum::LevelData>(*text, levelFile);
     level.levelSaveData = std::make_shared<Vellum::LevelSaveData>(*level.levelData);
-    // The title is a face over shadow and rim copies; all of them read the same.
-    for (auto* copy : parts.levelTitle->GetComponentsInChildren<engine::TextGraphic>(true)) copy->text = "LEVEL 12";
+    // The level's title, which the main scene's top bar lays over the screen.
+    Vellum::UiKit::Title(Vellum::UiKit::TopCentred("gameLevel", canvas, 0, 214, 1000, 110), "LEVEL 12", 76,
+                         engine::Color::White());
     Vellum::WordBoard* board = level.levelData->LevelType() == Vellum::LevelData::Type::Grid
                                    ? static_cast<Vellum::WordBoard*>(parts.wordBoardGrid)
                                    : static_cast<Vellum::WordBoard*>(parts.wordBoardList);

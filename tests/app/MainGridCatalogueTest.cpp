@@ -1,5 +1,6 @@
-// The pack and level screens show the catalogue the assets folder holds: its pack names, colours,
-// categories, level counts and prizes, not a list of their own.
+// The pack and level screens show the catalogue the assets folder holds: its packs, their
+// categories and level ranges, and a chosen category's levels, not a list of their own.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
+#include "menus/UI/UIController.h"
 #include "support/EngineFixture.h"
 
 namespace app {
@@ -47,14 +49,16 @@ class MainGridCatalogueTest : public testing_support::EngineTest {
     engine::TextAssets::SetRoot("");
   }
 
-  std::string TextIn(const std::string& parent, const std::string& name) const {
-    GameObject* o = engine.FindObject(parent, true);
-    GameObject* child = o ? o->FindDescendant(name) : nullptr;
-    auto* text = child ? child->GetComponent<engine::TextGraphic>() : nullptr;
-    return text ? text->text : "<none>";
-  }
-  engine::Color HeaderColour(const std::string& pack) const {
-    return engine.FindObject(pack, true)->FindDescendant("packHeader")->GetComponent<engine::Image>()->color();
+  Vellum::UIController* Menu() const { return Vellum::UIController::Instance(); }
+  // The texts of the items handed out under a list, in order.
+  template <class T>
+  std::vector<T*> Items(engine::Transform* container) const {
+    std::vector<T*> items;
+    for (size_t i = 0; i < container->childCount(); ++i) {
+      GameObject* o = container->GetChild(i)->gameObject();
+      if (o->activeSelf()) items.push_back(o->GetComponent<T>());
+    }
+    return items;
   }
 
   engine::LogCapture log;
@@ -62,26 +66,34 @@ class MainGridCatalogueTest : public testing_support::EngineTest {
 };
 
 TEST_F(MainGridCatalogueTest, PackScreenShowsTheCataloguesPacks) {
-  EXPECT_EQ(TextIn("MOSS", "packNameText"), "MOSS");
-  EXPECT_EQ(TextIn("MOSS", "packDetailText"), "2 categories");
-  EXPECT_EQ(HeaderColour("MOSS"), engine::Color::FromBytes(0x12, 0x34, 0x56));
-  EXPECT_EQ(TextIn("categoryButton", "categoryNameText"), "Pebble");
-  EXPECT_EQ(TextIn("categoryButton", "categoryProgressText"), "0 / 3  \u203a");
-  EXPECT_EQ(TextIn("categoryStone", "categoryNameText"), "Stone");
-
-  EXPECT_EQ(TextIn("DUNE", "packDetailText"), "1 category");
-  EXPECT_EQ(HeaderColour("DUNE"), engine::Color::FromBytes(0x65, 0x43, 0x21));
-  EXPECT_EQ(engine.FindObject("FOREST", true), nullptr);
+  Frames(1);
+  std::vector<Vellum::PackItemUI*> packs = Items<Vellum::PackItemUI>(Menu()->packListContainer.Get());
+  ASSERT_EQ(packs.size(), 2u);
+  EXPECT_EQ(packs[0]->displayNameText->text, "MOSS");
+  EXPECT_EQ(packs[1]->displayNameText->text, "DUNE");
+  std::vector<std::string> rows;
+  for (Vellum::PackItemUI* pack : packs) {
+    for (auto* row : Items<Vellum::CategoryItemUI>(pack->categoryListContainer.Get()))
+      rows.push_back(row->categoryNameText->text + ": " + row->numberOfLevelsText->text);
+  }
+  EXPECT_THAT(rows, testing::ElementsAre("Pebble: Levels 1 - 3", "Stone: Levels 4 - 4", "Sand: Levels 5 - 5"));
+  // The folder has no sounds or pictures, which is reported; the lists are not.
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "[UIController]"), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "[ClickableListItem]"), 0);
 }
 
-TEST_F(MainGridCatalogueTest, LevelScreenShowsTheFirstCategory) {
-  EXPECT_EQ(TextIn("level", "packNameText"), "MOSS");
-  EXPECT_EQ(TextIn("level", "titleText"), "Pebble");
-  EXPECT_NE(engine.FindObject("levelButton", true), nullptr);
-  EXPECT_NE(engine.FindObject("level3", true), nullptr);
-  EXPECT_EQ(engine.FindObject("level4", true), nullptr);
-  EXPECT_EQ(TextIn("level", "categoryProgressText"), "0 of 3 solved");
-  EXPECT_EQ(TextIn("level", "categoryPrizeText"), "Finish the category for a 7 coin prize");
+TEST_F(MainGridCatalogueTest, ChoosingACategoryShowsItsLevelsUnderItsPackAndName) {
+  Frames(1);
+  Items<Vellum::CategoryItemUI>(Items<Vellum::PackItemUI>(Menu()->packListContainer.Get())[0]
+                                    ->categoryListContainer.Get())[0]
+      ->OnButtonClicked();
+  Frames(1);
+  std::vector<Vellum::LevelItemUI*> tiles = Items<Vellum::LevelItemUI>(Menu()->levelListContainer.Get());
+  ASSERT_EQ(tiles.size(), 3u);
+  EXPECT_EQ(tiles[2]->displayNameText->text, "LEVEL 3");
+  EXPECT_EQ(tiles[0]->levelPreview->text, "GBA");
+  EXPECT_EQ(Menu()->topBarPackText->text, "MOSS");
+  EXPECT_EQ(Menu()->topBarCategoryText->text, "Pebble");
 }
 
 TEST_F(MainGridCatalogueTest, ACatalogueThatCannotBeReadIsOneErrorAndEmptyScreens) {
@@ -90,8 +102,8 @@ TEST_F(MainGridCatalogueTest, ACatalogueThatCannotBeReadIsOneErrorAndEmptyScreen
   engine::LogCapture fresh;
   engine.LoadSceneNow("Main_Grid");
   EXPECT_EQ(fresh.Count(engine::LogLevel::Error, empty / "catalogue.json: cannot be read"), 1);
-  EXPECT_EQ(engine.FindObject("categoryButton", true), nullptr);
-  EXPECT_EQ(engine.FindObject("levelButton", true), nullptr);
+  Frames(1);
+  EXPECT_TRUE(Items<Vellum::PackItemUI>(Menu()->packListContainer.Get()).empty());
   EXPECT_NE(engine.FindObject("pack", true), nullptr);
 }
 

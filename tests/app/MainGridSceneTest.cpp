@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/scenes/MainGridScene.h"
-#include "app/scenes/SimpleLevelCompletePopup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,12 +24,16 @@
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
+#include "engine/ui/platform/Browser.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Screen/ScreenManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Board/WordBoardCell.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Controller/GameController.h"
+#include "menus/Game/LevelCompletePopup.h"
+#include "menus/UI/UIController.h"
+#include "sdk/common/SdkSettings.h"
 #include "support/EngineFixture.h"
 
 namespace app {
@@ -41,11 +44,14 @@ using engine::GameObject;
 using engine::LogLevel;
 using testing::ElementsAre;
 
-// The palette's amber actions and cream panels, the forest pack's colour and the riverine pack's.
+// The palette's amber actions and cream panels, and the forest pack's colour.
 constexpr Color32 kAmber{255, 167, 38};
 constexpr Color32 kCream{255, 249, 236};
 constexpr Color32 kForest{62, 142, 65};
-constexpr Color32 kRiverine{30, 136, 229};
+// The packs' category colours (their rows and headers) and the forest's row background.
+constexpr Color32 kForestRows{46, 125, 50};
+constexpr Color32 kRiverineRows{21, 101, 192};
+constexpr Color32 kForestRowFace{232, 245, 233};
 
 class MainGridSceneTest : public testing_support::EngineTest {
  protected:
@@ -114,9 +120,7 @@ class MainGridSceneTest : public testing_support::EngineTest {
       count += cell->CurrentState != Vellum::WordBoardCell::State::Blank && (!withCoin || cell->HasCoin);
     return count;
   }
-  std::string LevelTitle() const {
-    return engine.FindObject("gameLevel")->GetComponentInChildren<engine::TextGraphic>()->text;
-  }
+  std::string LevelTitle() const { return Text("topBarLevelText"); }
 
   engine::iotest::TempFolder data;
   engine::iotest::TempFolder shots;
@@ -127,9 +131,10 @@ class MainGridSceneTest : public testing_support::EngineTest {
 
 TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
   for (const char* name : {"main", "pack", "level", "game", "settings", "not_enough_coins", "level_complete",
-                           "backButton", "playButton", "packsButton", "settingsButton", "categoryButton",
-                           "levelButton", "closeButton", "nextLevelButton", "ShowHint", "ShowMultiHint",
-                           "TogglePlayerSelectingHint"}) {
+                           "backButton", "playButton", "packsButton", "settingsButton", "categoryItem",
+                           "levelItem", "closeButton", "nextLevelButton", "ShowHint", "ShowMultiHint",
+                           "TogglePlayerSelectingHint", "topBarPackText", "topBarCategoryText",
+                           "topBarLevelText"}) {
     EXPECT_NE(engine.FindObject(name, true), nullptr) << name;
   }
   EXPECT_EQ(Screens()->CurrentScreenId(), "main");
@@ -156,7 +161,7 @@ TEST_F(MainGridSceneTest, ScreensAndPopupsAreThereByIdAndTheSoundsAreLoaded) {
 
 TEST_F(MainGridSceneTest, NamedButtonsLeadThroughTheMenusAndBack) {
   Shot("screen-main.png");
-  EXPECT_TRUE(PixelIs(130, 700, kAmber));  // the play button's face
+  EXPECT_TRUE(PixelIs(130, 735, kAmber));  // the play button's face
   EXPECT_TRUE(PixelIs(70, 905, kCream));   // the settings button
   EXPECT_FLOAT_EQ(Alpha("backButton"), 0);
 
@@ -165,18 +170,20 @@ TEST_F(MainGridSceneTest, NamedButtonsLeadThroughTheMenusAndBack) {
   Settle();
   EXPECT_FLOAT_EQ(Alpha("backButton"), 1);
   Shot("screen-pack.png");
-  EXPECT_TRUE(PixelIs(40, 230, kForest));          // the open pack's header
-  EXPECT_TRUE(PixelIs(40, 530, kRiverine));        // the next pack's, closed
-  EXPECT_TRUE(PixelIs(60, 300, {255, 255, 255}));  // the first category's row
+  EXPECT_TRUE(PixelIs(40, 230, kForestRows));     // the first pack's header
+  EXPECT_TRUE(PixelIs(40, 600, kRiverineRows));   // the next pack's
+  EXPECT_TRUE(PixelIs(150, 330, kForestRowFace));  // the first category's row, open
+  EXPECT_TRUE(PixelIs(436, 306, kForestRows));    // its play icon
 
-  Click("categoryButton");
+  Click("categoryItem");
   EXPECT_EQ(Screens()->CurrentScreenId(), "level");
   Settle();
   Shot("screen-level.png");
-  EXPECT_TRUE(PixelIs(60, 320, kAmber));            // level 1, the one to play
-  EXPECT_TRUE(PixelIs(180, 320, {198, 211, 197}));  // level 2, locked and grey
+  EXPECT_TRUE(PixelIs(45, 300, kCream));            // level 1's tile, the one to play
+  EXPECT_TRUE(PixelIs(50, 355, kForest));           // its number band in the pack's colour
+  EXPECT_TRUE(PixelIs(245, 300, {226, 229, 224}));  // level 2's lock
 
-  Click("levelButton");
+  Click("levelItem");
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
   EXPECT_EQ(ActiveLevelNumber(), 1);
   Settle();
@@ -226,8 +233,35 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   EXPECT_TRUE(Popups()->ActivePopups().empty());
 }
 
+TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpenTheSetHost) {
+  engine::iotest::WriteFile(data / "sdk_settings.json", R"({"privacy_policy_host": "studio.example.org"})");
+  sdk::SdkSettings::Reload();
+  engine.LoadSceneNow("Main_Grid");
+  Frames(2);
+  engine::Browser::ClearOpened();
+  auto* sounds = engine.FindObjectOfType<Tamsk::SoundManager>();
+  Click("settingsButton");
+  Settle();
+  Click("musicToggle");
+  EXPECT_FALSE(sounds->IsMusicOn());
+  EXPECT_TRUE(sounds->IsSoundEffectsOn());
+  Click("soundToggle");
+  EXPECT_FALSE(sounds->IsSoundEffectsOn());
+  Settle();
+  Shot("popup-settings-off.png");
+  EXPECT_TRUE(PixelIs(452, 327, {196, 188, 170}));  // the music switch's track, off
+  Click("privacyPolicyButton");
+  Click("dataPrivacyButton");
+  EXPECT_THAT(engine::Browser::Opened(), ElementsAre("https://studio.example.org/privacy-policy/",
+                                                     "https://studio.example.org/privacy-policy/"));
+  Click("musicToggle");
+  EXPECT_TRUE(sounds->IsMusicOn());
+  engine::Browser::ClearOpened();
+  sdk::SdkSettings::Reload();
+}
+
 TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHints) {
-  EXPECT_EQ(Text("nextLevelText"), "Level 1  \u00b7  Forest");
+  EXPECT_EQ(Text("playButtonText"), "Play level 1");
   Click("playButton");
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
   EXPECT_EQ(ActiveLevelNumber(), 1);
@@ -291,18 +325,22 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   for (const Vellum::WordData& word : words) Game()->OnWordSelected(word.Word);
   EXPECT_EQ(Game()->LastCompletedLevelNumber(), 1);
   Frames(31);  // the popup opens half a second after the last word
-  auto* popup = dynamic_cast<app::SimpleLevelCompletePopup*>(Popup("level_complete"));
+  auto* popup = dynamic_cast<Vellum::LevelCompletePopup*>(Popup("level_complete"));
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsShowing());
-  Frames(60);  // the zoom, the pause and the count-up
+  Frames(90);  // the zoom, the pause, the count-up and the bar
+  EXPECT_EQ(popup->packNameText->text, "FOREST");
   EXPECT_EQ(popup->levelText->text, "LEVEL 1");
-  EXPECT_EQ(popup->categoryText->text, "Seedling  1 / 8");
-  EXPECT_EQ(popup->pointsText->text, "+3");  // three letters on level 1
-  EXPECT_EQ(popup->coinsText->text, "+0");  // no category finished, no bonus words
-  EXPECT_EQ(popup->nextLevelButtonText->text, "NEXT LEVEL");
+  EXPECT_EQ(popup->categoryText->text, "Seedling 1 / 8");
+  EXPECT_EQ(popup->gamePointsText->text, "3");  // three letters on level 1
+  EXPECT_FALSE(popup->extraWordsText->gameObject()->activeSelf());  // no bonus words
+  EXPECT_EQ(popup->nextLevelButtonText->text, "PLAY LEVEL 2");
+  EXPECT_EQ(Text("levelCompleteCoinsText"), "502");  // the balance, with the two coin cells
   Shot("popup-level-complete.png");
-  EXPECT_TRUE(PixelIs(60, 600, kCream));   // the panel
-  EXPECT_TRUE(PixelIs(140, 655, kAmber));  // the next-level button
+  EXPECT_TRUE(PixelIs(100, 560, kCream));       // the panel
+  EXPECT_TRUE(PixelIs(270, 530, {246, 238, 218}));  // the points tile
+  EXPECT_TRUE(PixelIs(140, 722, kAmber));       // the next-level button
+  EXPECT_TRUE(PixelIs(100, 488, kAmber));       // the bar, an eighth of the way
 
   Click("nextLevelButton");
   EXPECT_FALSE(popup->IsShowing());
@@ -315,24 +353,22 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   Click("backButton");
   Settle();
   EXPECT_EQ(Screens()->CurrentScreenId(), "main");
-  EXPECT_EQ(Text("nextLevelText"), "Level 2  \u00b7  Forest");
+  // Play offers the level after the last completed one.
+  EXPECT_EQ(Text("playButtonText"), "Play level 2");
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(MainGridSceneTest, LevelCompleteReadsItsPayloadCheckedAndClosesToTheMenus) {
-  // A payload of the wrong shape is reported, item by item, and shows nothing made up.
+TEST_F(MainGridSceneTest, LevelCompleteClosesOnAPayloadItCannotUseAndItsCloseButtonLeadsHome) {
+  // A payload of the wrong shape is reported and closes the popup: nothing made up is shown.
   Popups()->Show("level_complete", {engine::Boxed(std::string("not a level")), engine::Boxed(3)});
-  auto* popup = dynamic_cast<app::SimpleLevelCompletePopup*>(Popup("level_complete"));
-  ASSERT_TRUE(popup->IsShowing());
-  EXPECT_GE(log.Count(LogLevel::Error, "[PopupController] level_complete"), 3);
-  EXPECT_EQ(popup->levelText->text, "");
-  EXPECT_EQ(popup->coinsText->text, "+0");
-  Settle();
-  Click("closeButton");
+  auto* popup = dynamic_cast<Vellum::LevelCompletePopup*>(Popup("level_complete"));
+  ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(log.Count(LogLevel::Error, "[LevelCompletePopup] expected 11 values but got 2"), 1);
+  EXPECT_TRUE(Popups()->ActivePopups().empty());
   Settle();
 
-  // From a level: the corner button closes it cancelled, and the game goes back to the menus.
+  // From a level: the corner button closes it, and the game goes back to the home screen.
   Click("playButton");
   Settle();
   for (const Vellum::WordData& word : Game()->CurrentActiveLevel()->levelData->Words()) Game()->OnWordSelected(word.Word);
@@ -342,7 +378,8 @@ TEST_F(MainGridSceneTest, LevelCompleteReadsItsPayloadCheckedAndClosesToTheMenus
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_EQ(Screens()->CurrentScreenId(), "main");
   Settle();
-  EXPECT_EQ(Text("nextLevelText"), "Level 2  \u00b7  Forest");
+  EXPECT_EQ(Text("playButtonText"), "Play level 2");
+  EXPECT_EQ(Text("coinsText"), "502");
 }
 
 }  // namespace

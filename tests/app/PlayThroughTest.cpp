@@ -34,8 +34,11 @@ constexpr double kFirstWord = 2.0;
 class PlayThroughTest : public ::testing::Test {
  protected:
   // These runs are about the levels: the prize wheel, which the second session would offer over
-  // the home screen, stays off.
-  PlayThroughTest() { engine::iotest::WriteFile(folder / "remote_config.json", R"({"is_spinner_enabled": false})"); }
+  // the home screen, and the start-of-play interstitial of later sessions stay off.
+  PlayThroughTest() {
+    engine::iotest::WriteFile(folder / "remote_config.json",
+                              R"({"is_spinner_enabled": false, "when_show_first_start_interstitial": 99})");
+  }
 
   // A replay that presses play and then traces the words one after another; returns the time the
   // last word is traced.
@@ -104,7 +107,7 @@ TEST_F(PlayThroughTest, LevelOneIsPlayedThroughAndLevelTwoKeepsItsProgressAcross
   EXPECT_TRUE(shotAfterWord.PixelIs(400, 450, tile));    // B of GAB
   const rendertest::SavedPicture shotComplete(complete);
   EXPECT_TRUE(shotComplete.PixelIs(60, 600, {255, 249, 236}));
-  EXPECT_TRUE(shotComplete.PixelIs(140, 655, {255, 167, 38}));
+  EXPECT_TRUE(shotComplete.PixelIs(140, 722, {255, 167, 38}));
 
   // 500 to start and the two coin cells; 3 points (three letters on level 1); the category is
   // not finished, and no bonus word was spelt.

@@ -13,7 +13,6 @@
 #include "analytics/AnalyticsManager.h"
 #include "ads/AdsShower.h"
 #include "app/AppInitializer.h"
-#include "app/scenes/SimpleMenuController.h"
 #include "config/Constants.h"
 #include "config/FirebaseController.h"
 #include "config/RemoteConfigController.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
+#include "menus/UI/UIController.h"
 #include "sdk/app_services/Analytics.h"
 #include "sdk/app_services/AppServicesScript.h"
 #include "sdk/app_services/CrashReports.h"
@@ -167,9 +167,9 @@ TEST_F(StartUpTest, WithoutConfigurationTheSplashWaitsThreeSecondsAndALateOneCha
     // The 3 s wait starts on the first frame (1/60 s): the first frame at or past 3.0167 s.
     EXPECT_EQ(FramesUntilMain(), 181) << c.name;
     EXPECT_TRUE(log.Contains("Performance WaitRemoteConfig End")) << c.name;
-    auto* menu = engine.FindObjectOfType<SimpleMenuController>();
+    auto* menu = engine.FindObjectOfType<Vellum::UIController>();
     Frames(200);
-    EXPECT_EQ(engine.FindObjectOfType<SimpleMenuController>(), menu) << c.name << ": loaded once";
+    EXPECT_EQ(engine.FindObjectOfType<Vellum::UIController>(), menu) << c.name << ": loaded once";
     log.Clear();
   }
 }
@@ -295,9 +295,14 @@ TEST_F(StartUpTest, TheRemotePackOrderDecidesTheHomeScreensFirstLevel) {
   StartUp({});
   FramesUntilMain();
   Frames(2);
-  auto* menu = engine.FindObjectOfType<SimpleMenuController>();
+  auto* menu = engine.FindObjectOfType<Vellum::UIController>();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->nextLevelText->text, "Level 1  \u00b7  City");
+  // The pack list leads with the city, whose first level is level 1.
+  engine::GameObject* first = menu->packListContainer->GetChild(0)->gameObject();
+  EXPECT_EQ(first->GetComponent<Vellum::PackItemUI>()->displayNameText->text, "CITY");
+  auto* row = first->GetComponent<Vellum::PackItemUI>()->categoryListContainer->GetChild(0)->gameObject();
+  EXPECT_EQ(row->GetComponent<Vellum::CategoryItemUI>()->numberOfLevelsText->text, "Levels 1 - 8");
+  EXPECT_EQ(menu->playButtonText->text, "Play level 1");
 }
 
 }  // namespace

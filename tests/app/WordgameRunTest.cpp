@@ -160,8 +160,8 @@ TEST_F(WordgameRunTest, AFreshStartShowsTheSplashThenTheHomeScreenAndCountsTheSe
   EXPECT_EQ(run.output, "") << "a clean start says nothing";
   // Left of the play button's label: amber on the home screen, the picture on the splash.
   const engine::Color32 amber{255, 167, 38};
-  EXPECT_FALSE(rendertest::SavedPicture(splash).PixelIs(150, 697, amber));
-  EXPECT_TRUE(rendertest::SavedPicture(home).PixelIs(150, 697, amber));
+  EXPECT_FALSE(rendertest::SavedPicture(splash).PixelIs(150, 735, amber));
+  EXPECT_TRUE(rendertest::SavedPicture(home).PixelIs(150, 735, amber));
 
   // Both session counters, and the five values copied from the configuration's defaults.
   const engine::JsonNode prefs = Document("prefs.json");
@@ -192,11 +192,13 @@ TEST_F(WordgameRunTest, TheRemotePackOrderDecidesTheFirstLevelPlayed) {
     std::filesystem::remove(folder / "save.json");
     return id;
   };
-  // The prize wheel, which the second run would offer over the play button, stays off.
-  engine::iotest::WriteFile(folder / "remote_config.json", R"({"pack_order": "CITY,FOREST", "is_spinner_enabled": false})");
+  // The prize wheel, which the second run would offer over the play button, and the start-of-play
+  // interstitial of later runs stay off.
+  const std::string quiet = R"("is_spinner_enabled": false, "when_show_first_start_interstitial": 99)";
+  engine::iotest::WriteFile(folder / "remote_config.json", R"({"pack_order": "CITY,FOREST", )" + quiet + "}");
   EXPECT_EQ(firstLevel(""), "city_1_1");
 
-  testing_support::LocalHttpServer server(200, R"({"pack_order": "DESERT,CITY", "is_spinner_enabled": false})");
+  testing_support::LocalHttpServer server(200, R"({"pack_order": "DESERT,CITY", )" + quiet + "}");
   EXPECT_EQ(firstLevel(" --remote-config " + server.Url()), "desert_1_1");
   EXPECT_EQ(server.Requests(), 1);
 }

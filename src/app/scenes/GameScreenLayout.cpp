@@ -1,5 +1,5 @@
-// Places the game's own elements on the game screen, top to bottom: title, boards, strip, wheel
-// with the badge and hint buttons on either side.
+// Places the game's own elements on the game screen, top to bottom: under the room for the
+// level's title, the boards, the strip, and the wheel with the badge and hint buttons on either side.
 #include "app/scenes/GameScreenLayout.h"
 
 #include "engine/ui/canvas/RectTransform.h"
@@ -99,10 +99,7 @@ GameObject* HintSelectOverlay(GameObject* screen, float top) {
 
 GameScreenParts BuildGameScreenContent(GameObject* screen, float topBarHeight) {
   GameScreenParts parts;
-  GameObject* title = UiKit::TopCentred("gameLevel", screen, 0, topBarHeight + 4, 1000, kTitleHeight);
-  parts.levelTitle = title;
-  parts.levelText = UiKit::Title(title, "", 76, Color::White());
-
+  // The level's title above the boards is the top bar's, which fades in with this screen.
   GameObject* boardArea =
       UiKit::TopCentred("boardArea", screen, 0, topBarHeight + kTitleHeight + 10, 1040, kBoardHeight);
   WordBoards boards = BuildWordBoards(boardArea);

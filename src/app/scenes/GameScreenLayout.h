@@ -1,4 +1,4 @@
-// The game screen: level title, the two word boards, the selected-letters strip, the letter wheel,
+// The game screen: the two word boards, the selected-letters strip, the letter wheel,
 // the bonus-word badge and the three hint buttons with their prices.
 #pragma once
 
@@ -21,9 +21,6 @@ class ExtraWords;
 namespace app {
 
 struct GameScreenParts {
-  // The title "gameLevel", drawn as a face over shadow and rim copies of the same text.
-  engine::GameObject* levelTitle = nullptr;
-  engine::TextGraphic* levelText = nullptr;  // the face
   Vellum::WordBoardGrid* wordBoardGrid = nullptr;
   Vellum::WordBoardList* wordBoardList = nullptr;
   Vellum::SelectedLetters* selectedLetters = nullptr;

@@ -1,6 +1,6 @@
-// Layout of "Main_Grid" in the 1080x1920 reference units, and its managers and controllers. The
-// pack and level screens are placeholders until the menus fill them; what the screens hold is
-// named after the fields and ids the game looks for.
+// Layout of "Main_Grid" in the 1080x1920 reference units, and its managers and controllers: the
+// background, the four screens, the top bar over them and the popups over everything. What the
+// screens hold is named after the fields and ids the game looks for.
 #include "app/scenes/MainGridScene.h"
 
 #include <cmath>
@@ -11,9 +11,11 @@
 #include "app/GameInstaller.h"
 #include "app/ProjectInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "app/scenes/MenuScreensLayout.h"
+#include "app/scenes/NotEnoughCoinsPopupLayout.h"
 #include "app/scenes/PopupsLayout.h"
-#include "app/scenes/SimpleLevelCompletePopup.h"
-#include "app/scenes/SimpleMenuController.h"
+#include "app/scenes/RewardAdLayout.h"
+#include "app/scenes/SettingsPopupLayout.h"
 #include "app/scenes/SpinnerLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/DiContainer.h"
@@ -39,6 +41,8 @@
 #include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "menus/Game/LevelCompletePopup.h"
+#include "menus/UI/UIController.h"
 #include "services/SafeArea.h"
 
 namespace app {
@@ -59,7 +63,6 @@ using Vellum::UiKit;
 constexpr float kTopBarHeight = 210;
 constexpr float kMenuFadeDuration = 0.3f;
 constexpr float kSwipeDuration = 0.4f;
-constexpr float kTopBarAnimDuration = 0.35f;
 constexpr const char* kMainBackground = "backgrounds/forest.png";
 constexpr const char* kBonusWords = "words/bonus_words.txt";
 
@@ -83,42 +86,6 @@ Screen* AddScreen(GameObject* parent, const std::string& id, Screen::TransitionI
   return screen;
 }
 
-void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
-
-// Shows a screen through the scene's manager when the button is clicked.
-void ShowsScreen(engine::Button* button, ScreenManager* manager, std::string screenId) {
-  engine::Ref<ScreenManager> ref(manager);
-  OnClick(button, [ref, screenId] {
-    if (ScreenManager* m = ref.Get()) m->Show(screenId);
-  });
-}
-
-// A round letter tile as the wheel and the board show letters.
-void LetterDisc(GameObject* parent, const std::string& letter, float x, float y, float size, Color color,
-                Color text) {
-  GameObject* o = UiKit::Centred("letter" + letter, parent, x, y, size, size);
-  UiKit::Circle(UiKit::Centred("shadow", o, 0, -size * 0.05f, size, size), UiKit::Shadow());
-  UiKit::Circle(UiKit::Stretched("face", o), color);
-  UiKit::Label("letterText", o, letter, size * 0.52f, text);
-}
-
-// The letters laid round a disc, the first at the top, going clockwise.
-void LetterWheel(GameObject* parent, const std::string& name, float y, float diameter,
-                 const std::vector<std::string>& letters) {
-  GameObject* wheel = UiKit::Centred(name, parent, 0, y, diameter, diameter);
-  UiKit::Circle(UiKit::Centred("shadow", wheel, 0, -16, diameter + 8, diameter + 8), UiKit::Shadow());
-  UiKit::Circle(UiKit::Stretched("disc", wheel), UiKit::Cream().WithAlpha(0.92f));
-  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", wheel, 24, 24, 24, 24), UiKit::Leaf().WithAlpha(0.22f));
-  ring->SetShape(engine::Image::Shape::Ring, 0.03f);
-  const float radius = diameter * 0.31f;
-  const float tile = diameter * 0.25f;
-  for (size_t i = 0; i < letters.size(); ++i) {
-    double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * static_cast<double>(i) / letters.size();
-    LetterDisc(wheel, letters[i], static_cast<float>(radius * std::cos(angle)),
-               static_cast<float>(radius * std::sin(angle)), tile, UiKit::Amber(), Color::White());
-  }
-}
-
 engine::Image* BuildBackground(GameObject* canvas) {
   GameObject* background = UiKit::Stretched("backgroundImage", canvas);
   engine::Image* image = UiKit::Fill(background, Color::White());
@@ -135,184 +102,11 @@ engine::Image* BuildBackground(GameObject* canvas) {
   return image;
 }
 
-// A round cream button in a bottom corner of the home screen, holding its icon.
-GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
-  GameObject* o = UiKit::BottomCentred(name, screen, x, 90, 150, 150);
-  UiKit::RaiseButton(o, UiKit::Cream(), UiKit::CreamDark(), 75);
-  return o;
-}
-
-void BuildMainScreen(Screen* screen, ScreenManager* screens, PopupManager* popups, SimpleMenuController* menu) {
-  GameObject* o = screen->gameObject();
-  GameObject* title = UiKit::TopCentred("title", o, 0, 300, 1000, 170);
-  UiKit::Title(title, "WORD WHEEL", 120, Color::White());
-  GameObject* tagline = UiKit::TopCentred("tagline", o, 0, 470, 1000, 70);
-  UiKit::Label("taglineText", tagline, "Swipe the letters, find the words", 46, UiKit::LeafDark(), false);
-
-  LetterWheel(o, "wheelPreview", 60, 560, {"W", "O", "R", "D", "S"});
-
-  GameObject* play = UiKit::BottomCentred("playButton", o, 0, 430, 660, 192);
-  UiKit::RaiseButton(play, UiKit::Amber(), UiKit::AmberDark(), 96)
-      ->onClick.AddPersistent(menu, &SimpleMenuController::OnMainScreenPlayClicked);
-  UiKit::Label("playButtonText", play, "PLAY", 92, Color::White());
-  menu->playButton = play;
-
-  GameObject* level = UiKit::BottomCentred("nextLevel", o, 0, 330, 800, 70);
-  menu->nextLevelText = UiKit::Label("nextLevelText", level, "", 46, UiKit::Cream(), false);
-
-  GameObject* settings = CornerButton(o, "settingsButton", -400);
-  engine::Ref<PopupManager> popupRef(popups);
-  OnClick(settings->GetComponent<engine::Button>(), [popupRef] {
-    if (PopupManager* m = popupRef.Get()) m->Show("settings");
-  });
-  UiKit::Label("settingsIcon", settings, "\u2699", 92, UiKit::Ink(), false);
-
-  // The pack list, for choosing any open level; four small tiles make its icon.
-  GameObject* packs = CornerButton(o, "packsButton", 400);
-  ShowsScreen(packs->GetComponent<engine::Button>(), screens, "pack");
-  for (int i = 0; i < 4; ++i) {
-    GameObject* tile = UiKit::Centred("packsIcon", packs, (i % 2 ? 19.0f : -19.0f), (i / 2 ? -19.0f : 19.0f), 30, 30);
-    UiKit::Fill(tile, i == 0 ? UiKit::Amber() : UiKit::Ink(), 8);
-  }
-}
-
-// "3 categories", "1 category".
-std::string CountOf(size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// One row of a pack card: a category name and its progress.
-GameObject* CategoryRow(GameObject* card, const std::string& name, const Vellum::CategoryInfo& category, float y,
-                        bool open) {
-  GameObject* row = UiKit::TopCentred(name, card, 0, y, 900, 104);
-  UiKit::Fill(row, open ? Color::White() : Color(1, 1, 1, 0.55f), 30, true);
-  GameObject* text = UiKit::Stretched("categoryName", row, 40, 0, 40, 0);
-  UiKit::Label("categoryNameText", text, category.displayName, 48, open ? UiKit::Ink() : UiKit::InkSoft(), open,
-               TextAnchor::MiddleLeft);
-  const std::string progress = "0 / " + std::to_string(category.levelFiles.size()) + "  \u203a";
-  UiKit::Label("categoryProgressText", text, open ? progress : "\u2022 \u2022 \u2022", 44,
-               open ? UiKit::AmberDark() : UiKit::InkSoft(), true, TextAnchor::MiddleRight);
-  return row;
-}
-
-GameObject* PackCard(GameObject* parent, const Vellum::PackInfo& pack, float y, float height) {
-  GameObject* card = UiKit::TopCentred(pack.packName, parent, 0, y, 960, height);
-  UiKit::Raise(card, UiKit::Cream(), 44);
-  GameObject* header = UiKit::TopCentred("packHeader", card, 0, 0, 960, 150);
-  UiKit::Fill(header, pack.color, 44);
-  // An open card's header meets its rows with a straight edge.
-  if (height > 150) UiKit::Fill(UiKit::BottomCentred("headerFoot", header, 0, 0, 960, 48), pack.color);
-  GameObject* headerText = UiKit::Stretched("packName", header, 48, 0, 48, 0);
-  UiKit::Label("packNameText", headerText, pack.packName, 62, Color::White(), true, TextAnchor::MiddleLeft);
-  UiKit::Label("packDetailText", headerText, CountOf(pack.categoryInfos.size(), "category", "categories"), 40,
-               Color(1, 1, 1, 0.85f), false, TextAnchor::MiddleRight);
-  return card;
-}
-
-// The catalogue's packs in file order: the first open with its categories, the first of them
-// leading to the level screen, and as many closed ones after it as the page holds.
-void BuildPackScreen(Screen* screen, ScreenManager* screens, const std::vector<Vellum::PackInfo>& packs) {
-  GameObject* o = screen->gameObject();
-  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 20, 1000, 110), "Choose a pack", 80, Color::White());
-  if (packs.empty()) return;
-
-  constexpr float kRowsTop = 180, kRowStep = 120, kHeaderHeight = 150, kCardGap = 40;
-  constexpr size_t kClosedPacks = 4;
-  const float top = kTopBarHeight + 170;
-  const Vellum::PackInfo& open = packs.front();
-  const float openHeight = kRowsTop + kRowStep * static_cast<float>(open.categoryInfos.size()) + 20;
-  GameObject* card = PackCard(o, open, top, openHeight);
-  for (size_t i = 0; i < open.categoryInfos.size(); ++i) {
-    const Vellum::CategoryInfo& category = open.categoryInfos[i];
-    const float y = kRowsTop + kRowStep * static_cast<float>(i);
-    if (i > 0) {
-      CategoryRow(card, "category" + category.displayName, category, y, false);
-      continue;
-    }
-    GameObject* first = CategoryRow(card, "categoryButton", category, y, true);
-    ShowsScreen(UiKit::AddButton(first, first->GetComponent<engine::Image>()), screens, "level");
-  }
-
-  float y = top + openHeight + 44;
-  for (size_t i = 1; i < packs.size() && i <= kClosedPacks; ++i) {
-    PackCard(o, packs[i], y, kHeaderHeight);
-    y += kHeaderHeight + kCardGap;
-  }
-}
-
-// The first pack's first category: its levels, the first of them open, and its prize.
-void BuildLevelScreen(Screen* screen, SimpleMenuController* menu, const std::vector<Vellum::PackInfo>& packs) {
-  if (packs.empty() || packs.front().categoryInfos.empty()) return;
-  const Vellum::PackInfo& pack = packs.front();
-  const Vellum::CategoryInfo& category = pack.categoryInfos.front();
-  GameObject* o = screen->gameObject();
-  GameObject* packName = UiKit::TopCentred("packName", o, 0, kTopBarHeight + 10, 1000, 60);
-  UiKit::Label("packNameText", packName, pack.packName, 44, UiKit::LeafDark(), true);
-  UiKit::Title(UiKit::TopCentred("title", o, 0, kTopBarHeight + 70, 1000, 120), category.displayName, 96,
-               Color::White());
-
-  const float tile = 200, gap = 40;
-  const float gridTop = kTopBarHeight + 280;
-  const int levels = static_cast<int>(category.levelFiles.size());
-  for (int i = 0; i < levels; ++i) {
-    const int col = i % 4, row = i / 4;
-    const float x = (col - 1.5f) * (tile + gap);
-    const float y = gridTop + row * (tile + gap + 10);
-    const bool open = i == 0;
-    GameObject* box = UiKit::TopCentred(open ? "levelButton" : "level" + std::to_string(i + 1), o, x, y, tile, tile);
-    if (open) {
-      // The placeholder's one open tile is the game's first level.
-      engine::Ref<SimpleMenuController> menuRef(menu);
-      OnClick(UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 48), [menuRef] {
-        if (SimpleMenuController* m = menuRef.Get()) m->PlayLevel(1);
-      });
-      UiKit::Label("levelNumberText", box, "1", 96, Color::White());
-    } else {
-      UiKit::Raise(box, Color(1, 1, 1, 0.6f), 48, 8);
-      UiKit::Label("levelNumberText", box, std::to_string(i + 1), 84, UiKit::InkSoft().WithAlpha(0.8f));
-    }
-  }
-
-  const float gridBottom = gridTop + static_cast<float>((levels + 3) / 4) * (tile + gap + 10);
-  GameObject* progress = UiKit::TopCentred("categoryProgress", o, 0, gridBottom + 30, 620, 96);
-  UiKit::Raise(progress, UiKit::Cream(), 48, 8);
-  UiKit::Label("categoryProgressText", progress, "0 of " + std::to_string(levels) + " solved", 46, UiKit::Ink(),
-               true);
-
-  GameObject* prize = UiKit::TopCentred("categoryPrize", o, 0, gridBottom + 170, 900, 70);
-  UiKit::Label("categoryPrizeText", prize,
-               "Finish the category for a " + std::to_string(category.coinsAwarded) + " coin prize",
-               42, UiKit::Cream(), false);
-}
-
-void BuildTopBar(GameObject* canvas) {
-  GameObject* bar = engine::CreateUIObject("topBar", canvas);
-  UiKit::Rt(bar)->SetAnchors({0, 1}, {1, 1});
-  UiKit::Rt(bar)->SetPivot({0.5f, 1});
-  UiKit::Rt(bar)->SetSizeDelta({0, kTopBarHeight});
-
-  GameObject* back = engine::CreateUIObject("backButton", bar);
-  UiKit::Rt(back)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(back)->SetPivot({0, 0.5f});
-  UiKit::Rt(back)->SetAnchoredPosition({44, 0});
-  UiKit::Rt(back)->SetSizeDelta({130, 130});
-  back->AddComponent<engine::CanvasGroup>();
-  UiKit::RaiseButton(back, UiKit::Cream(), UiKit::CreamDark(), 65);
-  UiKit::Label("backIcon", back, "\u25c0", 54, UiKit::LeafDark());
-  back->AddComponent<Tamsk::ScreenBackButton>()->fadeDuration = kTopBarAnimDuration;
-
-  // The balance the game keeps up to date, with the coin flight that rewards play into it.
-  GameObject* coins = BuildCoinCounter(bar);
-  UiKit::Rt(coins)->SetAnchors({1, 0.5f}, {1, 0.5f});
-  UiKit::Rt(coins)->SetPivot({1, 0.5f});
-  UiKit::Rt(coins)->SetAnchoredPosition({-44, 0});
-}
-
 struct Managers {
   Vellum::GameController* game = nullptr;
   ScreenManager* screens = nullptr;
   PopupManager* popups = nullptr;
-  SimpleMenuController* menu = nullptr;
+  Vellum::UIController* menu = nullptr;
 };
 
 Managers BuildManagers() {
@@ -333,8 +127,7 @@ Managers BuildManagers() {
   m.screens = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
   m.screens->homeScreenId = "main";
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
-  m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
-  m.menu->mainBackground = kMainBackground;
+  m.menu = GameObject::Create("UIController")->AddComponent<Vellum::UIController>();
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
@@ -385,6 +178,7 @@ void BuildMainGridScene(engine::Scene&) {
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
   m.menu->backgroundImage = BuildBackground(canvas);
+  m.menu->mainBackgroundSprite = m.menu->backgroundImage->sprite;
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
   // The screens stay clear of a notch or status bar.
@@ -399,22 +193,28 @@ void BuildMainGridScene(engine::Scene&) {
   // frame: a replayed press at 0 s must reach the home screen's buttons.
   for (Screen* s : {pack, level, game}) s->gameObject()->SetActive(false);
 
-  BuildMainScreen(main, m.screens, m.popups, m.menu);
-  BuildPackScreen(pack, m.screens, catalogue);
-  BuildLevelScreen(level, m.menu, catalogue);
+  BuildHomeScreen(main->gameObject(), m.menu, m.screens, m.popups, kTopBarHeight);
+  BuildPackScreen(pack->gameObject(), m.menu, kTopBarHeight);
+  BuildLevelScreen(level->gameObject(), m.menu, kTopBarHeight);
   GameScreenParts parts = BuildGameScreenContent(game->gameObject(), kTopBarHeight);
+  BuildGameScreenRewardAdButton(game->gameObject(), kTopBarHeight);
   SetUpGameController(m.game, parts, catalogue);
-  m.menu->gameLevelTitle = parts.levelTitle;
   m.menu->hintSelectIcon = parts.hintSelectIcon;
   m.menu->hintSelectIconNormalColor = UiKit::Cream();
   m.menu->hintSelectIconActiveColor = UiKit::Amber();
   m.menu->hintSelectOverlay = parts.hintSelectOverlay;
-  BuildTopBar(canvas);
+  // Both write the base prices the hint buttons show.
+  m.menu->coinsPerHintText = parts.hintCostTexts[0];
+  m.menu->coinsPerMultiHintText = parts.hintCostTexts[1];
+  m.menu->coinsPerTargetHintText = parts.hintCostTexts[2];
+  BuildTopBar(canvas, m.menu, kTopBarHeight);
+  BuildMenuTemplates(UiKit::Stretched("menuTemplates", canvas), m.menu);
 
   GameObject* popupRoot = UiKit::Stretched("popups", canvas);
   m.popups->popupInfos.push_back({"settings", BuildSettingsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
   m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
+  m.popups->popupInfos.push_back({"reward_ad_granted", BuildRewardAdGrantedPopup(popupRoot)});
   BuildSpinner(canvas, popupRoot, m.popups);
 }
 

@@ -1,16 +1,20 @@
 // Layout of the popups in the 1080x1920 reference units: each is a full-screen object with its own
-// canvas group, a backdrop and a panel ("container") the zoom scales.
+// canvas group, a backdrop and a panel ("container") the zoom scales. The pieces every popup is
+// made of live here; each popup's own layout file uses them.
 #include "app/scenes/PopupsLayout.h"
 
-#include <functional>
 #include <string>
 
-#include "app/scenes/SimpleLevelCompletePopup.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
 #include "framework/Popup/Popup.h"
+#include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
 #include "game/UI/UiKit.h"
+#include "menus/Game/LevelCompletePopup.h"
 
 namespace app {
 namespace {
@@ -22,8 +26,8 @@ using Tamsk::Popup;
 using Vellum::UiKit;
 
 constexpr float kPopupDuration = 0.3f;
-constexpr float kPanelWidth = 880;
-constexpr float kHeaderHeight = 170;
+constexpr float kPanelWidth = kPopupPanelWidth;
+constexpr float kHeaderHeight = kPopupHeaderHeight;
 constexpr float kPanelRadius = 56;
 
 const Color kBackdrop(0.02f, 0.08f, 0.04f, 0.62f);
@@ -32,29 +36,19 @@ const Color kCloseRedDark = Color::FromBytes(178, 58, 39);
 const Color kTile = Color::FromBytes(246, 238, 218);
 const Color kBadge = Color::FromBytes(124, 92, 240);
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(UiKit::Amber()); }
+}  // namespace
 
-void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
-
-// The full-screen popup object with its popup component (P), closed.
-template <class P>
-P* PopupRoot(GameObject* parent, const std::string& id) {
-  GameObject* o = UiKit::Stretched(id, parent);
-  o->AddComponent<engine::CanvasGroup>();
-  auto* popup = o->AddComponent<P>();
+void SetUpPopup(Popup* popup) {
+  popup->gameObject()->AddComponent<engine::CanvasGroup>();
   popup->canAndroidBackClosePopup = true;
   popup->animDuration = kPopupDuration;
   popup->animType = Popup::AnimType::Zoom;
   // Overshoots a little before it settles, so the panel pops.
   popup->animCurve = engine::AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
-  return popup;
 }
 
-// The backdrop (it takes every tap, so nothing behind the popup reacts while it is open) and the
-// raised panel with its coloured header and title; titleInset keeps the title clear of what sits
-// on the header's top. Returns the panel.
-GameObject* Panel(Popup* popup, float height, float y, Color header, const std::string& title,
-                  float headerHeight = kHeaderHeight, float titleInset = 0) {
+GameObject* Panel(Popup* popup, float height, float y, Color header, const std::string& title, float headerHeight,
+                  float titleInset) {
   GameObject* o = popup->gameObject();
   UiKit::Fill(UiKit::Stretched("backdrop", o), kBackdrop, 0, true);
   GameObject* container = UiKit::Centred("container", o, 0, y, kPanelWidth, height);
@@ -68,7 +62,6 @@ GameObject* Panel(Popup* popup, float height, float y, Color header, const std::
   return container;
 }
 
-// The round red close button on the panel's top-right corner.
 engine::Button* CornerCloseButton(GameObject* container) {
   GameObject* close = engine::CreateUIObject("closeButton", container);
   UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
@@ -79,9 +72,8 @@ engine::Button* CornerCloseButton(GameObject* container) {
   return button;
 }
 
-// A wide amber action button at the bottom of the panel.
 engine::Button* ActionButton(GameObject* container, const std::string& name, const std::string& label,
-                             engine::TextGraphic** text = nullptr) {
+                             engine::TextGraphic** text) {
   GameObject* box = UiKit::BottomCentred(name, container, 0, 64, 620, 150);
   engine::Button* button = UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 75);
   engine::TextGraphic* t = UiKit::Label(name + "Text", box, label, 62, Color::White());
@@ -91,89 +83,28 @@ engine::Button* ActionButton(GameObject* container, const std::string& name, con
 
 Popup* CloseOnClick(Popup* popup, engine::Button* button) {
   engine::Ref<Popup> ref(popup);
-  OnClick(button, [ref] {
+  button->onClick.AddListener([ref] {
     if (Popup* p = ref.Get()) p->Hide(true);
   });
   return popup;
 }
 
-// One reward tile: an icon over the amount and its caption. Returns the amount text.
-engine::TextGraphic* RewardTile(GameObject* row, const std::string& name, float x, const std::string& caption,
-                                GameObject** icon) {
-  GameObject* tile = UiKit::Centred(name, row, x, 0, 340, 250);
-  UiKit::Fill(tile, kTile, 40);
-  *icon = UiKit::TopCentred(name + "Icon", tile, 0, 26, 96, 96);
-  GameObject* amount = UiKit::TopCentred("amount", tile, 0, 124, 320, 76);
-  engine::TextGraphic* text = UiKit::Label(name + "Text", amount, "+0", 64, UiKit::Ink());
-  GameObject* label = UiKit::TopCentred("caption", tile, 0, 196, 320, 40);
-  UiKit::Label("captionText", label, caption, 32, UiKit::InkSoft());
-  return text;
-}
-
-}  // namespace
-
-Popup* BuildSettingsPopup(GameObject* parent) {
-  Popup* popup = PopupRoot<Popup>(parent, "settings");
-  GameObject* container = Panel(popup, 900, 40, UiKit::Leaf(), "SETTINGS");
-
-  struct Row {
-    const char* name;
-    const char* label;
-    bool on;
-  };
-  float y = 230;
-  for (Row r : {Row{"musicToggle", "Music", true}, Row{"soundToggle", "Sound effects", true}}) {
-    GameObject* row = UiKit::TopCentred(std::string(r.name) + "Row", container, 0, y, 760, 120);
-    UiKit::Label("labelText", row, r.label, 54, UiKit::Ink(), true, TextAnchor::MiddleLeft);
-    GameObject* toggle = engine::CreateUIObject(r.name, row);
-    UiKit::Rt(toggle)->SetAnchors({1, 0.5f}, {1, 0.5f});
-    UiKit::Rt(toggle)->SetPivot({1, 0.5f});
-    UiKit::Rt(toggle)->SetSizeDelta({190, 96});
-    UiKit::Fill(toggle, r.on ? UiKit::Leaf() : Hex("#C9C2B2"), 48, true);
-    GameObject* knob = UiKit::Centred("knob", toggle, r.on ? 47 : -47, 0, 80, 80);
-    UiKit::Circle(knob, Color::White());
-    y += 150;
-  }
-
-  GameObject* privacy = UiKit::TopCentred("privacyPolicyButton", container, 0, 560, 620, 130);
-  UiKit::RaiseButton(privacy, UiKit::Amber(), UiKit::AmberDark(), 65);
-  UiKit::Label("labelText", privacy, "Privacy policy", 54, Color::White());
-  GameObject* version = UiKit::BottomCentred("version", container, 0, 40, 600, 60);
-  UiKit::Label("versionText", version, "Word Wheel 1.0", 38, UiKit::InkSoft(), false);
-
-  CloseOnClick(popup, CornerCloseButton(container));
-  popup->gameObject()->SetActive(false);  // popups wait closed until they are opened
-  return popup;
-}
-
-Popup* BuildNotEnoughCoinsPopup(GameObject* parent) {
-  Popup* popup = PopupRoot<Popup>(parent, "not_enough_coins");
-  GameObject* container = Panel(popup, 820, 40, UiKit::Amber(), "OUT OF COINS");
-
-  // Three coins in a little heap, the middle one in front.
-  GameObject* heap = UiKit::TopCentred("coins", container, 0, 210, 300, 170);
-  for (float x : {-70.0f, 70.0f}) UiKit::Coin(UiKit::Centred("coin", heap, x, -12, 120, 120));
-  UiKit::Coin(UiKit::Centred("coin", heap, 0, 12, 140, 140));
-
-  GameObject* message = UiKit::TopCentred("message", container, 0, 400, 740, 70);
-  UiKit::Label("messageText", message, "Not enough coins for this hint", 48, UiKit::Ink());
-  GameObject* advice = UiKit::TopCentred("advice", container, 0, 474, 700, 110);
-  engine::TextGraphic* adviceText =
-      UiKit::Label("adviceText", advice, "Find bonus words and finish categories to earn more.", 40, UiKit::InkSoft(),
-                   false, TextAnchor::UpperCenter);
-  adviceText->wrap = true;
-  adviceText->lineSpacing = 1.1f;
-
-  CloseOnClick(popup, ActionButton(container, "okButton", "GOT IT"));
-  CloseOnClick(popup, CornerCloseButton(container));
-  popup->gameObject()->SetActive(false);
-  return popup;
-}
-
-SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
-  auto* popup = PopupRoot<SimpleLevelCompletePopup>(parent, "level_complete");
+Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
+  auto* popup = PopupRoot<Vellum::LevelCompletePopup>(parent, "level_complete");
   // A taller band: the stars sit on the panel's top edge, above the title.
-  GameObject* container = Panel(popup, 980, 0, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  GameObject* container = Panel(popup, 1130, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  // The balance, over the dimmed top bar's and in its place, so the reward's coins land in sight.
+  engine::TextGraphic* balance = nullptr;
+  GameObject* pill = Vellum::BuildCoinPill(popup->gameObject(), &balance);
+  UiKit::Rt(pill)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(pill)->SetPivot({1, 0.5f});
+  UiKit::Rt(pill)->SetAnchoredPosition({-44, -105});
+  pill->SetName("levelCompleteCoins");
+  balance->gameObject()->SetName("levelCompleteCoinsText");
+  pill->FindDescendant("animateTo")->SetName("coinIcon");
+  // The scene's coin controller is built with the top bar, before the popups.
+  if (auto* coins = engine::Engine::Current().FindObjectOfType<Vellum::CoinController>(true))
+    coins->levelCompleteCoinsText = balance;
 
   // Three gold stars across the top edge, the middle one raised and larger.
   struct Star {
@@ -187,39 +118,60 @@ SimpleLevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
                  UiKit::CoinFace());
   }
 
-  GameObject* level = UiKit::TopCentred("level", container, 0, 262, 800, 84);
-  popup->levelText = UiKit::Label("levelText", level, "", 68, UiKit::Ink());
-  GameObject* category = UiKit::TopCentred("category", container, 0, 342, 800, 56);
-  popup->categoryText = UiKit::Label("categoryText", category, "", 42, UiKit::InkSoft(), false);
+  // The pack's picture under the header, with the pack and the level over it.
+  GameObject* scene = UiKit::TopCentred("packScene", container, 0, kHeaderHeight + 60, kPanelWidth, 200);
+  engine::Image* picture = UiKit::Fill(scene, Color::White());
+  popup->backgroundImage = picture;
+  UiKit::Fill(UiKit::BottomCentred("sceneShade", scene, 0, 0, kPanelWidth, 200), Color(0, 0, 0, 0.12f));
+  GameObject* packName = UiKit::TopCentred("packName", scene, 0, 18, 800, 60);
+  popup->packNameText = UiKit::Title(packName, "", 44, Color::White());
+  popup->packNameText->gameObject()->SetName("packNameText");
+  GameObject* level = UiKit::TopCentred("level", scene, 0, 76, 800, 110);
+  popup->levelText = UiKit::Title(level, "", 84, Color::White());
+  popup->levelText->gameObject()->SetName("levelText");
 
-  GameObject* rewards = UiKit::TopCentred("rewards", container, 0, 430, 760, 250);
-  popup->rewards = rewards;
-  GameObject* pointsIcon = nullptr;
-  GameObject* coinsIcon = nullptr;
-  popup->pointsText = RewardTile(rewards, "points", -190, "POINTS", &pointsIcon);
-  popup->coinsText = RewardTile(rewards, "coins", 190, "COINS", &coinsIcon);
-  UiKit::Circle(pointsIcon, kBadge);
-  UiKit::Label("starText", pointsIcon, "\u2605", 60, Color::White());
-  UiKit::Coin(coinsIcon);
-  popup->coinIcon = UiKit::Rt(coinsIcon);
+  // The category's line and its progress bar, the category's prize at the bar's end.
+  GameObject* category = UiKit::TopCentred("category", container, 0, kHeaderHeight + 290, 760, 60);
+  popup->categoryText = UiKit::Label("categoryText", category, "", 46, UiKit::Ink());
+  GameObject* bar = UiKit::TopCentred("categoryProgressSlider", container, -40, kHeaderHeight + 370, 640, 44);
+  UiKit::Fill(bar, kTile, 22);
+  GameObject* fill = UiKit::Stretched("fill", bar);
+  UiKit::Fill(fill, UiKit::Amber(), 22);
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->fillRect = UiKit::Rt(fill);
+  slider->interactable = false;
+  slider->transition = engine::Selectable::Transition::None;
+  popup->categoryProgressSlider = slider;
+  GameObject* prize = UiKit::TopCentred("categoryCoinPrizeIcon", container, 330, kHeaderHeight + 346, 92, 92);
+  UiKit::Coin(prize);
+  popup->categoryCoinPrizeIcon = UiKit::Rt(prize);
 
-  GameObject* note = UiKit::TopCentred("replayNote", container, 0, 470, 760, 170);
-  UiKit::Fill(note, kTile, 40);
-  engine::TextGraphic* noteText = UiKit::Label(
-      "replayNoteText", note, "Solved again! Rewards are paid on the first solve.", 42, UiKit::InkSoft(), false);
-  noteText->wrap = true;
-  UiKit::Rt(noteText->gameObject())->Stretch(40, 0, 40, 0);
-  note->SetActive(false);
-  popup->replayNote = note;
+  // The points the level added, counting up.
+  GameObject* points = UiKit::TopCentred("points", container, 0, kHeaderHeight + 460, 520, 190);
+  UiKit::Fill(points, kTile, 40);
+  GameObject* badge = UiKit::Centred("pointsIcon", points, -170, 0, 110, 110);
+  UiKit::Circle(badge, kBadge);
+  UiKit::Label("starText", badge, "\u2605", 70, Color::White());
+  GameObject* amount = UiKit::Stretched("amount", points, 150, 56, 30, 20);
+  popup->gamePointsText = UiKit::Label("gamePointsText", amount, "", 84, UiKit::Ink(), true, TextAnchor::MiddleLeft);
+  GameObject* caption = UiKit::Stretched("caption", points, 150, 20, 30, 124);
+  UiKit::Label("captionText", caption, "POINTS", 34, UiKit::InkSoft(), true, TextAnchor::MiddleLeft);
 
-  GameObject* extra = UiKit::TopCentred("extraWords", container, 0, 696, 760, 60);
-  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 44, kBadge);
+  // The bonus words found, one coin each, flying from the coin beside them; the coin belongs to
+  // the line, so it shows only with it.
+  GameObject* extra = UiKit::TopCentred("extraWords", container, 30, kHeaderHeight + 680, 600, 70);
+  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, kBadge);
+  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -225, 0, 68, 68);
+  UiKit::Coin(marker);
+  popup->extraWordsCoinMarker = UiKit::Rt(marker);
 
   engine::TextGraphic* nextText = nullptr;
-  engine::Button* next = ActionButton(container, "nextLevelButton", "NEXT LEVEL", &nextText);
+  popup->nextLevelButton = ActionButton(container, "nextLevelButton", "", &nextText);
+  nextText->bestFit = true;
+  nextText->minSize = 36;
+  nextText->maxSize = 62;
   popup->nextLevelButtonText = nextText;
-  next->onClick.AddPersistent(popup, &SimpleLevelCompletePopup::NextLevelHandler);
-  CornerCloseButton(container)->onClick.AddPersistent(popup, &SimpleLevelCompletePopup::CloseHandler);
+  popup->closeButton = CornerCloseButton(container);
 
   popup->gameObject()->SetActive(false);
   return popup;

@@ -44,16 +44,23 @@ GameObject* BuildCoinCounter(GameObject* parent) {
   coinPrefab->SetActive(false);
   coins->coinPrefab.Reset(UiKit::Rt(coinPrefab));
 
+  engine::TextGraphic* amount = nullptr;
+  GameObject* pill = BuildCoinPill(parent, &amount);
+  coins->animateTo.Reset(UiKit::Rt(pill->FindDescendant("animateTo")));
+  coins->coinsText.Reset(amount);
+  return pill;
+}
+
+GameObject* BuildCoinPill(GameObject* parent, engine::TextGraphic** amountText) {
   // Children draw over their parent, so the shadow and the pill are both children, shadow first.
   GameObject* pill = UiKit::Centred("coinCounter", parent, 0, 0, 300, 104);
   UiKit::Shape(UiKit::Centred("shadow", pill, 0, -6, 300, 104), kShadow, Image::Shape::RoundedRect, 52);
   UiKit::Shape(UiKit::Centred("background", pill, 0, 0, 300, 104), kPill, Image::Shape::RoundedRect, 52);
   GameObject* icon = UiKit::Centred("animateTo", pill, -98, 0, 92, 92);
   UiKit::Coin(icon);
-  coins->animateTo.Reset(UiKit::Rt(icon));
-
   GameObject* amount = UiKit::Centred("coinsText", pill, 42, 0, 196, 92);
-  coins->coinsText.Reset(UiKit::AddText(amount, "0", 56, Color::White()));
+  engine::TextGraphic* text = UiKit::AddText(amount, "0", 56, Color::White());
+  if (amountText) *amountText = text;
   return pill;
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class TextGraphic;
+}  // namespace engine
 
 namespace Vellum {
 
@@ -15,6 +16,10 @@ namespace Vellum {
 // and the inactive flying-coin template `coinPrefab`. The other four balance texts belong to
 // their screens and are set on the controller by whoever builds them. Returns the pill.
 engine::GameObject* BuildCoinCounter(engine::GameObject* parent);
+
+// The pill alone, as BuildCoinCounter lays it out, for a screen or popup that shows the balance
+// in a text of its own (one of the coin controller's five): amountText gets its text.
+engine::GameObject* BuildCoinPill(engine::GameObject* parent, engine::TextGraphic** amountText);
 
 // Builds the bonus-word badge under parent (named "extraWords", 150 x 150 units, anchored at the
 // parent's centre): a round button with a star and the count `extraWordsText` in a bubble.

@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Sound/ButtonSound.h"
 
@@ -120,19 +125,17 @@ engine::TextGraphic* UiKit::AddText(engine::GameObject* o, const std::string& te
 
 engine::TextGraphic* UiKit::Title(engine::GameObject* parent, const std::string& text, float size,
                                   engine::Color color) {
-  // A drop shadow, then a dark rim drawn as eight offset copies, so light text reads on the sky.
-  const float drop = std::round(size * 0.05f) * 2;
-  engine::GameObject* shadow = Stretched("titleShadow", parent, 0, drop, 0, -drop);
-  Label("shadowText", shadow, text, size, engine::Color(0.04f, 0.16f, 0.06f, 0.35f));
-  const float rim = std::max(2.0f, std::round(size * 0.02f) * 2);
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (dx == 0 && dy == 0) continue;
-      engine::GameObject* copy = Stretched("titleRim", parent, dx * rim, dy * rim, -dx * rim, -dy * rim);
-      Label("rimText", copy, text, size, LeafDark());
-    }
-  }
-  return Label("titleText", parent, text, size, color);
+  // A dark rim and a soft drop shadow under the face, so light text reads on any picture. Both are
+  // part of the text's own mesh: the title fades and moves as one.
+  engine::TextGraphic* title = Label("titleText", parent, text, size, color);
+  auto* rim = title->gameObject()->AddComponent<engine::Outline>();
+  rim->effectColor = LeafDark();
+  const float rimWidth = std::max(2.0f, std::round(size * 0.02f) * 2);
+  rim->effectDistance = {rimWidth, rimWidth};
+  auto* shadow = title->gameObject()->AddComponent<engine::Shadow>();
+  shadow->effectColor = engine::Color(0.04f, 0.16f, 0.06f, 0.35f);
+  shadow->effectDistance = {0, -std::round(size * 0.05f) * 2};
+  return title;
 }
 
 engine::Image* UiKit::Raise(engine::GameObject* box, engine::Color color, float radius, float depth) {
@@ -161,6 +164,25 @@ engine::Button* UiKit::AddButton(engine::GameObject* box, engine::Graphic* targe
   button->targetGraphic = target;
   box->AddComponent<Tamsk::ButtonSound>()->soundId = kClickSound;
   return button;
+}
+
+engine::GameObject* UiKit::VerticalScrollView(const std::string& name, engine::GameObject* parent, float left,
+                                              float bottom, float right, float top) {
+  engine::GameObject* view = Stretched(name, parent, left, bottom, right, top);
+  // Clear, but a target: a drag that starts between two items still scrolls.
+  Fill(view, engine::Color(1, 1, 1, 0), 0, true);
+  view->AddComponent<engine::RectMask2D>();
+  engine::GameObject* content = engine::CreateUIObject("content", view);
+  engine::RectTransform* rt = Rt(content);
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, 0});
+  content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->content = rt;
+  scroll->horizontal = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+  return content;
 }
 
 }  // namespace Vellum

@@ -39,6 +39,8 @@ namespace Vellum {
 //    over the picture.
 // 4. Make it a button: RaiseButton for the game's raised buttons, AddButton for any other
 //    graphic. Both play the click sound.
+// 5. Lists longer than the page: VerticalScrollView gives a content box that grows with what is
+//    put in it; give the content a layout group.
 // Name objects after the field or operation they serve ("closeButton", "ShowHint"): tests and
 // replays find them by name.
 class UiKit {
@@ -95,7 +97,8 @@ class UiKit {
   static engine::TextGraphic* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                                     float size, engine::Color color, bool bold = true,
                                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-  // A label with a soft drop shadow under it, for titles over the picture.
+  // A label with a dark rim and a soft drop shadow, for titles over the picture: one text object
+  // ("titleText"), so it fades, moves and changes text as one.
   static engine::TextGraphic* Title(engine::GameObject* parent, const std::string& text, float size,
                                     engine::Color color);
 
@@ -107,6 +110,12 @@ class UiKit {
   static engine::Button* RaiseButton(engine::GameObject* box, engine::Color color, engine::Color lip, float radius);
   // Makes a box a button with the click sound, tinting target while pressed.
   static engine::Button* AddButton(engine::GameObject* box, engine::Graphic* target);
+
+  // A vertical scroll view filling the parent less the insets, clipped to its rect, and its
+  // content: the full width, pinned to the top, as tall as its layout's preferred height.
+  // Dragging anywhere on it scrolls, also between the items. Returns the content.
+  static engine::GameObject* VerticalScrollView(const std::string& name, engine::GameObject* parent, float left = 0,
+                                                float bottom = 0, float right = 0, float top = 0);
 };
 
 }  // namespace Vellum

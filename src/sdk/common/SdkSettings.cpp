@@ -68,6 +68,21 @@ int SdkSettings::GetInt(const std::string& key, int def) {
   return static_cast<int>(number);
 }
 
+bool SdkSettings::GetBool(const std::string& key, bool def) {
+  const engine::JsonNode value = Document()[key];
+  if (value.IsNull()) return def;
+  bool usable = value.IsBool() || (value.IsInteger() && (value.AsLong() == 0 || value.AsLong() == 1));
+  if (value.IsString()) {
+    const std::string text = engine::Text::ToLower(engine::Text::Trim(value.AsString()));
+    usable = text == "true" || text == "false";
+  }
+  if (!usable) {
+    WrongKind(key, "true or false");
+    return def;
+  }
+  return value.AsBool();
+}
+
 void SdkSettings::Reload() { State() = Loaded(); }
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
-// The SDK stand-ins' settings: account keys, app ids and device values that a build would carry.
-// They are read from "sdk_settings.json" in the data folder (a JSON object of key -> text or
-// number), so none is a literal in the code; each caller gives the default it stands on.
+// The build's settings: account keys, app ids and device values that a build would carry, and the
+// few values a maintainer sets (the privacy-policy host, the reward button's test mode). They are
+// read from "sdk_settings.json" in the data folder (a JSON object of key -> text, number or
+// true/false), so none is a literal in the code; each caller gives the default it stands on.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ class SdkSettings {
   // wrong kind, is one error line naming the file, and the defaults answer.
   static std::string GetString(const std::string& key, const std::string& def);
   static int GetInt(const std::string& key, int def);
+  // true or false; also "true"/"false" and 0/1, as a hand-edited file may hold them.
+  static bool GetBool(const std::string& key, bool def);
 
   // Forgets what was read, so the next call reads the file again (tests, a changed data folder).
   static void Reload();

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// t limited to [0, 1]; NaN reads as 0, so a bad value never reaches a transform or a colour.
+inline float Clamp01(float t) { return t > 0 ? std::min(t, 1.0f) : 0.0f; }
+
 struct Vector2 {
   float x = 0, y = 0;
   constexpr Vector2() = default;

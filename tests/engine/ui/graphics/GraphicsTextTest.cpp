@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/BaseMeshEffect.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/graphics/Texture.h"
 
@@ -251,6 +253,44 @@ TEST_F(TextTest, RasterisesForThePixelScale) {
   EXPECT_NE(t->mainTexture(), atlasAtHalf);
   EXPECT_NEAR(atFull, atHalf, 3);
   engine::Canvas::SetScreenPixels(540, 960);
+}
+
+}  // namespace
+
+namespace {
+
+// A shadow and an outline put their copies behind the text, in their colour, moved by their
+// distance, and fade with the text's own alpha; the text's quads come last, unchanged.
+TEST_F(TextTest, ShadowAndOutlineDrawTintedCopiesBehindTheText) {
+  TextGraphic* plain = MakeText("I");
+  TextGraphic* text = MakeText("I");
+  auto* outline = text->gameObject()->AddComponent<engine::Outline>();
+  outline->effectColor = engine::Color::FromBytes(10, 20, 30);
+  outline->effectDistance = {2, 2};
+  auto* shadow = text->gameObject()->AddComponent<engine::Shadow>();
+  shadow->effectColor = engine::Color::FromBytes(0, 0, 0, 128);
+  shadow->effectDistance = {0, -4};
+  text->SetColor(engine::Color(1, 1, 1, 0.5f));
+
+  const auto& glyph = plain->Mesh().vertices;
+  ASSERT_EQ(glyph.size(), 4u);
+  const auto& mesh = text->Mesh();
+  // The outlined text (eight rim copies and the face) twice: once as the shadow, then itself.
+  ASSERT_EQ(mesh.vertices.size(), 4u * 9 * 2);
+  ASSERT_EQ(mesh.indices.size(), 6u * 9 * 2);
+  EXPECT_EQ(mesh.vertices[0].color, engine::Color32(0, 0, 0, 64));  // shadow alpha halved by the text's
+  EXPECT_FLOAT_EQ(mesh.vertices[0].position.x, glyph[0].position.x - 2);
+  EXPECT_FLOAT_EQ(mesh.vertices[0].position.y, glyph[0].position.y + 2 - 4);
+  const size_t rimStart = 4 * 9;
+  EXPECT_EQ(mesh.vertices[rimStart].color, engine::Color32(10, 20, 30, 128));
+  EXPECT_FLOAT_EQ(mesh.vertices[rimStart].position.x, glyph[0].position.x - 2);
+  EXPECT_FLOAT_EQ(mesh.vertices[rimStart].position.y, glyph[0].position.y + 2);
+  const size_t face = mesh.vertices.size() - 4;
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(mesh.vertices[face + i].position.x, glyph[i].position.x);
+    EXPECT_EQ(mesh.vertices[face + i].color, engine::Color32(255, 255, 255, 128));
+  }
+  EXPECT_EQ(mesh.indices.back(), static_cast<int>(mesh.vertices.size()) - 4);
 }
 
 }  // namespace

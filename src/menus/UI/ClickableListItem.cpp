@@ -1,0 +1,35 @@
+// A list item's click: its button reports Index and Data to the one callback set on it.
+#include "menus/UI/ClickableListItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace Vellum {
+
+engine::Button* ClickableListItem::UIButton() {
+  if (!uiButton) uiButton = GetComponent<engine::Button>();
+  return uiButton.Get();
+}
+
+void ClickableListItem::Start() {
+  engine::Button* button = UIButton();
+  if (!button) {
+    engine::Log::Error("[ClickableListItem] The object " + name() + " has no Button component; its clicks are not reported.");
+    return;
+  }
+  engine::Ref<ClickableListItem> self(this);
+  clickToken_ = button->onClick.AddListener([self] {
+    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
+  });
+}
+
+void ClickableListItem::OnButtonClicked() {
+  ListItemClicked clicked = OnListItemClicked;
+  if (!clicked) {
+    engine::Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " + name());
+    return;
+  }
+  clicked(Index, Data);
+}
+
+}  // namespace Vellum

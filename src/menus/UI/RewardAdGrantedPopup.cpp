@@ -1,0 +1,45 @@
+// The granted popup's payload and its coin flight.
+#include "menus/UI/RewardAdGrantedPopup.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/Controller/GameController.h"
+#include "game/Counters/CoinController.h"
+
+namespace Vellum {
+
+void RewardAdGrantedPopup::OnShowing(const engine::BoxedArray& inData) {
+  Popup::OnShowing(inData);
+  payloadValid = inData.size() >= 3 && inData[0].Is<int>() && inData[1].Is<int>() && inData[2].Is<int>();
+  // Each bad item logs its own line; the defaults are never shown.
+  coinsRewarded = ReadValue<int>(inData, 0, 0);
+  animateFromCoins = ReadValue<int>(inData, 1, 0);
+  animateToCoins = ReadValue<int>(inData, 2, 0);
+  if (!payloadValid) {
+    engine::Log::Error("[RewardAdGrantedPopup] The popup needs three whole numbers (granted, before, after); "
+                       "closing it.");
+    Hide(true);
+    return;
+  }
+  if (engine::TextGraphic* text = coinsRewardedText.Get()) text->text = "x " + std::to_string(coinsRewarded);
+  if (engine::RectTransform* marker = coinMarker.Get()) marker->gameObject()->SetActive(true);
+}
+
+void RewardAdGrantedPopup::OnHiding() {
+  Popup::OnHiding();
+  engine::RectTransform* marker = coinMarker.Get();
+  CoinController* counter = CoinController::Instance();
+  if (payloadValid && counter && marker) {
+    counter->AnimateCoins(animateFromCoins, animateToCoins, std::vector<engine::RectTransform*>(FlyingCoins, marker));
+  } else if (GameController* game = GameController::Instance()) {
+    // Nothing to fly: the counter shows the balance the game holds, not an amount from a bad payload.
+    game->UpdateCoins();
+  }
+  payloadValid = false;
+  if (marker) marker->gameObject()->SetActive(false);
+}
+
+}  // namespace Vellum

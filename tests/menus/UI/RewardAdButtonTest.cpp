@@ -1,0 +1,173 @@
+// The coin button in play on the simulated ad network, and the popup "reward_ad_granted": a
+// watched video pays 100 coins, a video closed early or missing pays nothing, the test mode grants
+// its own amount through the popup, and the popup's flight brings the counter to the balance.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdsFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextAssets.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/TextGraphic.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/Popup/PopupManager.h"
+#include "game/Controller/GameController.h"
+#include "game/Counters/CoinController.h"
+#include "game/Counters/CountersLayout.h"
+#include "menus/UI/RewardAdButton.h"
+#include "menus/UI/RewardAdGrantedPopup.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::LogLevel;
+using Vellum::GameController;
+using Vellum::RewardAdButton;
+using Vellum::RewardAdGrantedPopup;
+using Showing = AdMediation::SimulatedAdNetwork::Showing;
+
+engine::RectTransform* Rt(GameObject* o) { return engine::AsRectTransform(o->transform()); }
+
+GameObject* Box(const std::string& name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+  GameObject* o = engine::CreateUIObject(name, parent);
+  Rt(o)->SetAnchoredPosition(at);
+  Rt(o)->SetSizeDelta(size);
+  return o;
+}
+
+// The ad front of the network fixture, a game controller with 200 coins, the coin counter, the
+// granted popup and the button, built inactive and woken together as a scene wakes.
+class RewardAdButtonTest : public adtest::AdsTest {
+ protected:
+  RewardAdButtonTest() {
+    engine::AudioSystem::UseNullBackend();
+    engine::TextAssets::SetRoot(WORDGAME_ASSETS);
+  }
+  ~RewardAdButtonTest() override { engine::TextAssets::SetRoot(""); }
+
+  void Build(bool testMode) {
+    GameObject* root = GameObject::Create("scene");
+    root->SetActive(false);
+    auto* game = GameObject::Create("GameController", root)->AddComponent<GameController>();
+    game->coinsToStart = 200;
+    GameObject* canvas = engine::CreateCanvas("Canvas");
+    canvas->transform()->SetParent(root->transform(), false);
+    Vellum::BuildCoinCounter(canvas);
+    popups = GameObject::Create("PopupManager", root)->AddComponent<Tamsk::PopupManager>();
+
+    GameObject* popupObject = Box("reward_ad_granted", canvas, {0, 0}, {1080, 1920});
+    popupObject->AddComponent<engine::CanvasGroup>();
+    popup = popupObject->AddComponent<RewardAdGrantedPopup>();
+    popup->canAndroidBackClosePopup = true;
+    popup->coinMarker = Rt(Box("coinMarker", popupObject, {0, 200}, {200, 200}));
+    popup->coinsRewardedText = Box("coinsRewardedText", popupObject, {0, 0}, {400, 100})->AddComponent<engine::TextGraphic>();
+    popupObject->SetActive(false);
+    popups->popupInfos.push_back({"reward_ad_granted", popup});
+
+    GameObject* buttonObject = Box("showRewardAdButton", canvas, {0, -600}, {300, 120});
+    buttonObject->AddComponent<engine::Image>();
+    auto* ownButton = buttonObject->AddComponent<engine::Button>();
+    button = buttonObject->AddComponent<RewardAdButton>();
+    button->coinsToReward = 50;
+    button->testMode = testMode;
+    button->showRewardAdButton = ownButton;
+    root->SetActive(true);
+    counterText = Vellum::CoinController::Instance()->coinsText.Get();
+    Frames(1);
+  }
+  GameController* Game() const { return GameController::Instance(); }
+  Showing NetworkShowing() const { return AdMediation::SimulatedAdNetwork::Current()->CurrentShow(); }
+
+  engine::TextGraphic* counterText = nullptr;
+  Tamsk::PopupManager* popups = nullptr;
+  RewardAdGrantedPopup* popup = nullptr;
+  RewardAdButton* button = nullptr;
+  engine::LogCapture log;
+};
+
+TEST_F(RewardAdButtonTest, AVideoWatchedToTheEndPaysExactly100CoinsAndOpensNoPopup) {
+  Build(false);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  EXPECT_EQ(NetworkShowing(), Showing::Rewarded);
+  EXPECT_EQ(log.Count(LogLevel::Info, "ShowAdReward 2"), 1);
+  Seconds(15.1);
+  EXPECT_EQ(Game()->Coins(), 200);  // paid on closing, not before
+  ASSERT_TRUE(Click("adCloseButton"));
+  EXPECT_EQ(Game()->Coins(), 300);  // not coinsToReward's 50
+  EXPECT_EQ(counterText->text, "300");
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_TRUE(popups->ActivePopups().empty());
+}
+
+TEST_F(RewardAdButtonTest, AVideoClosedEarlyOrNoVideoAtAllPaysNothing) {
+  Build(false);
+  ASSERT_TRUE(Click("showRewardAdButton"));  // the front is not set up yet: no video
+  EXPECT_EQ(log.Count(LogLevel::Info, "ShowAdReward 1"), 1);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  Seconds(3);
+  ASSERT_TRUE(Click("adCloseButton"));
+  Seconds(1);
+  EXPECT_EQ(Game()->Coins(), 200);
+  EXPECT_EQ(counterText->text, "200");
+  EXPECT_EQ(NetworkShowing(), Showing::None);
+}
+
+TEST_F(RewardAdButtonTest, WithoutAFilledVideoThePressOnlyLogs) {
+  SetNetworkSettings(R"({"rewarded": {"fill": 0}})");
+  Build(false);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  EXPECT_EQ(log.Count(LogLevel::Info, "ShowAdReward 1"), 1);
+  EXPECT_EQ(NetworkShowing(), Showing::None);
+  EXPECT_EQ(Game()->Coins(), 200);
+}
+
+TEST_F(RewardAdButtonTest, TestModeGrantsItsCoinsThroughThePopupWhoseFlightBringsTheCounterUp) {
+  Build(true);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  EXPECT_EQ(Game()->Coins(), 250);
+  ASSERT_TRUE(popup->IsShowing());
+  EXPECT_EQ(popup->CoinsRewarded(), 50);
+  EXPECT_EQ(popup->AnimateFromCoins(), 200);
+  EXPECT_EQ(popup->AnimateToCoins(), 250);
+  EXPECT_EQ(popup->coinsRewardedText->text, "x 50");
+  EXPECT_EQ(counterText->text, "200");  // the flight brings it up, not the grant
+  // The same button also asks for a video: the test mode does not stop that.
+  EXPECT_EQ(NetworkShowing(), Showing::Rewarded);
+  ASSERT_TRUE(Click("adCloseButton"));  // closed early: the video pays nothing
+  Seconds(1);
+
+  popup->OnClaimButtonClicked();
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(Vellum::CoinController::Instance()->CoinsInFlight(), 5);
+  EXPECT_FALSE(popup->coinMarker->gameObject()->activeSelf());
+  Seconds(2);
+  EXPECT_EQ(counterText->text, "250");
+  EXPECT_EQ(Game()->Coins(), 250);
+}
+
+TEST_F(RewardAdButtonTest, TheGrantedPopupClosesOnABadPayloadAndTheCounterShowsTheBalance) {
+  Build(false);
+  Game()->GiveCoins(7, false);  // a balance the counter does not show yet
+  for (const engine::BoxedArray& payload :
+       {engine::BoxedArray{}, engine::BoxedArray{engine::Boxed(50), engine::Boxed(200)},
+        engine::BoxedArray{engine::Boxed(50), engine::Boxed(std::string("200")), engine::Boxed(250)}}) {
+    log.Clear();
+    popups->Show("reward_ad_granted", payload);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_TRUE(popups->ActivePopups().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "[RewardAdGrantedPopup]"), 1);
+    EXPECT_EQ(Vellum::CoinController::Instance()->CoinsInFlight(), 0);
+    EXPECT_EQ(counterText->text, "207");
+    Seconds(1);
+  }
+}
+
+}  // namespace
