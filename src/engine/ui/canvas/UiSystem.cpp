@@ -38,10 +38,8 @@ UiSystem* UiSystem::Current() {
 }
 
 void UiSystem::AddPendingRebuild(RectTransform* layoutRoot) {
-  if (!layoutRoot) return;
-  for (const auto& ref : pending_) {
-    if (ref.Get() == layoutRoot) return;
-  }
+  if (!layoutRoot || layoutRoot->rebuildPending_) return;
+  layoutRoot->rebuildPending_ = true;
   pending_.emplace_back(layoutRoot);
 }
 
@@ -62,8 +60,15 @@ void UiSystem::UnregisterGroup(LayoutGroup* group) {
 }
 
 void UiSystem::RunFrame() {
-  // Index loop: a check may enable or disable other groups.
-  for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->CheckChildrenChanged();
+  // A group's children can only have changed with the trees or with some element's values.
+  const uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = RectTransform::GeometryVersion();
+  if (hierarchy != checkedHierarchy_ || geometry != checkedGeometry_) {
+    const bool shapeChanged = hierarchy != checkedHierarchy_;
+    checkedHierarchy_ = hierarchy;
+    checkedGeometry_ = geometry;
+    // Index loop: a check may enable or disable other groups.
+    for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->CheckChildrenChanged(shapeChanged);
+  }
   for (int round = 0; round < kMaxRounds; ++round) {
     RunPendingRebuilds();
     NotifyDimensionChanges();
@@ -78,6 +83,7 @@ void UiSystem::RunPendingRebuilds() {
   for (const auto& ref : running_) {
     RectTransform* rect = ref.Get();
     if (!rect) continue;
+    rect->rebuildPending_ = false;
     int depth = 0;
     for (GameObject* o = rect->gameObject()->parent(); o; o = o->parent()) ++depth;
     order_.push_back({depth, rect});
@@ -96,11 +102,36 @@ void UiSystem::NotifyDimensionChanges() {
       GameObject* root = scene->Root(i);
       if (!root->activeInHierarchy()) continue;
       auto* canvas = root->GetComponent<Canvas>();
-      if (!canvas || !canvas->enabled()) continue;
-      canvas->FitToScreen();  // follows window resizes
-      Walk(root, Vector2{});
+      if (canvas && canvas->enabled()) canvas->FitToScreen();  // follows window resizes
     }
   }
+  // Only what changed since the last look can have a new size: an element whose sizing values
+  // changed, or that was moved or switched on, and everything below it. The roots of those
+  // subtrees are picked while the queue still marks its members; the notices may queue more.
+  walkRoots_.clear();
+  for (RectTransform* rect : RectTransform::PendingSizeChanges()) {
+    if (!rect) continue;
+    GameObject* object = rect->gameObject();
+    if (!object || !object->activeInHierarchy()) continue;  // switching it on queues it again
+    bool inside = false;  // reached from a changed element above it, in tree order
+    GameObject* root = object;
+    for (GameObject* o = object->parent(); o; o = o->parent()) {
+      auto* above = AsRectTransform(o->transform());
+      inside = inside || (above && above->SizeChangePending());
+      root = o;
+    }
+    if (inside) continue;
+    auto* canvas = root->GetComponent<Canvas>();
+    if (canvas && canvas->enabled()) walkRoots_.emplace_back(rect);
+  }
+  RectTransform::ClearSizeChanges();
+  for (const auto& ref : walkRoots_) {
+    RectTransform* rect = ref.Get();
+    if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+    RectTransform* parent = rect->parentRect();
+    Walk(rect->gameObject(), parent ? parent->rect().size() : Vector2{});
+  }
+  walkRoots_.clear();
 }
 
 void UiSystem::Walk(GameObject* object, Vector2 parentSize) {
