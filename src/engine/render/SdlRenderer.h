@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfaceCompositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -42,24 +43,33 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   int drawCallsLastFrame() const { return lastDrawCalls_; }
-  size_t cachedTextureCount() const { return textures_.size(); }
+  // Textures held for drawing, each once.
+  size_t cachedTextureCount() const { return textures_.size() + (compositor_ ? compositor_->TextureCount() : 0); }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
-  SDL_Texture* Upload(const Texture& texture, bool pixelExact);
-  void SetClip(const std::optional<Rect>& clip);
-  void EvictUnused();
-
   struct Cached {
-    SDL_Texture* linear = nullptr;   // for textures drawn scaled or turned
-    SDL_Texture* nearest = nullptr;  // for textures drawn 1:1 (glyphs, shapes made for the pixel scale)
+    SDL_Texture* texture = nullptr;
     unsigned version = 0;
     int width = 0, height = 0;
     int64_t lastUsed = 0;
+    // What the texture is set to draw with now: its sampling and colour modulation.
+    int scaleMode = -1;
+    Color32 modulate{255, 255, 255, 255};
   };
+  SDL_Texture* Upload(const Texture& texture);
+  // Sampling nearest texels for 1:1 copies, linear otherwise, and the colour a copy multiplies in.
+  void Prepare(Cached& cached, bool pixelExact, Color32 modulate);
+  void SetClip(const std::optional<Rect>& clip);
+  void EvictUnused();
+
   SDL_Renderer* renderer_;
   SDL_Surface* target_;   // the software renderer's frame; null for a window
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
+  // The software renderer draws rects itself, meshes through SDL; SDL's queue is flushed before
+  // a rect is drawn, so the two keep their order.
+  std::unique_ptr<SurfaceCompositor> compositor_;
+  bool sdlQueued_ = false;
   bool captureFrames_ = false;
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies
