@@ -20,7 +20,8 @@ namespace engine {
 namespace {
 static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
 
-// Textures unused for this many frames are released; the rest stay uploaded.
+// Copies of textures unused for this many frames, or of textures gone, are released (looked at
+// every 60 frames); the rest stay uploaded.
 constexpr int64_t EvictAfterFrames = 600;
 
 // Whether the first triangle maps texels onto pixels one to one, without turning or flipping.
@@ -70,8 +71,7 @@ bool PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx, st
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (target_) compositor_ = std::make_unique<SurfaceCompositor>(target_);
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
@@ -80,38 +80,81 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     Log::Error(std::string("Renderer not created for the window: ") + (window ? SDL_GetError() : "no window"));
     return nullptr;
   }
+  // Presents wait for the display where the renderer can: no frame is drawn that nobody sees.
+  // A renderer without it (the software one) is paced by the frame loop instead.
+  SDL_RenderSetVSync(r, 1);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Software(int width, int height) {
+  std::unique_ptr<SdlRenderer> result(new SdlRenderer(nullptr, nullptr));
+  if (!result->MakeSoftwareTarget(width, height)) return nullptr;
+  return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::SoftwareForWindow(SDL_Window* window) {
+  if (!window || !SDL_GetWindowSurface(window)) {
+    Log::Error(std::string("Renderer not created for the window: ") + (window ? SDL_GetError() : "no window"));
+    return nullptr;
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  auto result = Software(width, height);
+  if (result) result->window_ = window;
+  return result;
+}
+
+bool SdlRenderer::MakeSoftwareTarget(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!r) {
     Log::Error(std::string("Software renderer not created: ") + SDL_GetError());
     SDL_FreeSurface(surface);
-    return nullptr;
+    return false;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+  // Textures belong to the SDL renderer they were made for.
+  ReleaseTextures();
+  compositor_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(target_);
+  renderer_ = r;
+  target_ = surface;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  compositor_ = std::make_unique<SurfaceCompositor>(target_);
+  clipOn_ = false;
+  sdlQueued_ = false;
+  return true;
+}
+
+void SdlRenderer::ReleaseTextures() {
+  for (auto& [id, cached] : textures_) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  }
+  textures_.clear();
 }
 
 SdlRenderer::~SdlRenderer() {
   compositor_.reset();
-  for (auto& [id, cached] : textures_) {
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
-  }
-  SDL_DestroyRenderer(renderer_);
+  ReleaseTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(target_);
   SDL_FreeSurface(capture_);
 }
 
 PixelSize SdlRenderer::OutputPixels() const {
   PixelSize size;
-  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  // A window's frame follows the window's size, read now (a resize is seen before any frame).
+  if (window_) SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+  else SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
   return size;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+  if (window_) {
+    const PixelSize size = OutputPixels();
+    if (size.width != target_->w || size.height != target_->h) MakeSoftwareTarget(size.width, size.height);
+  }
   ++frame_;
   drawCalls_ = 0;
   clipOn_ = false;
@@ -300,6 +343,15 @@ void SdlRenderer::EndFrame() {
   }
   SDL_RenderPresent(renderer_);
   sdlQueued_ = false;
+  if (window_) {
+    // The frame to the window's own surface (converted if the display's format differs), shown.
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown) {
+      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(target_, nullptr, shown, nullptr);
+      SDL_UpdateWindowSurface(window_);
+    }
+  }
   lastDrawCalls_ = drawCalls_;
   if (frame_ % 60 == 0) EvictUnused();
 }
@@ -307,7 +359,7 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::EvictUnused() {
   if (compositor_) compositor_->EvictUnusedBefore(frame_ - EvictAfterFrames);
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > EvictAfterFrames) {
+    if (frame_ - it->second.lastUsed > EvictAfterFrames || !Texture::Exists(it->first)) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

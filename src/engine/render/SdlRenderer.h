@@ -1,5 +1,6 @@
 // The SDL renderer: over a window's SDL_Renderer, or as a software renderer drawing into its own
-// surface (headless runs, screenshots, tests). Textures are uploaded once per renderer and kept by id.
+// surface (headless runs, screenshots, tests), which a window may also show. Textures are uploaded
+// once per renderer and kept by id.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,13 @@ namespace engine {
 class SdlRenderer : public Renderer {
  public:
   // Null, with one error line, when SDL cannot make the renderer.
+  // SDL's renderer for the window (the one SDL_RENDER_DRIVER names, else its first choice).
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+  // The software renderer, each frame copied to the window's own surface: no graphics driver is
+  // loaded (a software GL stack alone takes several times the game's memory and start-up time),
+  // and a frame that changed is drawn in about a millisecond. Needs the window's surface to be a
+  // plain one, not one SDL shows through a renderer (SDL_HINT_FRAMEBUFFER_ACCELERATION "0").
+  static std::unique_ptr<SdlRenderer> SoftwareForWindow(SDL_Window* window);
   static std::unique_ptr<SdlRenderer> Software(int width, int height);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -48,6 +55,9 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+  // A software renderer over a new surface of this size, in place of the one there is.
+  bool MakeSoftwareTarget(int width, int height);
+  void ReleaseTextures();
   struct Cached {
     SDL_Texture* texture = nullptr;
     unsigned version = 0;
@@ -64,7 +74,8 @@ class SdlRenderer : public Renderer {
   void EvictUnused();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;   // the software renderer's frame; null for a window
+  SDL_Surface* target_;   // the software renderer's frame; null for SDL's window renderer
+  SDL_Window* window_ = nullptr;  // the window a software frame is copied to
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
   // The software renderer draws rects itself, meshes through SDL; SDL's queue is flushed before
   // a rect is drawn, so the two keep their order.

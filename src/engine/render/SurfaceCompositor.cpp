@@ -47,7 +47,8 @@ bool Clipped(const SDL_Rect& dst, const SDL_Rect* clip, const SDL_Surface& frame
 }  // namespace
 
 SurfaceCompositor::Image::Image(Image&& other) noexcept
-    : image(std::exchange(other.image, nullptr)), pixels(std::move(other.pixels)), width(other.width) {}
+    : image(std::exchange(other.image, nullptr)), pixels(std::move(other.pixels)), stride(other.stride),
+      width(other.width) {}
 
 SurfaceCompositor::Image& SurfaceCompositor::Image::operator=(Image&& other) noexcept {
   if (this != &other) {
@@ -55,6 +56,7 @@ SurfaceCompositor::Image& SurfaceCompositor::Image::operator=(Image&& other) noe
     image = std::exchange(other.image, nullptr);
     pixels = std::move(other.pixels);
     width = other.width;
+    stride = other.stride;
   }
   return *this;
 }
@@ -98,53 +100,86 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
   if (!s) return nullptr;
   Converted& c = textures_[texture.id()];
   c.lastUsed = frame_;
-  if (c.image.image && c.version == texture.version() && c.width == s->w && c.height == s->h) return &c;
+  if (c.image.image && c.surfacePixels == s->pixels && c.width == s->w && c.height == s->h &&
+      c.version == texture.version()) {
+    return &c;
+  }
   c.uniform.clear();
   c.scaled.clear();
   c.width = s->w;
   c.height = s->h;
   c.version = texture.version();
-  Image converted;
-  converted.width = s->w;
-  converted.pixels.resize(static_cast<size_t>(s->w) * s->h);
+  c.surfacePixels = s->pixels;
   bool opaque = true, white = true;
   SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    // Texture surfaces are RGBA32: bytes R, G, B, A in memory.
+  // Texture surfaces are RGBA32: bytes R, G, B, A in memory.
+  for (int y = 0; y < s->h && (opaque || white); ++y) {
     const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    uint32_t* out = converted.pixels.data() + static_cast<size_t>(y) * s->w;
     for (int x = 0; x < s->w; ++x) {
       const uint8_t* p = row + x * 4;
       opaque = opaque && p[3] == 255;
       white = white && (p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255));
-      out[x] = Premultiply(p[0], p[1], p[2], p[3]);
     }
   }
-  SDL_UnlockSurface(s);
   c.opaque = opaque;
-  c.white = white;
-  // An opaque texture is marked so, and pixman copies it instead of blending.
-  converted.image = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, s->w, s->h,
-                                             converted.pixels.data(), s->w * 4);
-  if (!converted.image) {
+  c.white = white && !opaque;
+  c.premultiplied = !c.opaque && !c.white;
+  Image image;
+  image.width = s->w;
+  if (c.premultiplied) {
+    image.stride = s->w * 4;
+    image.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+      uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * s->w;
+      for (int x = 0; x < s->w; ++x) out[x] = Premultiply(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+    }
+    image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, image.pixels.data(), image.stride);
+  } else if (c.white) {
+    image.stride = (s->w + 3) / 4 * 4;
+    image.pixels.resize(static_cast<size_t>(image.stride / 4) * s->h);
+    auto* bytes = reinterpret_cast<uint8_t*>(image.pixels.data());
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+      for (int x = 0; x < s->w; ++x) bytes[static_cast<size_t>(y) * image.stride + x] = row[x * 4 + 3];
+    }
+    image.image = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, image.pixels.data(), image.stride);
+  } else {
+    // An opaque texture is marked so, and pixman copies it instead of blending.
+    image.stride = s->pitch;
+    image.image = pixman_image_create_bits(PIXMAN_x8b8g8r8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
+  }
+  SDL_UnlockSurface(s);
+  if (!image.image) {
     textures_.erase(texture.id());
     return nullptr;
   }
   // Filtered edges take the border texels, as SDL's scaling does, not transparency beyond them.
-  pixman_image_set_repeat(converted.image, PIXMAN_REPEAT_PAD);
-  c.image = std::move(converted);
+  pixman_image_set_repeat(image.image, PIXMAN_REPEAT_PAD);
+  c.image = std::move(image);
   return &c;
+}
+
+uint32_t SurfaceCompositor::TexelAt(const Converted& c, const Image& image, bool scaledPart, int x, int y) {
+  if (c.white) {
+    // Masks hold alpha bytes; premultiplied white is the alpha in every channel.
+    const uint32_t a = reinterpret_cast<const uint8_t*>(image.pixels.data())[static_cast<size_t>(y) * image.stride + x];
+    return (a << 24) | (a << 16) | (a << 8) | a;
+  }
+  if (scaledPart || c.premultiplied) return image.pixels[static_cast<size_t>(y) * image.width + x];
+  // The texture's own RGBA bytes, opaque: premultiplied as they are.
+  const auto* p = static_cast<const uint8_t*>(c.surfacePixels) + static_cast<ptrdiff_t>(y) * image.stride + x * 4;
+  return Premultiply(p[0], p[1], p[2], p[3]);
 }
 
 bool SurfaceCompositor::Uniform(Converted& c, const SDL_Rect& src, uint32_t* texel) {
   const std::array<int, 4> key{src.x, src.y, src.w, src.h};
   auto it = c.uniform.find(key);
   if (it == c.uniform.end()) {
-    const uint32_t first = c.image.pixels[static_cast<size_t>(src.y) * c.width + src.x];
+    const uint32_t first = TexelAt(c, c.image, false, src.x, src.y);
     bool same = true;
     for (int y = src.y; y < src.y + src.h && same; ++y) {
-      const uint32_t* row = c.image.pixels.data() + static_cast<size_t>(y) * c.width;
-      same = std::all_of(row + src.x, row + src.x + src.w, [first](uint32_t p) { return p == first; });
+      for (int x = src.x; x < src.x + src.w && same; ++x) same = TexelAt(c, c.image, false, x, y) == first;
     }
     it = c.uniform.emplace(key, std::make_pair(same, first)).first;
   }
@@ -163,11 +198,11 @@ const SurfaceCompositor::Image* SurfaceCompositor::ScaledPart(Converted& c, cons
     return &it->second.image;
   }
   Image scaled;
-  const int stride = c.white ? (width + 3) / 4 * 4 : width * 4;
+  scaled.stride = c.white ? (width + 3) / 4 * 4 : width * 4;
   scaled.width = width;
-  scaled.pixels.resize(static_cast<size_t>(stride / 4) * height);
+  scaled.pixels.resize(static_cast<size_t>(scaled.stride / 4) * height);
   scaled.image = pixman_image_create_bits(c.white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, width, height, scaled.pixels.data(),
-                                          stride);
+                                          scaled.stride);
   if (!scaled.image) return nullptr;
   // Pixel (X, Y) samples the texture at src + (X + 0.5) * scale, filtered.
   pixman_transform_t transform;
@@ -203,8 +238,8 @@ void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const 
   if (!part) return;
   const int ox = (scaled ? 0 : src.x) + (area.x - dst.x), oy = (scaled ? 0 : src.y) + (area.y - dst.y);
 
-  // A white texture's scaled part is a mask: white is a colour through it like any other.
-  const bool plain = colour == Color32(255, 255, 255, 255) && !(scaled && c->white);
+  // A white texture is only ever a mask: white is a colour through it like any other.
+  const bool plain = colour == Color32(255, 255, 255, 255) && !c->white;
   if (plain) {
     const pixman_op_t op = c->opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
     pixman_image_composite32(op, part->image, nullptr, dst_, ox, oy, 0, 0, area.x, area.y, area.w, area.h);
@@ -231,10 +266,9 @@ void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const 
   tinted_.resize(static_cast<size_t>(area.w) * area.h);
   const uint32_t kr = Mul(colour.r, colour.a), kg = Mul(colour.g, colour.a), kb = Mul(colour.b, colour.a);
   for (int y = 0; y < area.h; ++y) {
-    const uint32_t* row = part->pixels.data() + static_cast<size_t>(oy + y) * part->width + ox;
     uint32_t* out = tinted_.data() + static_cast<size_t>(y) * area.w;
     for (int x = 0; x < area.w; ++x) {
-      const uint32_t p = row[x];
+      const uint32_t p = TexelAt(*c, *part, scaled, ox + x, oy + y);
       out[x] = (Mul(p >> 24, colour.a) << 24) | (Mul((p >> 16) & 255, kr) << 16) | (Mul((p >> 8) & 255, kg) << 8) |
                Mul(p & 255, kb);
     }
@@ -246,7 +280,9 @@ void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const 
 }
 
 void SurfaceCompositor::EvictUnusedBefore(int64_t before) {
-  std::erase_if(textures_, [before](const auto& entry) { return entry.second.lastUsed < before; });
+  std::erase_if(textures_, [before](const auto& entry) {
+    return entry.second.lastUsed < before || !Texture::Exists(entry.first);
+  });
 }
 
 }  // namespace engine

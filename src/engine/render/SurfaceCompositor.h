@@ -46,7 +46,9 @@ class SurfaceCompositor {
   // An image pixman composites, with the pixels it reads.
   struct Image {
     pixman_image_t* image = nullptr;
-    std::vector<uint32_t> pixels;  // premultiplied ARGB; for a mask, its bytes
+    // A copy or a scaled part (ARGB, or bytes of alpha for a mask); empty over a texture's pixels.
+    std::vector<uint32_t> pixels;
+    int stride = 0;  // bytes
     int width = 0;
     Image() = default;
     Image(const Image&) = delete;
@@ -61,19 +63,26 @@ class SurfaceCompositor {
     Image image;
     int64_t lastUsed = 0;
   };
-  // A texture as pixman composites it, and what is known of its texels.
+  // A texture as pixman composites it, and what is known of its texels. An opaque texture is
+  // read where it is (straight alpha is premultiplied alpha for an opaque texel); a white one
+  // is only ever a mask, kept as its alpha alone (a quarter of the memory, twice as fast to draw
+  // through); others are copied, premultiplied.
   struct Converted {
     Image image;
+    const void* surfacePixels = nullptr;  // the texture's pixels the image was made over or from
     unsigned version = 0;
     int width = 0, height = 0;
     bool opaque = false;  // every texel opaque: copied, not blended
     bool white = false;   // every visible texel white (shapes, glyphs): the tint is a solid colour
+    bool premultiplied = false;  // image holds a premultiplied ARGB copy
     int64_t lastUsed = 0;
     // Parts looked at for being one texel repeated (the middle of a sliced shape), and that texel.
     std::map<std::array<int, 4>, std::pair<bool, uint32_t>> uniform;
     std::map<std::array<int, 6>, Scaled> scaled;  // src rect, size, and 1 for a mask
   };
   Converted* Convert(const Texture& texture);
+  // A texel of an image as premultiplied ARGB.
+  static uint32_t TexelAt(const Converted& c, const Image& image, bool scaledPart, int x, int y);
   bool Uniform(Converted& c, const SDL_Rect& src, uint32_t* texel);
   const Image* ScaledPart(Converted& c, const SDL_Rect& src, int width, int height);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Font.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -19,6 +20,7 @@ namespace {
 // A notice may resize a group (which then lays out again and resizes its children); a few rounds
 // settle real screens, and anything left over waits for the next frame rather than looping.
 constexpr int kMaxRounds = 4;
+constexpr int kFontSweepFrames = 120;
 
 }  // namespace
 
@@ -73,6 +75,11 @@ void UiSystem::RunFrame() {
     RunPendingRebuilds();
     NotifyDimensionChanges();
     if (pending_.empty()) break;
+  }
+  // Font sizes no text uses any more (a best fit that moved on, a closed popup's title) close.
+  if (++framesSinceFontSweep_ >= kFontSweepFrames) {
+    framesSinceFontSweep_ = 0;
+    Font::ReleaseUnused();
   }
 }
 

@@ -56,7 +56,8 @@ class UiSystem {
   std::vector<Root> order_;  // reused each frame
   std::vector<Ref<RectTransform>> walkRoots_;  // reused each frame
   std::vector<LayoutGroup*> groups_;
-  uint64_t checkedHierarchy_ = 0, checkedGeometry_ = 0;  // versions the groups were last checked at
+  uint64_t checkedHierarchy_ = 0, checkedGeometry_ = 0;
+  int framesSinceFontSweep_ = 0;  // versions the groups were last checked at
   Registration slot_;
   Registration hook_;
 };
