@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConstants.h"
+#include "config/RemoteConfigController.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
@@ -18,7 +20,6 @@
 #include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
 #include "game/Rules/WordJudging.h"
-#include "game/Services/IRemoteConfig.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const Content& Shipped() {
   static Content* content = [] {
     engine::Log::SetEnabled(false);
     auto* c = new Content;
-    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}), IRemoteConfig::DefaultPackOrder);
+    c->catalogue.Build(CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}), Utility::RemoteConfigController::BuiltInDefault(DataModel::GameConstants::PackOrder));
     for (const auto& at : c->catalogue.Levels()) {
       if (!c->catalogue.IsPlayable(*at.levelData) || at.levelData->LevelType() != LevelData::Type::Grid) continue;
       if (!c->level || at.levelData->Words().size() > c->level.levelData->Words().size()) c->level = at;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "config/GameConstants.h"
+#include "config/RemoteConfigController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "game/Data/GameRecord.h"
 #include "game/Data/GameRecordStore.h"
 #include "game/Rules/LevelCatalogue.h"
-#include "game/Services/IRemoteConfig.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   fuzz::PrivateDataFolder();
   Catalogue().Build(Vellum::CatalogueLoader::Load(WORDGAME_ASSETS).ValueOr({}),
-                    engine::Slot<Vellum::IRemoteConfig>::Get().GetStringValue(Vellum::IRemoteConfig::PackOrderKey));
+                    Utility::RemoteConfigController::BuiltInDefault(DataModel::GameConstants::PackOrder));
   TheEngine();
   return 0;
 }

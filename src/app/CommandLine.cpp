@@ -16,6 +16,10 @@ std::string UsageText() {
   return "usage: wordgame [options]\n"
          "  --data-dir DIR        persistent data folder (default: the user's data folder)\n"
          "  --assets DIR          assets folder\n"
+         "  --remote-config PATH|URL\n"
+         "                        the remote configuration: a JSON object of key -> value in a\n"
+         "                        file or at an http(s) URL (default: remote_config.json in the\n"
+         "                        data folder, if there is one)\n"
          "  --headless            no window: software rendering, no sound device\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --fixed-fps N         simulated clock at N frames a second\n"
@@ -67,6 +71,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (arg == "--assets") {
       if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
+    } else if (arg == "--remote-config") {
+      if (!value(o.remoteConfig) || o.remoteConfig.empty()) return fail("--remote-config needs a file or an http(s) URL");
     } else if (arg == "--input") {
       if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file");
     } else if (arg == "--seed") {

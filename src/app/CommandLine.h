@@ -23,6 +23,8 @@ struct Options {
   std::string dataDir;
   std::string assetsDir;
   std::string inputFile;
+  // The remote configuration's server (a file or an http(s) URL); "" for the data folder's file.
+  std::string remoteConfig;
   std::vector<ScreenshotRequest> screenshots;
   std::optional<unsigned> seed;
   // Asset checking instead of playing.

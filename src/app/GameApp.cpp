@@ -16,7 +16,7 @@
 #include "app/DesktopWindow.h"
 #include "app/ReplayScript.h"
 #include "app/Screenshots.h"
-#include "app/scenes/MainGridScene.h"
+#include "app/StartUp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/LogFile.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -66,8 +67,9 @@ void GameApp::UseAssetsFolder() const {
 }
 
 int GameApp::RunChecks() {
-  // The checker prints its own findings; the engine log would repeat each refusal.
-  engine::Log::SetEnabled(false);
+  // The checker prints its own findings; the engine log would repeat each refusal, so its lines
+  // are taken in and dropped.
+  engine::LogCapture swallowed(true);
   int result = 0;
   if (options_.checkAssets) {
     UseAssetsFolder();
@@ -93,6 +95,8 @@ int GameApp::Run() {
   }
 
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
+  // Warnings and errors reach a person here also after the start-up switches the log off.
+  engine::LogFile logFile(engine::DataFolder::PathOf("wordgame.log"));
   RemoveLeftoverTemporaryFiles();
   UseAssetsFolder();
   if (options_.seed) engine::Random::InitState(*options_.seed);
@@ -156,8 +160,7 @@ int GameApp::Run() {
     }
   });
 
-  engine::Engine::RegisterScene("Main_Grid", BuildMainGridScene);
-  engine.LoadSceneNow("Main_Grid");
+  StartUp({options_.remoteConfig});
 
   double limit = options_.seconds;
   if (!window && limit < 0) limit = kHeadlessDefaultSeconds;

@@ -44,5 +44,13 @@ TEST(CommandLineTest, NumbersAreDecimalTextAndNothingElse) {
   EXPECT_EQ(Parse({"--screenshot", "0.5:shot.png"}).options.screenshots[0].time, 0.5);
 }
 
+TEST(CommandLineTest, TheRemoteConfigurationIsAFileOrAUrl) {
+  EXPECT_EQ(Parse({}).options.remoteConfig, "");
+  EXPECT_EQ(Parse({"--remote-config", "https://example.invalid/c.json"}).options.remoteConfig,
+            "https://example.invalid/c.json");
+  EXPECT_EQ(Parse({"--remote-config"}).error, "--remote-config needs a file or an http(s) URL");
+  EXPECT_EQ(Parse({"--remote-config", ""}).error, "--remote-config needs a file or an http(s) URL");
+}
+
 }  // namespace
 }  // namespace app

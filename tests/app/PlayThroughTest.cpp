@@ -26,15 +26,17 @@ using testing_support::RunWordgame;
 
 // Enough for the wheel to settle and the strip's verdict to clear between two words.
 constexpr double kWordGap = 0.8;
+// The splash has given way to the home screen by then.
+constexpr double kPlay = 1.0;
 // The game screen has swiped in by then.
-constexpr double kFirstWord = 1.0;
+constexpr double kFirstWord = 2.0;
 
 class PlayThroughTest : public ::testing::Test {
  protected:
   // A replay that presses play and then traces the words one after another; returns the time the
   // last word is traced.
   double WriteReplay(const std::string& name, const std::vector<std::string>& words) {
-    std::string text = "0 click playButton\n";
+    std::string text = std::to_string(kPlay) + " click playButton\n";
     double t = kFirstWord;
     for (const std::string& word : words) {
       text += std::to_string(t) + " word " + word + "\n";

@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kSave =
     R"({"save":{"version":2,"levels":[],"coins":500,"game_points":0,"num_levels_till_ad_shown":1,)"
     R"("last_completed_level_number":3}})";
-constexpr const char* kReplay = "0 click playButton\n1.0 word PAT\n1.8 word APT\n";
+// Play once the splash has given way to the home screen.
+constexpr const char* kReplay = "1 click playButton\n2.0 word PAT\n2.8 word APT\n";
 
 class RepeatableReplayTest : public ::testing::Test {
  protected:
@@ -32,7 +33,7 @@ class RepeatableReplayTest : public ::testing::Test {
     Options options;
     options.headless = true;
     options.fixedFps = 60;
-    options.seconds = 3;
+    options.seconds = 4;
     options.assetsDir = WORDGAME_ASSETS;
     options.dataDir = data;
     options.inputFile = folder / "replay.txt";
@@ -53,7 +54,7 @@ TEST_F(RepeatableReplayTest, ABonusWordSpeltEarlyCountsInEveryRunHoweverSlowTheW
       R"("character_grid":[],"extra_words":1}}],"coins":500,"game_points":0,"num_levels_till_ad_shown":2,)"
       R"("last_completed_level_number":3},"sound_manager":{"is_music_on":true,"is_sound_effects_on":true}})";
   for (int run = 0; run < 20; ++run) {
-    // The dictionary takes up to 0.2 s more than the whole 3 s replay needs on this clock.
+    // The dictionary takes up to 0.2 s more than the whole 4 s replay needs on this clock.
     engine::BackgroundWork::SetSlowdownForTests(std::chrono::milliseconds(run % 5 * 50));
     EXPECT_EQ(PlayOnce(run), expected) << "run " << run;
   }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/io/JsonNode.h"
 #include "engine/io/TempFolder.h"
+#include "engine/render/PixelCheck.h"
+#include "support/LocalHttpServer.h"
 #include "support/RunWordgame.h"
 
 namespace app {
@@ -45,19 +49,23 @@ int DifferingPixels(const std::string& a, const std::string& b, SDL_Rect area) {
 
 class WordgameRunTest : public ::testing::Test {
  protected:
-  std::string Headless() const {
-    return "--headless --fixed-fps 60 --seconds 1 --assets " + std::string(WORDGAME_ASSETS) + " --data-dir " +
-           folder.Path();
+  std::string Headless(double seconds = 1) const {
+    return "--headless --fixed-fps 60 --seconds " + std::to_string(seconds) + " --assets " +
+           std::string(WORDGAME_ASSETS) + " --data-dir " + folder.Path();
+  }
+  engine::JsonNode Document(const std::string& name) const {
+    return engine::JsonNode::Parse(engine::iotest::ReadFile(folder / name), name).ValueOr({});
   }
   engine::iotest::TempFolder folder;
 };
 
 TEST_F(WordgameRunTest, AReplayedTapOnPlayLeavesTheHomeScreen) {
   // The play button's centre on the home screen, in reference units from the top-left.
-  engine::iotest::WriteFile(folder / "tap.txt", "# press playButton\n0.1 down 540 1394\n0.15 up 540 1394\n");
+  // The splash has given way to the home screen by 1 s.
+  engine::iotest::WriteFile(folder / "tap.txt", "# press playButton\n1.1 down 540 1394\n1.15 up 540 1394\n");
   std::string before = folder / "before.png", after = folder / "after.png";
-  RunResult run = RunWordgame(Headless() + " --input " + folder / "tap.txt" + " --screenshot 0.05:" + before +
-                              " --screenshot 0.9:" + after);
+  RunResult run = RunWordgame(Headless(2) + " --input " + folder / "tap.txt" + " --screenshot 1.05:" + before +
+                              " --screenshot 1.9:" + after);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(std::filesystem::exists(before));
   ASSERT_TRUE(std::filesystem::exists(after));
@@ -143,6 +151,76 @@ TEST_F(WordgameRunTest, StartRemovesTemporaryFilesLeftByAKilledWriteAndKeepsTheS
   EXPECT_FALSE(std::filesystem::exists(folder / "save.json.tmpK1lled"));
   EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp7Qx2aB"));
   EXPECT_TRUE(std::filesystem::exists(folder / "save.json"));
+}
+
+TEST_F(WordgameRunTest, AFreshStartShowsTheSplashThenTheHomeScreenAndCountsTheSession) {
+  const std::string splash = folder / "splash.png", home = folder / "home.png";
+  RunResult run = RunWordgame(Headless(1.5) + " --screenshot 0.1:" + splash + " --screenshot 1.2:" + home);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "") << "a clean start says nothing";
+  // Left of the play button's label: amber on the home screen, the picture on the splash.
+  const engine::Color32 amber{255, 167, 38};
+  EXPECT_FALSE(rendertest::SavedPicture(splash).PixelIs(150, 697, amber));
+  EXPECT_TRUE(rendertest::SavedPicture(home).PixelIs(150, 697, amber));
+
+  // Both session counters, and the five values copied from the configuration's defaults.
+  const engine::JsonNode prefs = Document("prefs.json");
+  struct Key {
+    const char* name;
+    int value;
+  };
+  for (const Key& key : {Key{"session_count", 1}, Key{"sessions_count", 1}, Key{"show_ads_on_next_level_freq", 2},
+                         Key{"when_show_first_start_interstitial_after_session", 2},
+                         Key{"when_show_first_next_level_interstitial_after_session", 5},
+                         Key{"is_spinner_enabled", 1}, Key{"session_num_show_spinner", 2}}) {
+    EXPECT_EQ(prefs[key.name].AsInt(), key.value) << key.name;
+  }
+  EXPECT_NE(engine::iotest::ReadFile(folder / "analytics_app_services.jsonl").find("\"user_property\":\"first_launch\""),
+            std::string::npos);
+
+  run = RunWordgame(Headless(0.5));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Document("prefs.json")["session_count"].AsInt(), 2);
+}
+
+TEST_F(WordgameRunTest, TheRemotePackOrderDecidesTheFirstLevelPlayed) {
+  engine::iotest::WriteFile(folder / "play.txt", "1 click playButton\n");
+  auto firstLevel = [&](const std::string& extra) {
+    RunResult run = RunWordgame(Headless(2) + " --input " + folder / "play.txt" + extra);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string id = Document("save.json")["save"]["levels"][size_t{0}]["id"].AsString();
+    std::filesystem::remove(folder / "save.json");
+    return id;
+  };
+  engine::iotest::WriteFile(folder / "remote_config.json", R"({"pack_order": "CITY,FOREST"})");
+  EXPECT_EQ(firstLevel(""), "city_1_1");
+
+  testing_support::LocalHttpServer server(200, R"({"pack_order": "DESERT,CITY"})");
+  EXPECT_EQ(firstLevel(" --remote-config " + server.Url()), "desert_1_1");
+  EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST_F(WordgameRunTest, ARemoteConfigurationThatCannotBeReadIsOneErrorAndTheGamePlaysOnDefaults) {
+  struct Case {
+    std::string source;
+    std::string content;  // "" with a path: no file
+    std::string reason;
+  };
+  const Case cases[] = {
+      {folder / "absent.json", "", folder / "absent.json: no such file"},
+      {folder / "list.json", "[1, 2]", folder / "list.json: not a JSON object of configuration values"},
+      {"http://127.0.0.1:1/config.json", "", "http://127.0.0.1:1/config.json: "},
+  };
+  for (const Case& c : cases) {
+    if (!c.content.empty()) engine::iotest::WriteFile(c.source, c.content);
+    RunResult run = RunWordgame(Headless(1.5) + " --remote-config " + c.source);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("[error] Perfomance FetchComplete was unsuccessful\nLastFetchStatus: Failure\n" + c.reason, 0), 0u)
+        << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '['), 1) << run.output;
+    EXPECT_NE(engine::iotest::ReadFile(folder / "wordgame.log").find(c.reason), std::string::npos);
+    EXPECT_EQ(Document("prefs.json")["when_show_first_next_level_interstitial_after_session"].AsInt(), 5);
+  }
 }
 
 }  // namespace

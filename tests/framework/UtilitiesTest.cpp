@@ -1,6 +1,9 @@
 // The framework's helpers: nearest canvas, rectangle conversion, easing, swapping and the clock.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -85,6 +88,30 @@ TEST(UtilitiesPlainTest, EasingSwappingAndTheClock) {
   clock->AdvanceSeconds(0.0005);  // the fraction of a millisecond is kept
   EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000123.5);
   engine::WallClock::Set(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilitiesFormatTest, FillsNumberedPlacesAndLeavesEveryOtherBraceAlone) {
+  struct Case {
+    const char* format;
+    const char* expected;
+  };
+  const std::vector<std::string> args = {"7", "Forest"};
+  const Case cases[] = {
+      {"Play level {0}", "Play level 7"},
+      {"{1}: level {0} of {1}", "Forest: level 7 of Forest"},
+      {"{2} has no argument", "{2} has no argument"},
+      {"stray { and } braces {", "stray { and } braces {"},
+      {"{-1} {x} {} {00}", "{-1} {x} {} 7"},
+      {"{99999999999999999999}", "{99999999999999999999}"},
+      {"{{0}}", "{7}"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Tamsk::Utilities::Format(c.format, args), c.expected) << c.format;
+  EXPECT_EQ(Tamsk::Utilities::Format("Level {0}", {}), "Level {0}");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameInstaller.h"
+#include "app/ProjectInstaller.h"
 #include "app/scenes/GameScreenLayout.h"
-#include "app/scenes/NoSpinnerController.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/SimpleLevelCompletePopup.h"
 #include "app/scenes/SimpleMenuController.h"
@@ -38,6 +38,8 @@
 #include "game/UI/UiKit.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "menus/NoSpinnerController.h"
+#include "services/SafeArea.h"
 
 namespace app {
 namespace {
@@ -333,10 +335,11 @@ Managers BuildManagers() {
   m.popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
   m.menu = GameObject::Create("UIController")->AddComponent<SimpleMenuController>();
   m.menu->mainBackground = kMainBackground;
-  GameObject::Create("SpinnerController")->AddComponent<NoSpinnerController>();
+  GameObject::Create("SpinnerController")->AddComponent<Vellum::NoSpinnerController>();
   // Hands the menus and the prize wheel to the game controller before anything wakes.
   GameObject* context = GameObject::Create("SceneContext");
   context->AddComponent<engine::SceneContext>();
+  context->AddComponent<ProjectInstaller>();
   context->AddComponent<GameInstaller>();
   return m;
 }
@@ -385,6 +388,8 @@ void BuildMainGridScene(engine::Scene&) {
   m.menu->backgroundImage = BuildBackground(canvas);
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
+  // The screens stay clear of a notch or status bar.
+  screenRoot->AddComponent<UI::Utils::SafeArea>();
   using Type = Screen::TransitionInfo::Type;
   Screen* main = AddScreen(screenRoot, "main", Type::Fade, kMenuFadeDuration);
   Screen* pack = AddScreen(screenRoot, "pack", Type::Swipe, kSwipeDuration);

@@ -13,6 +13,7 @@ struct LogState {
   bool enabled = true;
   int nextToken = 1;
   std::vector<std::pair<int, Log::Listener>> listeners;
+  std::vector<std::pair<int, Log::Sink>> sinks;
   std::vector<LogCapture*> captures;
 };
 
@@ -41,7 +42,9 @@ void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
   std::vector<Listener> listeners;
+  std::vector<Sink> sinks;
   bool print = false;
+  bool enabled = true;
   {
     // The worker thread logs too, so the sinks are guarded.
     std::lock_guard<std::mutex> lock(State().mutex);
@@ -50,14 +53,17 @@ void Log::Write(LogLevel level, std::string_view text) {
       capture->lines_.push_back(line);
       quietCapture = quietCapture || capture->quiet_;
     }
-    print = State().enabled && !quietCapture;
-    if (State().enabled) {
+    enabled = State().enabled;
+    print = (enabled || level != LogLevel::Info) && !quietCapture;
+    if (enabled) {
       for (auto& entry : State().listeners) listeners.push_back(entry.second);
     }
+    for (auto& entry : State().sinks) sinks.push_back(entry.second);
   }
   if (print) {
     std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
   }
+  for (auto& sink : sinks) sink(line, enabled);
   for (auto& listener : listeners) listener(line);
 }
 
@@ -83,6 +89,19 @@ void Log::RemoveListener(int token) {
   auto& list = State().listeners;
   list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }),
              list.end());
+}
+
+int Log::AddSink(Sink sink) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  int token = State().nextToken++;
+  State().sinks.emplace_back(token, std::move(sink));
+  return token;
+}
+
+void Log::RemoveSink(int token) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  auto& list = State().sinks;
+  list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }), list.end());
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {

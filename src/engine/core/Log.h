@@ -25,7 +25,9 @@ class Log {
   static void Exception(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // The start-up switches output off; tests' sinks still see every line.
+  // The start-up switches output off: info lines are silent from then on and the log-message
+  // listeners hear nothing. Warnings and errors still reach a person, on stderr and in the sinks
+  // (the log file), since a failure nobody can see reads as success; tests' captures see every line.
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
@@ -33,6 +35,12 @@ class Log {
   using Listener = std::function<void(const LogLine&)>;
   static int AddListener(Listener listener);
   static void RemoveListener(int token);
+
+  // Called for every line whatever the switch, with whether the log is enabled; from any thread
+  // that logs. Returns a token for RemoveSink.
+  using Sink = std::function<void(const LogLine&, bool enabled)>;
+  static int AddSink(Sink sink);
+  static void RemoveSink(int token);
 };
 
 // Captures every line for as long as it lives, whatever the switch says. Lines also go to stderr

@@ -1,13 +1,13 @@
 // The one way a service is offered to the code that uses it: a slot per interface.
 //
-//   engine::Registration owner = engine::Slot<IRemoteConfig>::Register(config);  // keep while it serves
-//   engine::Slot<IRemoteConfig>::Get().GetStringValue("pack_order");  // newest, or the documented default
+//   engine::Registration owner = engine::Slot<IGameController>::Register(*this);  // keep while it serves
+//   engine::Slot<IScreenPopupHooks>::Get().OnPopupOpening(id);  // newest, or the documented default
 //   if (IGameController* game = engine::Slot<IGameController>::Find()) ...  // null while none is registered
 //
 // The newest live registration answers; when its owner ends, the one registered before it (if
 // its owner still lives) answers again, so ending a stale owner never removes a newer service.
 // An interface documents its empty-slot default by declaring `static I& SlotDefault()` (the
-// built-in configuration, the do-nothing hooks); Get() on an empty slot without one logs an error
+// do-nothing hooks); Get() on an empty slot without one logs an error
 // naming the interface and throws. Slots are used from the main thread only.
 // Scene components that a scene's own objects ask for are injected instead (DiContainer.h).
 #pragma once

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 
@@ -133,6 +134,18 @@ std::optional<int64_t> WallClock::ParseIso8601(std::string_view text) {
   }
   if (pos != text.size()) return std::nullopt;
   return utcSeconds * 1000000 + micros;
+}
+
+std::string WallClock::FormatIso8601Utc(int64_t utcMicros) {
+  const int64_t seconds = FloorDiv(utcMicros, 1000000);
+  const int64_t days = FloorDiv(seconds, 86400);
+  const int64_t inDay = seconds - days * 86400;
+  const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(days))};
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(inDay / 3600),
+                static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
+  return text;
 }
 
 int64_t SystemWallClock::UtcMicros() const { return SystemUtcMicros(); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -41,6 +42,8 @@ class WallClock {
   // zone as local time; seconds and a fraction are optional, a space may stand for the T. Nothing
   // when the text is not such a time of the years 1 to 9999.
   static std::optional<int64_t> ParseIso8601(std::string_view text);
+  // The instant as UTC ISO 8601 to the second, "2024-03-31T01:30:00Z" (a fraction is dropped).
+  static std::string FormatIso8601Utc(int64_t utcMicros);
 };
 
 // Reads the system clock.

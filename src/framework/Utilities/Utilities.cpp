@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/Text.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/Utilities/JsonWriter.h"
@@ -39,6 +40,30 @@ double Utilities::SystemTimeInMilliseconds() { return static_cast<double>(engine
 
 std::string Utilities::ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes) {
   return Tamsk::ConvertToJsonString(data, addQuoteEscapes);
+}
+
+}  // namespace Tamsk
+
+namespace Tamsk {
+
+std::string Utilities::Format(std::string_view format, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(format.size());
+  size_t i = 0;
+  while (i < format.size()) {
+    if (format[i] == '{') {
+      const size_t close = format.find('}', i + 1);
+      size_t index = 0;
+      if (close != std::string_view::npos && close - i <= 10 &&
+          engine::Text::ParseNumber(format.substr(i + 1, close - i - 1), index) && index < args.size()) {
+        out += args[index];
+        i = close + 1;
+        continue;
+      }
+    }
+    out += format[i++];
+  }
+  return out;
 }
 
 }  // namespace Tamsk

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/canvas/Math2D.h"
 #include "framework/Save/SaveValue.h"
@@ -42,6 +44,10 @@ class Utilities {
   }
 
   static std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes);
+
+  // The format with each "{N}" replaced by args[N]; anything else, a stray brace or a number
+  // without an argument among them, stays as it is. Table texts ("Play level {0}") are filled here.
+  static std::string Format(std::string_view format, const std::vector<std::string>& args);
 };
 
 }  // namespace Tamsk

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 
+#include "config/GameConstants.h"
+#include "config/RemoteConfigController.h"
+#include "config/UserDataStorage.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Slot.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/io/TextAssets.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Save/SaveManager.h"
@@ -21,12 +23,11 @@
 #include "game/Counters/CoinController.h"
 #include "game/Counters/ExtraWords.h"
 #include "game/Rules/LevelCompletion.h"
-#include "game/Services/IPushNotifications.h"
-#include "game/Services/IRemoteConfig.h"
 #include "game/Services/ISpinnerController.h"
 #include "game/Services/IUIController.h"
 #include "game/Wheel/LetterWheel.h"
 #include "game/Wheel/SelectedLetters.h"
+#include "services/PushNotificationsController.h"
 
 namespace Vellum {
 namespace {
@@ -36,12 +37,6 @@ constexpr double kLevelCompletePopupDelay = 0.5;
 constexpr const char* kLevelCompletePopupId = "level_complete";
 constexpr const char* kNotEnoughCoinsPopupId = "not_enough_coins";
 constexpr const char* kPlayNext = "play_next";
-
-// Prize-wheel preferences as the configuration copies them in ("is_spinner_enabled" is 1 for on;
-// absent reads as off, so a game without configuration never opens the wheel).
-bool IsSpinnerEnabled() { return engine::Preferences::GetInt("is_spinner_enabled", 0) == 1; }
-int SessionsCount() { return engine::Preferences::GetInt("session_count", 0); }
-int ShowSpinnerOnSessionNum() { return engine::Preferences::GetInt("session_num_show_spinner", 2); }
 
 }  // namespace
 
@@ -85,14 +80,16 @@ void GameController::Awake() {
 void GameController::Start() {
   StartRoutine(InitPushNotificationsLater());
   UpdateCostsUI();
-  if (IsSpinnerEnabled() && SessionsCount() >= ShowSpinnerOnSessionNum()) {
+  using Utility::UserDataStorage;
+  // Absent preferences read as off, so a game that never got its configuration never opens the wheel.
+  if (UserDataStorage::IsSpinnerEnabled() && UserDataStorage::SessionsCount() >= UserDataStorage::ShowSpinnerOnSessionNum()) {
     if (ISpinnerController* spinner = _spinnerController.Get()) spinner->ShowSpinner();
   }
 }
 
 engine::Routine GameController::InitPushNotificationsLater() {
   co_await engine::WaitForSeconds(kNotificationsDelay);
-  if (IPushNotifications* notifications = engine::Slot<IPushNotifications>::Find()) notifications->InitPushNotifications();
+  if (auto* notifications = Messaging::PushNotificationsController::Instance()) notifications->InitPushNotifications();
 }
 
 void GameController::Inject(engine::DiContainer& container) {
@@ -141,7 +138,7 @@ void GameController::TakeOverDictionary() {
 
 void GameController::BuildCatalogue() {
   if (catalogue_.IsBuilt()) return;
-  catalogue_.Build(packInfos, engine::Slot<IRemoteConfig>::Get().GetStringValue(IRemoteConfig::PackOrderKey));
+  catalogue_.Build(packInfos, Utility::RemoteConfigController::Instance().GetStringValue(DataModel::GameConstants::PackOrder));
 }
 
 const std::vector<PackInfo>& GameController::PackInfos() { return Catalogue().PackInfos(); }

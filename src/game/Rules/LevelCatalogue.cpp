@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "game/Services/IRemoteConfig.h"
+#include "config/GameConstants.h"
+#include "config/RemoteConfigController.h"
 
 namespace Vellum {
 namespace {
@@ -47,7 +48,7 @@ int OneAfter(int lastCompleted) {
 void LevelCatalogue::Build(const std::vector<PackInfo>& packInfos, std::string_view packOrder) {
   std::vector<const PackInfo*> ordered = Ordered(packInfos, packOrder);
   if (ordered.empty() && !packInfos.empty()) {
-    const std::string builtIn = IRemoteConfig::DefaultPackOrder;
+    const std::string builtIn = Utility::RemoteConfigController::BuiltInDefault(DataModel::GameConstants::PackOrder);
     engine::Log::Warning("[GameController] The pack order \"" + std::string(packOrder) +
                          "\" names none of the catalogue's packs; using the built-in order.");
     ordered = Ordered(packInfos, builtIn);

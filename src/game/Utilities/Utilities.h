@@ -12,6 +12,7 @@ class Utilities : private Tamsk::Utilities {
   using Tamsk::Utilities::ConvertToJsonString;
   using Tamsk::Utilities::EaseIn;
   using Tamsk::Utilities::EaseOut;
+  using Tamsk::Utilities::Format;
   using Tamsk::Utilities::GetCanvas;
   using Tamsk::Utilities::SwapValue;
   using Tamsk::Utilities::SwitchToRectTransform;

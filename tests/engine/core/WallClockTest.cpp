@@ -121,3 +121,14 @@ TEST(WallClockIsoTest, StartTimesInIso8601) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallClockFormatTest, WritesUtcToTheSecond) {
+  EXPECT_EQ(engine::WallClock::FormatIso8601Utc(1711843200LL * 1000000 + 999999), "2024-03-31T00:00:00Z");
+  EXPECT_EQ(engine::WallClock::FormatIso8601Utc(0), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(engine::WallClock::FormatIso8601Utc(-1), "1969-12-31T23:59:59Z");
+  EXPECT_EQ(engine::WallClock::FormatIso8601Utc(2147483647LL * 1000000), "2038-01-19T03:14:07Z");
+}
+
+}  // namespace

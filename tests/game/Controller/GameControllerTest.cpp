@@ -4,8 +4,10 @@
 
 #include "engine/core/Slot.h"
 #include "game/Controller/GameControllerFixture.h"
-#include "game/Services/IPushNotifications.h"
-#include "game/Services/IRemoteConfig.h"
+#include "sdk/app_services/AppServicesScript.h"
+#include "sdk/app_services/RemoteConfig.h"
+#include "sdk/notifications/GameNotificationsManager.h"
+#include "services/PushNotificationsController.h"
 
 namespace game_controller_test {
 namespace {
@@ -28,31 +30,31 @@ TEST_F(GameControllerTest, FirstLaunchStartsWithTheStartingCoins) {
   EXPECT_EQ(engine::Slot<Vellum::IGameController>::Find(), nullptr);
 }
 
-// The services the controller reaches through their slots: the pack order of the configuration
-// (the built-in one while none is registered) and the notification channels, 0.3 s after start.
-TEST_F(GameControllerTest, RegisteredServicesDecideThePackOrderAndGetTheChannels) {
-  struct Config : Vellum::IRemoteConfig {
-    std::string GetStringValue(const std::string& key) override { return key == PackOrderKey ? "CITY,FOREST" : ""; }
-  };
-  struct Notifications : Vellum::IPushNotifications {
-    void InitPushNotifications() override { ++calls; }
-    int calls = 0;
-  };
+// The services the controller reaches: the pack order of the configuration (the built-in one
+// while the services have set nothing) and the notification channels, 0.3 s after start.
+TEST_F(GameControllerTest, TheConfigurationDecidesThePackOrderAndTheChannelsComeLater) {
+  using sdk::notifications::GameNotificationsManager;
   Load();
   EXPECT_EQ(controller->PackInfos()[0].packName, "FOREST");
 
-  Config config;
-  Notifications notifications;
-  engine::Registration configSlot = engine::Slot<Vellum::IRemoteConfig>::Register(config);
-  engine::Registration notificationsSlot = engine::Slot<Vellum::IPushNotifications>::Register(notifications);
+  sdk::app_services::ResetForTests();
+  sdk::app_services::RemoteConfig::DefaultInstance().SetDefaultsAsync({{"pack_order", "CITY,FOREST"}});
+  Frames(1);
+  GameNotificationsManager::ResetForTests();
+  engine::GameObject* holder = engine::GameObject::Create("Notifications");
+  auto* notifications = holder->AddComponent<Messaging::PushNotificationsController>();
+  notifications->manager = holder->AddComponent<GameNotificationsManager>();
+  engine.DontDestroyOnLoad(holder);
   Load();
   EXPECT_EQ(controller->PackInfos()[0].packName, "CITY");
   Frames(18);  // the first frame starts the controller; 0.3 s is 18 frames on
-  EXPECT_EQ(notifications.calls, 0);
-  Frames(1);
-  EXPECT_EQ(notifications.calls, 1);
+  EXPECT_TRUE(GameNotificationsManager::Registered().empty());
+  Frames(2);  // asked on the 19th frame; the package registers them a frame later
+  EXPECT_EQ(GameNotificationsManager::Registered().size(), 3u);
   Frames(30);
-  EXPECT_EQ(notifications.calls, 1);
+  EXPECT_EQ(GameNotificationsManager::Registered().size(), 3u);
+  sdk::app_services::ResetForTests();
+  GameNotificationsManager::ResetForTests();
 }
 
 TEST_F(GameControllerTest, StartingALevelSetsUpBoardWheelAndCounterAndTellsTheMenu) {

@@ -1,4 +1,5 @@
-// 2D vectors, rectangles and affine matrices for the UI (y up, as layouts are authored).
+// 2D vectors, rectangles and affine matrices for the UI (y up, as layouts are authored), and the
+// 3D vector that points and rotation axes are given in.
 #pragma once
 
 #include <algorithm>
@@ -32,6 +33,29 @@ struct Vector2 {
   }
   float operator[](int i) const { return i == 0 ? x : y; }
   float& operator[](int i) { return i == 0 ? x : y; }
+  // Turned by degrees, counter-clockwise with y up. Pi / 180 in single precision, so wheel and
+  // line positions match the authored layouts.
+  Vector2 Rotated(float degrees) const {
+    float a = degrees * 0.0174532924f;
+    float c = std::cos(a);
+    float s = std::sin(a);
+    return {x * c - y * s, x * s + y * c};
+  }
+};
+
+// A point or direction in space. The canvas is flat: drawing reads x and y, and a turn about an
+// axis is a turn in the plane by the axis's z direction.
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
+  constexpr Vector2 xy() const { return {x, y}; }
+  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(const Vector3&) const = default;
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
 struct Rect {

@@ -5,9 +5,9 @@
 #include "engine/core/Component.h"
 #include "game/Services/ISpinnerController.h"
 
-namespace app {
+namespace Vellum {
 
-class NoSpinnerController : public engine::Component, public Vellum::ISpinnerController {
+class NoSpinnerController : public engine::Component, public ISpinnerController {
   ENGINE_COMPONENT(NoSpinnerController)
 
  public:
@@ -15,4 +15,4 @@ class NoSpinnerController : public engine::Component, public Vellum::ISpinnerCon
   void ShowSpinner() override {}
 };
 
-}  // namespace app
+}  // namespace Vellum

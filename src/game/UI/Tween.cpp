@@ -1,0 +1,390 @@
+// The value tween's factories, its pass on the wall clock and the writes of each kind.
+#include "game/UI/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/Utilities/Utilities.h"
+
+namespace Vellum {
+namespace {
+
+// The wall clock counts whole microseconds; a pass due at a time must not end a frame late
+// because adding a duration to a start time rounded differently from reading the end time.
+constexpr double kTimeSlackMillis = 0.0005;
+
+bool IsFloatKind(Tween::TweenType type) {
+  return type != Tween::TweenType::RotationPoint && type != Tween::TweenType::ColourGraphic &&
+         type != Tween::TweenType::ColourMaterial;
+}
+
+}  // namespace
+
+double Tween::SystemTimeInMilliseconds() { return Utilities::SystemTimeInMilliseconds(); }
+
+// ---------------------------------------------------------------- lookups
+
+Tween* Tween::GetTween(engine::GameObject* object, TweenType type) {
+  if (object == nullptr) return nullptr;
+  std::vector<Tween*> tweens;
+  object->GetComponents(tweens);
+  // One on its way out is passed over, so a factory called again in the same frame finds the
+  // tween it just added instead of adding another beside it.
+  for (Tween* t : tweens) {
+    if (t->tweenType == type && !t->isDestroyed) return t;
+  }
+  return nullptr;
+}
+
+void Tween::RemoveTween(engine::GameObject* object, TweenType type) {
+  if (Tween* t = GetTween(object, type)) t->DestroyTween();
+}
+
+void Tween::RemoveAllTweens(engine::GameObject* object) {
+  if (object == nullptr) return;
+  std::vector<Tween*> tweens;
+  object->GetComponents(tweens);
+  for (Tween* t : tweens) t->DestroyTween();
+}
+
+void Tween::DestroyTween() {
+  if (isDestroyed) return;
+  isDestroyed = true;
+  engine::Destroy(this);
+}
+
+// ---------------------------------------------------------------- factories
+
+Tween* Tween::FindOrAdd(engine::GameObject* object, TweenType type) {
+  if (object == nullptr) return nullptr;
+  Tween* t = GetTween(object, type);
+  if (t == nullptr) t = object->AddComponent<Tween>();
+  t->tweenType = type;
+  return t;
+}
+
+Tween* Tween::Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
+  // A reused tween keeps its callback, curve, rect-transform choice and, still running, its times.
+  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, type);
+  if (t == nullptr) return nullptr;
+  t->tweenStyle = style;
+  t->fromValue = from;
+  t->toValue = to;
+  t->duration = duration;
+  t->loopType = loop;
+  return t;
+}
+
+Tween* Tween::PositionX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                        bool transformLocal, LoopType loop) {
+  Tween* t = Floats(target, TweenType::PositionX, style, from, to, duration, loop);
+  if (t) t->useLocal = transformLocal;
+  return t;
+}
+
+Tween* Tween::PositionY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                        bool transformLocal, LoopType loop) {
+  Tween* t = Floats(target, TweenType::PositionY, style, from, to, duration, loop);
+  if (t) t->useLocal = transformLocal;
+  return t;
+}
+
+Tween* Tween::PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                        bool transformLocal, LoopType loop) {
+  Tween* t = Floats(target, TweenType::PositionZ, style, from, to, duration, loop);
+  if (t) t->useLocal = transformLocal;
+  return t;
+}
+
+Tween* Tween::ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+  return Floats(target, TweenType::ScaleX, style, from, to, duration, loop);
+}
+Tween* Tween::ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+  return Floats(target, TweenType::ScaleY, style, from, to, duration, loop);
+}
+Tween* Tween::ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
+  return Floats(target, TweenType::ScaleZ, style, from, to, duration, loop);
+}
+Tween* Tween::RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
+  return Floats(target, TweenType::RotateX, style, from, to, duration, loop);
+}
+Tween* Tween::RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
+  return Floats(target, TweenType::RotateY, style, from, to, duration, loop);
+}
+Tween* Tween::RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
+  return Floats(target, TweenType::RotateZ, style, from, to, duration, loop);
+}
+
+Tween* Tween::Turn(engine::Transform* target, TweenStyle style, engine::Vector3 turnAxis, float angle, float duration,
+                   LoopType loop) {
+  Tween* t = Floats(target, TweenType::Rotation, style, 0, angle, duration, loop);
+  if (t == nullptr) return nullptr;
+  t->axis = turnAxis;
+  t->angleSoFar = 0;
+  return t;
+}
+
+Tween* Tween::RotateAround(engine::Transform* target, TweenStyle style, engine::Vector3 pivot, engine::Vector3 turnAxis,
+                           float angle, float duration, LoopType loop) {
+  Tween* t = Turn(target, style, turnAxis, angle, duration, loop);
+  if (t == nullptr) return nullptr;
+  t->point = pivot;
+  t->pointT = nullptr;
+  return t;
+}
+
+Tween* Tween::RotateAround(engine::Transform* target, TweenStyle style, engine::Transform* pivot,
+                           engine::Vector3 turnAxis, float angle, float duration, LoopType loop) {
+  Tween* t = Turn(target, style, turnAxis, angle, duration, loop);
+  if (t) t->pointT = pivot;
+  return t;
+}
+
+Tween* Tween::Colour(engine::Graphic* target, TweenStyle style, engine::Color from, engine::Color to, float duration,
+                     LoopType loop) {
+  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, TweenType::ColourGraphic);
+  if (t == nullptr) return nullptr;
+  t->tweenStyle = style;
+  t->fromColour = from;
+  t->toColour = to;
+  t->duration = duration;
+  t->loopType = loop;
+  return t;
+}
+
+Tween* Tween::PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
+  return Floats(target, TweenType::PivotX, style, from, to, duration, LoopType::None);
+}
+Tween* Tween::PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
+  return Floats(target, TweenType::PivotY, style, from, to, duration, LoopType::None);
+}
+Tween* Tween::RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
+                                 float duration) {
+  return Floats(target, TweenType::RectTransformWidth, style, from, to, duration, LoopType::None);
+}
+Tween* Tween::RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
+                                  float duration) {
+  return Floats(target, TweenType::RectTransformHeight, style, from, to, duration, LoopType::None);
+}
+
+Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration) {
+  return Floats(target ? target->transform() : nullptr, TweenType::CanvaGroup, style, from, to, duration,
+                LoopType::None);
+}
+
+Tween* Tween::TweenRotationPoint(TweenStyle style, engine::Vector3 from, engine::Vector3 to, float pointDuration,
+                                 LoopType loop) {
+  if (tweenType != TweenType::Rotation) return nullptr;
+  Tween* t = FindOrAdd(gameObject(), TweenType::RotationPoint);
+  if (t == nullptr) return nullptr;
+  t->tweenStyle = style;
+  t->fromPoint = from;
+  t->toPoint = to;
+  t->duration = pointDuration;
+  t->loopType = loop;
+  return t;
+}
+
+Tween* Tween::SetFinishCallback(OnTweenFinished callback) {
+  finishCallback = std::move(callback);
+  return this;
+}
+
+Tween* Tween::SetUseRectTransform(bool value) {
+  useRectTransform = value;
+  return this;
+}
+
+Tween* Tween::SetAnimationCurve(engine::AnimationCurve curve) {
+  animationCurve = std::move(curve);
+  return this;
+}
+
+// ---------------------------------------------------------------- the pass
+
+void Tween::Start() { SetTimes(SystemTimeInMilliseconds()); }
+
+void Tween::SetTimes(double now) {
+  startTime = now;
+  endTime = now + static_cast<double>(duration);
+}
+
+float Tween::GetLerpT(double now) const {
+  float t = static_cast<float>((now - startTime) / static_cast<double>(duration));
+  if (!animationCurve.Empty()) return animationCurve.Evaluate(t);
+  switch (tweenStyle) {
+    case TweenStyle::EaseIn: return t * t * t;
+    case TweenStyle::EaseOut: {
+      float q = 1 - t;
+      return 1 - q * q * q;
+    }
+    case TweenStyle::Linear: break;
+  }
+  return t;
+}
+
+void Tween::Update() {
+  if (isDestroyed) return;
+  const double now = SystemTimeInMilliseconds();
+  if (now >= endTime - kTimeSlackMillis) {
+    switch (loopType) {
+      case LoopType::Reverse:
+        SetTimes(now);
+        SetToValue();
+        Reverse();
+        break;
+      case LoopType::Reset:
+        SetTimes(now);
+        Reset();
+        break;
+      case LoopType::None:
+        SetToValue();
+        DestroyTween();
+        break;
+    }
+    if (finishCallback) {
+      // A copy: the callback may set another while it runs.
+      OnTweenFinished finished = finishCallback;
+      finished(gameObject());
+    }
+    return;
+  }
+  float k = GetLerpT(now);
+  // A curve may overshoot; the property stays between the ends.
+  Apply(std::isnan(k) ? 0.0f : std::clamp(k, 0.0f, 1.0f));
+}
+
+void Tween::Apply(float k) {
+  switch (tweenType) {
+    case TweenType::Rotation: {
+      const float angle = fromValue + (toValue - fromValue) * k;
+      TurnBy(angle - angleSoFar);
+      angleSoFar = angle;
+      return;
+    }
+    case TweenType::RotationPoint: {
+      Tween* rotation = GetTween(gameObject(), TweenType::Rotation);
+      if (rotation == nullptr) {
+        DestroyTween();
+        return;
+      }
+      rotation->point = engine::Vector3::Lerp(fromPoint, toPoint, k);
+      return;
+    }
+    case TweenType::ColourGraphic:
+      if (auto* graphic = GetComponent<engine::Graphic>()) {
+        graphic->SetColor(engine::Color::Lerp(fromColour, toColour, k));
+      }
+      return;
+    case TweenType::ColourMaterial: return;
+    default: WriteFloat(fromValue + (toValue - fromValue) * k); return;
+  }
+}
+
+void Tween::SetToValue() {
+  switch (tweenType) {
+    case TweenType::Rotation:
+      // Whatever part of the angle the last frames left, so each pass turns exactly its angle.
+      TurnBy(toValue - angleSoFar);
+      angleSoFar = toValue;
+      return;
+    case TweenType::RotationPoint:
+      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = toPoint;
+      return;
+    case TweenType::ColourGraphic:
+      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(toColour);
+      return;
+    case TweenType::ColourMaterial: return;
+    default: WriteFloat(toValue); return;
+  }
+}
+
+void Tween::Reset() {
+  switch (tweenType) {
+    case TweenType::Rotation:
+      // Back to where the pass began, exactly.
+      TurnBy(fromValue - angleSoFar);
+      angleSoFar = fromValue;
+      return;
+    case TweenType::RotationPoint:
+      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = fromPoint;
+      return;
+    case TweenType::ColourGraphic:
+      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(fromColour);
+      return;
+    case TweenType::ColourMaterial: return;
+    default: WriteFloat(fromValue); return;
+  }
+}
+
+void Tween::Reverse() {
+  if (IsFloatKind(tweenType)) std::swap(fromValue, toValue);
+  else if (tweenType == TweenType::RotationPoint) std::swap(fromPoint, toPoint);
+  else std::swap(fromColour, toColour);
+}
+
+void Tween::WriteFloat(float value) {
+  if (tweenType == TweenType::CanvaGroup) {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = value;
+    return;
+  }
+  engine::RectTransform* rt = Rect();
+  if (rt == nullptr) return;
+  engine::Vector2 v;
+  switch (tweenType) {
+    case TweenType::PositionX:
+    case TweenType::PositionY: {
+      const int axisIndex = tweenType == TweenType::PositionX ? 0 : 1;
+      if (useLocal) {
+        v = rt->localPosition();
+        v[axisIndex] = value;
+        rt->SetLocalPosition(v);
+      } else if (useRectTransform) {
+        v = rt->anchoredPosition();
+        v[axisIndex] = value;
+        rt->SetAnchoredPosition(v);
+      } else {
+        v = rt->position();
+        v[axisIndex] = value;
+        rt->SetPosition(v);
+      }
+      return;
+    }
+    case TweenType::ScaleX: v = rt->localScale(); v.x = value; rt->SetLocalScale(v); return;
+    case TweenType::ScaleY: v = rt->localScale(); v.y = value; rt->SetLocalScale(v); return;
+    case TweenType::RotateZ:
+      // Sets the world angle; the shortest way there, so the local angle follows a long tween
+      // smoothly instead of jumping by whole turns.
+      rt->SetLocalRotation(rt->localRotation() + std::remainder(value - rt->worldRotation(), 360.0f));
+      return;
+    case TweenType::PivotX: v = rt->pivot(); v.x = value; rt->SetPivot(v); return;
+    case TweenType::PivotY: v = rt->pivot(); v.y = value; rt->SetPivot(v); return;
+    case TweenType::RectTransformWidth: v = rt->sizeDelta(); v.x = value; rt->SetSizeDelta(v); return;
+    case TweenType::RectTransformHeight: v = rt->sizeDelta(); v.y = value; rt->SetSizeDelta(v); return;
+    default: return;  // no counterpart on a flat canvas
+  }
+}
+
+void Tween::TurnBy(float degrees) {
+  engine::RectTransform* rt = Rect();
+  // On a flat canvas only the axis's direction along z turns anything.
+  const float sign = axis.z > 0 ? 1.0f : axis.z < 0 ? -1.0f : 0.0f;
+  if (rt == nullptr || sign == 0 || degrees == 0) return;
+  engine::Vector2 pivot = point.xy();
+  if (engine::Transform* t = pointT.Get()) {
+    if (engine::RectTransform* pivotRect = engine::AsRectTransform(t)) pivot = pivotRect->position();
+  }
+  const float turn = sign * degrees;
+  rt->SetPosition(pivot + (rt->position() - pivot).Rotated(turn));
+  rt->SetLocalRotation(rt->localRotation() + turn);
+}
+
+}  // namespace Vellum

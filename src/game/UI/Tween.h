@@ -1,0 +1,165 @@
+// A self-contained value tween on the wall clock: one Tween component animates one property of its
+// own object from a start to an end value over a duration in milliseconds, whatever the game's
+// time scale. Static factories find or add the object's tween of a kind and configure it; it
+// starts on its first frame and at each pass's end removes itself, restarts or runs back.
+//
+// The canvas is flat: the kinds that have no counterpart here (Z position and scale, turns about
+// X and Y, a renderer's material colour) run their course and call back but write nothing, as
+// does every kind on an object without the property (no rect transform, graphic or canvas group).
+#pragma once
+
+#include <functional>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Math2D.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace Vellum {
+
+class Tween : public engine::Component {
+  ENGINE_COMPONENT(Tween)
+
+ public:
+  enum class TweenType {
+    PositionX = 0,
+    PositionY = 1,
+    PositionZ = 2,
+    ScaleX = 3,
+    ScaleY = 4,
+    ScaleZ = 5,
+    RotateX = 6,
+    RotateY = 7,
+    RotateZ = 8,
+    Rotation = 9,       // a turn about a pivot point and an axis
+    RotationPoint = 10, // moves the pivot of the object's Rotation tween
+    ColourGraphic = 11,
+    ColourMaterial = 12,
+    PivotX = 13,
+    PivotY = 14,
+    RectTransformWidth = 15,
+    RectTransformHeight = 16,
+    CanvaGroup = 17,
+  };
+  enum class TweenStyle { Linear = 0, EaseIn = 1, EaseOut = 2 };
+  enum class LoopType { None = 0, Reset = 1, Reverse = 2 };
+  using OnTweenFinished = std::function<void(engine::GameObject*)>;
+
+  Tween() = default;
+
+  TweenType tweenType = TweenType::PositionX;
+  TweenStyle tweenStyle = TweenStyle::Linear;
+  float duration = 0;  // milliseconds
+  LoopType loopType = LoopType::None;
+  // Position tweens without useLocal move the anchored position instead of the world position.
+  bool useRectTransform = false;
+  // When it has keys, it shapes the progress in place of the style.
+  engine::AnimationCurve animationCurve;
+  // Start and end of the float kinds; for Rotation 0 and the total angle in degrees.
+  float fromValue = 0;
+  float toValue = 0;
+  // Position tweens move the local position.
+  bool useLocal = false;
+  // Pivot and axis of a Rotation tween; pointT, when set, is the pivot instead of point.
+  engine::Vector3 point;
+  engine::Ref<engine::Transform> pointT;
+  engine::Vector3 axis{0, 0, 1};
+  engine::Vector3 fromPoint, toPoint;
+  engine::Color fromColour = engine::Color::White();
+  engine::Color toColour = engine::Color::White();
+
+  // Called with the object at the end of every pass. Not copied with the object.
+  engine::Transient<OnTweenFinished> finishCallback;
+
+  // --- factories: the tween of that kind on the target's object, found or added, configured ---
+  static Tween* PositionX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                          bool transformLocal, LoopType loop);
+  static Tween* PositionY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                          bool transformLocal, LoopType loop);
+  static Tween* PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                          bool transformLocal, LoopType loop);
+  static Tween* ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                       LoopType loop);
+  static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Vector3 point, engine::Vector3 axis,
+                             float angle, float duration, LoopType loop);
+  static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Transform* point,
+                             engine::Vector3 axis, float angle, float duration, LoopType loop);
+  static Tween* Colour(engine::Graphic* target, TweenStyle style, engine::Color from, engine::Color to, float duration,
+                       LoopType loop);
+  static Tween* PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
+  static Tween* PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
+  static Tween* RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
+                                   float duration);
+  static Tween* RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
+                                    float duration);
+  static Tween* CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration);
+
+  // On a Rotation tween: the object's RotationPoint tween, found or added, moving this pivot.
+  // Null on any other kind.
+  Tween* TweenRotationPoint(TweenStyle style, engine::Vector3 fromPoint, engine::Vector3 toPoint, float duration,
+                            LoopType loop);
+  Tween* SetFinishCallback(OnTweenFinished callback);
+  Tween* SetUseRectTransform(bool value);
+  Tween* SetAnimationCurve(engine::AnimationCurve curve);
+  engine::Vector3 Point() const { return point; }
+  void SetPoint(engine::Vector3 value) { point = value; }
+  float FromValue() const { return fromValue; }
+  float ToValue() const { return toValue; }
+  double StartTime() const { return startTime; }
+  double EndTime() const { return endTime; }
+  bool IsDestroyed() const { return isDestroyed; }
+
+  // Milliseconds since 1970-01-01 UTC on the wall clock (the run's own in a simulated run).
+  static double SystemTimeInMilliseconds();
+
+  // The object's first tween of the kind that is not on its way out; null when none.
+  static Tween* GetTween(engine::GameObject* object, TweenType type);
+  static void RemoveTween(engine::GameObject* object, TweenType type);
+  static void RemoveAllTweens(engine::GameObject* object);
+  // Marked removed at once, gone at the end of the frame.
+  void DestroyTween();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  static Tween* FindOrAdd(engine::GameObject* object, TweenType type);
+  static Tween* Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to,
+                       float duration, LoopType loop);
+  static Tween* Turn(engine::Transform* target, TweenStyle style, engine::Vector3 axis, float angle, float duration,
+                     LoopType loop);
+  void SetTimes(double now);
+  float GetLerpT(double now) const;
+  void Apply(float k);
+  void SetToValue();
+  void Reset();
+  void Reverse();
+  void WriteFloat(float value);
+  // Turns the object about the pivot and axis by degrees.
+  void TurnBy(float degrees);
+  engine::RectTransform* Rect() const { return engine::AsRectTransform(transform()); }
+
+  // Run state: a copy starts its own pass.
+  engine::Transient<double> startTime;
+  engine::Transient<double> endTime;
+  engine::Transient<bool> isDestroyed;
+  // The running angle of a Rotation tween, between its start and end values: what the object has
+  // turned so far in the current pass.
+  engine::Transient<float> angleSoFar;
+};
+
+}  // namespace Vellum
