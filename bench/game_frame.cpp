@@ -19,6 +19,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/input/EventSystem.h"
+#include "framework/Sound/SoundManager.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
 #include "game/Counters/CountersLayout.h"
@@ -58,6 +59,8 @@ class GameFrameScene {
     engine_.LoadSceneNow("GameFrameBench");
     events_ = &engine::EventSystem::Install(engine_);
     engine::UiSystem::Install(engine_);
+    // The game's scene has its sound manager; without one, every selected letter looks for it.
+    GameObject::Create("SoundManager")->AddComponent<Tamsk::SoundManager>();
 
     GameObject* canvas = engine::CreateCanvas("Canvas");
     GameObject* screen = engine::CreateUIObject("game", canvas);

@@ -47,9 +47,10 @@ const Content& Shipped() {
     while (start < words.size()) {
       size_t end = words.find('\n', start);
       if (end == std::string::npos) end = words.size();
-      c->dictionary.insert(engine::Text::ToLower(words.substr(start, end - start)));
+      c->dictionary.Add(engine::Text::ToLower(words.substr(start, end - start)));
       start = end + 1;
     }
+    c->dictionary.Finish();
     return c;
   }();
   return *content;

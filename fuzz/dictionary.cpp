@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t lines = 1;
   for (char c : text) lines += c == '\n';
   FUZZ_CHECK(worker.allWords.size() <= lines, "at most one entry a line");
-  for (const std::string& entry : worker.allWords) {
+  for (std::string_view entry : worker.allWords) {
     FUZZ_CHECK(entry.find_first_of("\r\n") == std::string::npos, "an entry holds no line break");
     FUZZ_CHECK(engine::Text::IsValidUtf8(entry), "an entry is well-formed UTF-8");
     FUZZ_CHECK(entry == engine::Text::Trim(entry), "an entry is trimmed");

@@ -1,7 +1,11 @@
 // SDL window, renderer and event translation.
 #include "app/DesktopWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/Input.h"
@@ -23,7 +27,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  auto renderer = engine::SdlRenderer::ForWindow(window);
+  // The game's own software renderer unless SDL_RENDER_DRIVER asks for one of SDL's: a frame
+  // that changed takes it about a millisecond, and without a graphics driver the game starts
+  // sooner and needs a fraction of the memory (the window's surface is then a plain one).
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = !driver || !*driver || SDL_strcasecmp(driver, "software") == 0;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  auto renderer = software ? engine::SdlRenderer::SoftwareForWindow(window) : engine::SdlRenderer::ForWindow(window);
   if (!renderer) {
     error = "cannot create the window's renderer";
     SDL_DestroyWindow(window);
@@ -42,6 +52,19 @@ DesktopWindow::~DesktopWindow() {
   renderer_.reset();  // the renderer goes before its window
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopWindow::Present(bool force) {
+  const bool changed = engine::CanvasDrawer::DrawIfChanged(*renderer_, shown_, force || redraw_);
+  redraw_ = false;
+  return changed;
+}
+
+void DesktopWindow::WaitForEvent(double seconds) {
+  // Whole milliseconds, rounded up, so the wait does not end just before a timer is due. The
+  // event stays queued for the next pump.
+  const int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void DesktopWindow::UpdateScreenPixels() {
@@ -94,6 +117,10 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenPixels();
+        // Uncovered or shown again, the window may have lost the picture it had.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          redraw_ = true;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus(events);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
         else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(engine, true);
@@ -101,6 +128,10 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         LoseFocus(events);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        redraw_ = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ class DesktopWindow {
   // closing the window asks the engine to quit.
   void PumpEvents(engine::Engine& engine);
   engine::SdlRenderer& renderer() { return *renderer_; }
+  // Draws and presents the canvases when the picture differs from the one the window shows, or
+  // when forced (a screenshot is due) or the window needs it again (uncovered, its renderer
+  // reset). Returns whether the picture changed.
+  bool Present(bool force);
+  // Blocks until an event is waiting or the time is up; the engine's idle wait.
+  void WaitForEvent(double seconds);
   // Reads the window's size in pixels into the canvas scale (at start and after a resize).
   void UpdateScreenPixels();
 
@@ -47,6 +54,8 @@ class DesktopWindow {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool minimised_ = false;
+  engine::DrawList shown_;  // the picture on screen
+  bool redraw_ = true;
 };
 
 }  // namespace app

@@ -139,6 +139,8 @@ int GameApp::Run() {
   }
   engine::Engine engine(std::move(clock));
   if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
+  // While nothing moves, the window's loop sleeps until its next event (or a timer).
+  if (window) engine.SetIdleWait([&window](double seconds) { window->WaitForEvent(seconds); });
 
   engine::Registration pumpHook;
   if (window) pumpHook = engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
@@ -155,8 +157,9 @@ int GameApp::Run() {
     bool due = screenshots.AnyDue(now);
     if (window) {
       // A presented frame cannot be read back, so the window keeps a copy only when one is due.
+      // A frame like the one shown is not drawn again, unless a screenshot needs it.
       window->renderer().SetCaptureFrames(due);
-      engine::CanvasDrawer::Draw(window->renderer());
+      if (window->Present(due)) engine.NotePictureChanged();
       if (due) screenshots.SaveDue(now, window->renderer());
       window->renderer().SetCaptureFrames(false);
     } else if (due && software) {

@@ -12,6 +12,8 @@ double RealClock::BeginFrame() {
   return std::chrono::duration<double>(frameStart_ - start_).count();
 }
 
+double RealClock::Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
 void RealClock::EndFrame(int targetFrameRate) {
   if (targetFrameRate <= 0) return;
   auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

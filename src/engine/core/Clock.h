@@ -14,6 +14,8 @@ class Clock {
   virtual ~Clock() = default;
   // Seconds since the clock started, read at the start of a frame.
   virtual double BeginFrame() = 0;
+  // Seconds since the clock started, now (a simulated clock tells its current frame's time).
+  virtual double Now() const = 0;
   // Paces the loop to the target frame rate (0: as fast as possible).
   virtual void EndFrame(int targetFrameRate) = 0;
   virtual bool Simulated() const = 0;
@@ -25,6 +27,7 @@ class RealClock : public Clock {
  public:
   RealClock();
   double BeginFrame() override;
+  double Now() const override;
   void EndFrame(int targetFrameRate) override;
   bool Simulated() const override { return false; }
   int64_t WallUtcMicros() const override;
@@ -44,6 +47,7 @@ class SimulatedClock : public Clock {
     ++ticks_;
     return static_cast<double>(ticks_) / fps_;
   }
+  double Now() const override { return static_cast<double>(ticks_) / fps_; }
   void EndFrame(int) override {}
   bool Simulated() const override { return true; }
   int64_t WallUtcMicros() const override;

@@ -19,6 +19,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  GameObject::MarkHierarchyChanged();
   if (Engine::HasCurrent()) Engine::Current().OnComponentEnabledChanged(this);
 }
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -51,6 +52,13 @@ class Component : public Object {
 
   // Copying an object tree clones each component; see ENGINE_COMPONENT.
   virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // The per-frame steps a class overrides, so the frame loop calls only those (most components
+  // have none, and an empty call for each would cost more than the game's own work).
+  enum FrameStep : unsigned { FixedStep = 1u << 0, UpdateStep = 1u << 1, LateUpdateStep = 1u << 2 };
+  static constexpr unsigned AllFrameSteps = FixedStep | UpdateStep | LateUpdateStep;
+  // ENGINE_COMPONENT answers from the class's own declarations; a hand-written Clone gets every step.
+  virtual unsigned FrameSteps() const { return AllFrameSteps; }
   // Runs before the scene wakes when a scene context injects dependencies.
   virtual void Inject(DiContainer&) {}
 
@@ -95,13 +103,31 @@ class Component : public Object {
   Transient<bool> startPending_;
   Transient<bool> destroyQueued_;
   Transient<int, -1> activeSlot_;  // index in the engine's list of enabled components
+  // Index in the engine's list for each per-frame step this class overrides.
+  Transient<int, -1> stepSlot_[3];
 };
 
-// Gives a component class its Clone (a copy through its copy constructor).
-#define ENGINE_COMPONENT(T)                                          \
- public:                                                             \
-  std::unique_ptr<::engine::Component> Clone() const override {      \
-    return std::make_unique<T>(*this);                               \
+namespace detail {
+// A step is overridden when the member named through the class is no longer the base's.
+template <class FixedMember, class UpdateMember, class LateMember>
+constexpr unsigned FrameStepsOf() {
+  using Base = void (Component::*)();
+  return (std::is_same_v<FixedMember, Base> ? 0u : Component::FixedStep) |
+         (std::is_same_v<UpdateMember, Base> ? 0u : Component::UpdateStep) |
+         (std::is_same_v<LateMember, Base> ? 0u : Component::LateUpdateStep);
+}
+}  // namespace detail
+
+// Gives a component class its Clone (a copy through its copy constructor) and the list of
+// per-frame steps it overrides.
+#define ENGINE_COMPONENT(T)                                                                   \
+ public:                                                                                      \
+  std::unique_ptr<::engine::Component> Clone() const override {                               \
+    return std::make_unique<T>(*this);                                                        \
+  }                                                                                           \
+  unsigned FrameSteps() const override {                                                      \
+    return ::engine::detail::FrameStepsOf<decltype(&T::FixedUpdate), decltype(&T::Update),   \
+                                          decltype(&T::LateUpdate)>();                        \
   }
 
 }  // namespace engine

@@ -95,9 +95,11 @@ void Engine::RunHooks(FramePhase phase) {
   }
 }
 
-void Engine::CallOnActive(void (Component::*method)(), const char* what) {
-  for (size_t i = 0, n = activeComponents_.size(); i < n; ++i) {
-    Component* c = activeComponents_[i];
+void Engine::CallStep(int step, void (Component::*method)(), const char* what) {
+  // Index loop over a length taken first: a component enabled by a call waits for the next frame.
+  std::vector<Component*>& list = stepComponents_[step];
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabledCalled_) continue;
     Guard(c, what, [c, method] { (c->*method)(); });
   }
@@ -115,6 +117,8 @@ void Engine::Step() {
   time_.delta = unscaledDelta * time_.scale;
   time_.elapsed += time_.delta;
   WaitForBackgroundWork();
+  // A result that lands during this frame is taken over by the next one, which must come soon.
+  backgroundOut_ = BackgroundWork::Outstanding() > 0;
 
   // Components that came to life since the last frame start before this frame's input reaches
   // them, so a tap in the first frame meets a set-up screen.
@@ -125,14 +129,14 @@ void Engine::Step() {
   int64_t due = static_cast<int64_t>(std::floor(time_.elapsed / Time::FixedDeltaTime() + 1e-7));
   int64_t steps = std::min<int64_t>(due - time_.fixedSteps, kMaxFixedStepsPerFrame);
   time_.inFixedStep = true;
-  for (int64_t i = 0; i < steps; ++i) CallOnActive(&Component::FixedUpdate, "FixedUpdate");
+  for (int64_t i = 0; i < steps; ++i) CallStep(kFixedList, &Component::FixedUpdate, "FixedUpdate");
   time_.inFixedStep = false;
   time_.fixedSteps = std::max(due, time_.fixedSteps);
 
   RunPendingStarts();
-  CallOnActive(&Component::Update, "Update");
+  CallStep(kUpdateList, &Component::Update, "Update");
   routines_.ResumeFrameWaits();
-  CallOnActive(&Component::LateUpdate, "LateUpdate");
+  CallStep(kLateUpdateList, &Component::LateUpdate, "LateUpdate");
 
   RunHooks(FramePhase::Layout);
   RunHooks(FramePhase::Render);
@@ -145,7 +149,28 @@ void Engine::Step() {
     LoadSceneNow(name);
   }
   inFrame_ = false;
+  WaitForNextFrame();
+}
+
+double Engine::IdleSeconds() const {
+  if (!idleWait_ || clock_->Simulated() || quitRequested_ || shutDown_) return 0;
+  if (time_.unscaledElapsed - lastPictureChange_ < kIdleSettle) return 0;
+  if (backgroundOut_ || BackgroundWork::Outstanding() > 0) return 0;
+  if (!pendingStart_.empty() || !pendingScene_.empty()) return 0;
+  double untilTimer = 0;
+  if (!routines_.OnlyTimedWaits(&untilTimer)) return 0;
+  return std::min(untilTimer, HasFrameStepComponents() ? kIdleTick : kIdleLongest);
+}
+
+void Engine::WaitForNextFrame() {
   clock_->EndFrame(targetFrameRate_);
+  const double idle = IdleSeconds();
+  if (idle <= 0) return;
+  // Measured from the frame's start, and never past the run's end.
+  double until = time_.unscaledElapsed + idle;
+  if (runLimit_ >= 0) until = std::min(until, runLimit_);
+  const double wait = until - clock_->Now();
+  if (wait > 0) idleWait_(wait);
 }
 
 void Engine::WaitForBackgroundWork() {
@@ -159,10 +184,12 @@ void Engine::WaitForBackgroundWork() {
 }
 
 void Engine::Run(double maxSeconds) {
+  runLimit_ = maxSeconds;
   while (!quitRequested_ && !shutDown_) {
     Step();
     if (maxSeconds >= 0 && time_.unscaledElapsed >= maxSeconds - 1e-9) break;
   }
+  runLimit_ = -1;
 }
 
 void Engine::StepFor(double seconds) {
@@ -197,7 +224,31 @@ void Engine::CompactActive() {
     }
   }
   activeComponents_.resize(out);
+  for (int step = 0; step < kStepLists; ++step) {
+    std::vector<Component*>& list = stepComponents_[step];
+    out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (Component* c = list[i]) {
+        c->stepSlot_[step] = static_cast<int>(out);
+        list[out++] = c;
+      }
+    }
+    list.resize(out);
+  }
   activeHoles_ = 0;
+}
+
+namespace {
+constexpr unsigned kStepBits[] = {Component::FixedStep, Component::UpdateStep, Component::LateUpdateStep};
+}  // namespace
+
+bool Engine::HasFrameStepComponents() const {
+  for (const auto& list : stepComponents_) {
+    for (Component* c : list) {
+      if (c) return true;
+    }
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -206,6 +257,12 @@ void Engine::EnableComponent(Component* c) {
   c->enabledCalled_ = true;
   c->activeSlot_ = static_cast<int>(activeComponents_.size());
   activeComponents_.push_back(c);
+  const unsigned steps = c->FrameSteps();
+  for (int step = 0; step < kStepLists; ++step) {
+    if (!(steps & kStepBits[step])) continue;
+    c->stepSlot_[step] = static_cast<int>(stepComponents_[step].size());
+    stepComponents_[step].push_back(c);
+  }
   if (!c->started_ && !c->startPending_) {
     c->startPending_ = true;
     pendingStart_.emplace_back(c);
@@ -221,6 +278,15 @@ void Engine::DisableComponent(Component* c) {
     ++activeHoles_;
   }
   c->activeSlot_ = -1;
+  for (int step = 0; step < kStepLists; ++step) {
+    std::vector<Component*>& list = stepComponents_[step];
+    const int slot = c->stepSlot_[step];
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == c) {
+      list[slot] = nullptr;
+      ++activeHoles_;
+    }
+    c->stepSlot_[step] = -1;
+  }
   Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -352,6 +418,7 @@ void Engine::DestroyComponentNow(Component* c) {
       break;
     }
   }
+  GameObject::MarkHierarchyChanged();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -379,6 +446,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   FlushDestroys();
   UnloadScene(*active_);
   active_ = std::make_unique<Scene>(name, true);
+  GameObject::MarkHierarchyChanged();
   Scene* scene = active_.get();
   Scene* outer = building_;
   building_ = scene;
@@ -422,6 +490,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   };
   move(object);
   persistent_->roots_.push_back(std::move(owned));
+  GameObject::MarkHierarchyChanged();
 }
 
 GameObject* Engine::FindObject(const std::string& name, bool includeInactive) const {
@@ -506,6 +575,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
   if (parent) parent->children_.push_back(std::move(root));
   else scene->roots_.push_back(std::move(root));
   raw->RefreshActiveInHierarchy();
+  GameObject::MarkHierarchyChanged();
   for (auto& c : raw->components_) c->OnTransformParentChanged();
   if (parent) {
     for (auto& c : parent->components_) c->OnTransformChildrenChanged();

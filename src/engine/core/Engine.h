@@ -41,6 +41,25 @@ class Engine {
   void Step();
   // Steps frames until quit, or until the given game seconds have passed (<0: no limit).
   void Run(double maxSeconds = -1);
+
+  // --- idling (real clock only) ---
+  // How the loop waits for input while nothing moves: called with the longest wait in seconds, it
+  // returns early when an event arrives (the window's event queue). Without one, the loop keeps
+  // its frame rate; a simulated run never waits.
+  void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
+  // The render phase calls this when its frame showed a picture that differs from the last one.
+  void NotePictureChanged() { lastPictureChange_ = time_.unscaledElapsed; }
+  // After a frame: how long the loop may wait for an event before the next frame, 0 when the next
+  // frame must come at the frame rate. It waits while the picture has not changed for a while,
+  // no routine needs every frame and no background work is out; then until the next timed wait,
+  // but with components that run every frame, at most kIdleTick, so what they poll (a countdown,
+  // a clock) is seen soon.
+  double IdleSeconds() const;
+  static constexpr double kIdleSettle = 0.5;
+  static constexpr double kIdleTick = 0.1;
+  static constexpr double kIdleLongest = 1.0;
+  // Whether any enabled component overrides a per-frame step.
+  bool HasFrameStepComponents() const;
   void StepFor(double seconds);  // steps until Time::Elapsed has grown by seconds
   // Runs hook in every frame's phase, in the order hooks were added, until the returned owner
   // ends. A hook ended during a phase does not run in the rest of it.
@@ -123,7 +142,7 @@ class Engine {
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void RunPendingStarts();
-  void CallOnActive(void (Component::*method)(), const char* what);
+  void CallStep(int step, void (Component::*method)(), const char* what);
   void FlushDestroys();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -134,6 +153,7 @@ class Engine {
   void CompactActive();
   void RunHooks(FramePhase phase);
   void WaitForBackgroundWork();
+  void WaitForNextFrame();
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Scene> active_;
@@ -143,6 +163,9 @@ class Engine {
   std::map<std::string, GameObject*> loadedResources_;
   std::string pendingScene_;
   std::vector<Component*> activeComponents_;
+  // The enabled components that override each per-frame step, in the order they were enabled.
+  static constexpr int kFixedList = 0, kUpdateList = 1, kLateUpdateList = 2, kStepLists = 3;
+  std::vector<Component*> stepComponents_[kStepLists];
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
@@ -162,7 +185,11 @@ class Engine {
   bool inFrame_ = false;
   bool shutDown_ = false;
   bool backgroundWaitGivenUp_ = false;
+  bool backgroundOut_ = false;  // work was outstanding at the start of this frame
   int activeHoles_ = 0;
+  std::function<void(double)> idleWait_;
+  double lastPictureChange_ = 0;
+  double runLimit_ = -1;
 };
 
 // Short forms of the most used engine services.

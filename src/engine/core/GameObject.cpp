@@ -37,6 +37,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent, std:
     scene->roots_.push_back(std::move(object));
   }
   raw->RefreshActiveInHierarchy();
+  MarkHierarchyChanged();
   if (raw->activeInHierarchy_) engine.OnObjectActivated(raw);
   if (parent) {
     for (auto& c : parent->components_) c->OnTransformChildrenChanged();
@@ -55,6 +56,7 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy_;
   activeSelf_ = active;
   RefreshActiveInHierarchy();
+  MarkHierarchyChanged();
   if (!active) onActiveSelfOff_.Invoke(this);
   if (was == activeInHierarchy_ || !Engine::HasCurrent()) return;
   if (activeInHierarchy_) {
@@ -81,6 +83,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[current]);
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, std::move(self));
+  MarkHierarchyChanged();
   if (parent_) {
     for (auto& c : parent_->components_) c->OnTransformChildrenChanged();
   }
@@ -94,6 +97,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     if (it->get() == this) {
       auto self = std::move(*it);
       list.erase(std::next(it).base());
+      MarkHierarchyChanged();
       return self;
     }
   }
@@ -131,6 +135,7 @@ void GameObject::SetParent(GameObject* newParent, int siblingIndex) {
   };
   setScene(this);
   RefreshActiveInHierarchy();
+  MarkHierarchyChanged();
   for (auto& c : components_) c->OnTransformParentChanged();
   if (oldParent && oldParent != newParent) {
     for (auto& c : oldParent->components_) c->OnTransformChildrenChanged();
@@ -157,6 +162,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  MarkHierarchyChanged();
   if (Engine::HasCurrent()) Engine::Current().OnComponentAdded(raw);
 }
 

@@ -1,6 +1,7 @@
 // A scene object: name, active flag, parent and ordered children, and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -94,6 +95,12 @@ class GameObject : public Object {
 
   bool IsDestroyQueued() const { return destroyQueued_; }
 
+  // Grows whenever the trees change shape or state: an object made, destroyed, moved, reordered,
+  // activated or deactivated, a component added, removed, enabled or disabled. What is cached
+  // about the trees (the groups over an element, a looked-up manager) stays good while it holds.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+  static void MarkHierarchyChanged() { ++hierarchyVersion_; }
+
  private:
   friend class Scene;
   friend class Engine;
@@ -119,6 +126,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   Event<GameObject*> onActiveSelfOff_;
+  static inline uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

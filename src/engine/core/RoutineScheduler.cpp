@@ -158,6 +158,24 @@ void RoutineScheduler::ResumeEndOfFrame() {
   Compact();
 }
 
+bool RoutineScheduler::OnlyTimedWaits(double* untilNext) const {
+  double next = 1e9;
+  const double scale = Time::TimeScale();
+  for (const auto& s : states_) {
+    if (s->finished || s->stopRequested) continue;
+    switch (s->wait.kind) {
+      case WaitKind::Seconds:
+        // Game time stands still at a zero time scale: only something else can end the wait.
+        if (scale > 0) next = std::min(next, (s->waitTarget - Time::Elapsed()) / scale);
+        break;
+      case WaitKind::SecondsRealtime: next = std::min(next, s->waitTarget - Time::UnscaledElapsed()); break;
+      default: return false;
+    }
+  }
+  *untilNext = std::max(0.0, next);
+  return true;
+}
+
 size_t RoutineScheduler::Count() const {
   return static_cast<size_t>(std::count_if(states_.begin(), states_.end(), [](auto& s) { return !s->finished; }));
 }

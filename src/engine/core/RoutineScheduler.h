@@ -43,6 +43,10 @@ class RoutineScheduler {
   void ResumeFrameWaits();
   void ResumeEndOfFrame();
   size_t Count() const;
+  // For a loop that may idle: false when some routine must be looked at every frame (it waits
+  // for the next frame, the end of a frame or a condition); else true, with the real seconds
+  // until the earliest timed wait ends in untilNext (a large number when none waits).
+  bool OnlyTimedWaits(double* untilNext) const;
 
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -24,7 +25,7 @@ Color& Background() {
 }
 
 struct Walk {
-  Renderer& renderer;
+  DrawList& list;
   float kx, ky;       // pixels per canvas unit on each axis
   float screenTop;    // the screen's height in canvas units: world y is flipped against it
   CanvasDrawer::Stats stats;
@@ -62,7 +63,7 @@ struct Walk {
     if (!visible) return;
     if (clip && !clip->Overlaps(Rect::MinMax({x0, y0}, {x1, y1}))) return;
     auto texture = graphic.mainTexture();
-    renderer.DrawGeometry(buffer, mesh.indices, texture.get(), clip);
+    list.Add(buffer, mesh.indices, texture.get(), clip);
     ++stats.graphics;
     stats.vertices += static_cast<int>(buffer.size());
   }
@@ -99,21 +100,50 @@ struct Walk {
 void CanvasDrawer::SetBackgroundColor(Color color) { Background() = color; }
 Color CanvasDrawer::BackgroundColor() { return Background(); }
 
+namespace {
+// Reused from frame to frame, so recording allocates nothing once the screen has settled.
+DrawList& Scratch() {
+  static DrawList list;
+  return list;
+}
+}  // namespace
+
 CanvasDrawer::Stats CanvasDrawer::Draw(Renderer& renderer) {
-  renderer.BeginFrame(Background());
-  Stats stats = DrawCanvases(renderer);
+  DrawList& list = Scratch();
+  Stats stats = Record(list, renderer.OutputPixels());
+  renderer.BeginFrame(list.background());
+  list.Replay(renderer);
   renderer.EndFrame();
   return stats;
 }
 
 CanvasDrawer::Stats CanvasDrawer::DrawCanvases(Renderer& renderer) {
+  DrawList& list = Scratch();
+  Stats stats = Record(list, renderer.OutputPixels());
+  list.Replay(renderer);
+  return stats;
+}
+
+bool CanvasDrawer::DrawIfChanged(Renderer& renderer, DrawList& shown, bool force) {
+  DrawList& next = Scratch();
+  Record(next, renderer.OutputPixels());
+  const bool changed = !next.SamePicture(shown);
+  if (!changed && !force) return false;
+  renderer.BeginFrame(next.background());
+  next.Replay(renderer);
+  renderer.EndFrame();
+  if (changed) std::swap(shown, next);
+  return changed;
+}
+
+CanvasDrawer::Stats CanvasDrawer::Record(DrawList& list, PixelSize output) {
+  list.Begin(Background(), output);
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
 
   // The canvas lays out for Canvas::ScreenPixels; a renderer of another size stretches it to fit.
-  const PixelSize output = renderer.OutputPixels();
   const Vector2 screen = Canvas::ScreenPixels();
   const float scale = Canvas::ScaleFactor();
-  Walk walk{renderer,
+  Walk walk{list,
             scale * (output.width > 0 ? output.width / screen.x : 1),
             scale * (output.height > 0 ? output.height / screen.y : 1),
             Canvas::ScreenSize().y,

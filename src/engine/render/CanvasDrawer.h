@@ -4,10 +4,11 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class Renderer;
+class DrawList;
 
 class CanvasDrawer {
  public:
@@ -24,6 +25,13 @@ class CanvasDrawer {
   static Stats Draw(Renderer& renderer);
   // The canvases only, into a frame the caller has begun.
   static Stats DrawCanvases(Renderer& renderer);
+  // The frame as data, for an output of the given size, without drawing it.
+  static Stats Record(DrawList& list, PixelSize output);
+  // A whole frame, but only when its picture differs from shown, the last one this renderer
+  // showed (or when forced, as a screenshot needs a frame); shown then becomes this one. Returns
+  // whether the picture changed. Whatever changed, a graphic, a transform, a group's alpha, a
+  // text, a switch or a new canvas, changes what is recorded, so no component has to tell.
+  static bool DrawIfChanged(Renderer& renderer, DrawList& shown, bool force = false);
 };
 
 }  // namespace engine

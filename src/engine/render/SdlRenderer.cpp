@@ -1,6 +1,7 @@
-// SDL drawing: every mesh goes through SDL_RenderGeometryRaw with alpha blending. A texture drawn
-// 1:1 samples its nearest texel (glyphs and shapes are made for the pixel scale and stay sharp);
-// scaled or turned, it is filtered linearly.
+// SDL drawing with alpha blending: quads that are plain rects (images, slices, glyphs, filled
+// rects) as rect copies, other meshes (the line, turned tiles) through SDL_RenderGeometryRaw. A
+// texture drawn 1:1 samples its nearest texel (glyphs and shapes are made for the pixel scale and
+// stay sharp); scaled or turned, it is filtered linearly. Each texture is uploaded once.
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -19,7 +20,8 @@ namespace engine {
 namespace {
 static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
 
-// Textures unused for this many frames are released; the rest stay uploaded.
+// Copies of textures unused for this many frames, or of textures gone, are released (looked at
+// every 60 frames); the rest stay uploaded.
 constexpr int64_t EvictAfterFrames = 600;
 
 // Whether the first triangle maps texels onto pixels one to one, without turning or flipping.
@@ -69,7 +71,7 @@ bool PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx, st
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
@@ -78,42 +80,89 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     Log::Error(std::string("Renderer not created for the window: ") + (window ? SDL_GetError() : "no window"));
     return nullptr;
   }
+  // Presents wait for the display where the renderer can: no frame is drawn that nobody sees.
+  // A renderer without it (the software one) is paced by the frame loop instead.
+  SDL_RenderSetVSync(r, 1);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Software(int width, int height) {
+  std::unique_ptr<SdlRenderer> result(new SdlRenderer(nullptr, nullptr));
+  if (!result->MakeSoftwareTarget(width, height)) return nullptr;
+  return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::SoftwareForWindow(SDL_Window* window) {
+  if (!window || !SDL_GetWindowSurface(window)) {
+    Log::Error(std::string("Renderer not created for the window: ") + (window ? SDL_GetError() : "no window"));
+    return nullptr;
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  auto result = Software(width, height);
+  if (result) result->window_ = window;
+  return result;
+}
+
+bool SdlRenderer::MakeSoftwareTarget(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!r) {
     Log::Error(std::string("Software renderer not created: ") + SDL_GetError());
     SDL_FreeSurface(surface);
-    return nullptr;
+    return false;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+  // Textures belong to the SDL renderer they were made for.
+  ReleaseTextures();
+  compositor_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(target_);
+  renderer_ = r;
+  target_ = surface;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  compositor_ = std::make_unique<SurfaceCompositor>(target_);
+  clipOn_ = false;
+  sdlQueued_ = false;
+  return true;
+}
+
+void SdlRenderer::ReleaseTextures() {
+  for (auto& [id, cached] : textures_) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  }
+  textures_.clear();
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, cached] : textures_) {
-    if (cached.linear) SDL_DestroyTexture(cached.linear);
-    if (cached.nearest) SDL_DestroyTexture(cached.nearest);
-  }
-  SDL_DestroyRenderer(renderer_);
+  compositor_.reset();
+  ReleaseTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(target_);
   SDL_FreeSurface(capture_);
 }
 
 PixelSize SdlRenderer::OutputPixels() const {
   PixelSize size;
-  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  // A window's frame follows the window's size, read now (a resize is seen before any frame).
+  if (window_) SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+  else SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
   return size;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+  if (window_) {
+    const PixelSize size = OutputPixels();
+    if (size.width != target_->w || size.height != target_->h) MakeSoftwareTarget(size.width, size.height);
+  }
   ++frame_;
   drawCalls_ = 0;
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (compositor_) {
+    compositor_->Clear(Color32(clear), frame_);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
   SDL_RenderClear(renderer_);
 }
@@ -134,53 +183,150 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool pixelExact) {
+SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
   if (!texture.surface()) return nullptr;
   Cached& cached = textures_[texture.id()];
   cached.lastUsed = frame_;
   SDL_Surface* s = texture.surface();
-  if (cached.width != s->w || cached.height != s->h) {
-    if (cached.linear) SDL_DestroyTexture(cached.linear);
-    if (cached.nearest) SDL_DestroyTexture(cached.nearest);
-    cached = Cached{nullptr, nullptr, texture.version(), s->w, s->h, frame_};
-  } else if (cached.version != texture.version()) {
-    for (SDL_Texture* t : {cached.linear, cached.nearest}) {
-      if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    }
-    cached.version = texture.version();
+  if (cached.texture && (cached.width != s->w || cached.height != s->h)) {
+    SDL_DestroyTexture(cached.texture);
+    cached = Cached{};
+    cached.lastUsed = frame_;
   }
-  SDL_Texture*& slot = pixelExact ? cached.nearest : cached.linear;
-  if (!slot) {
-    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (!slot) {
+  if (!cached.texture) {
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (!cached.texture) {
       Log::Error(std::string("Texture not uploaded: ") + SDL_GetError());
+      textures_.erase(texture.id());
       return nullptr;
     }
-    SDL_UpdateTexture(slot, nullptr, s->pixels, s->pitch);
-    SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(slot, pixelExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_UpdateTexture(cached.texture, nullptr, s->pixels, s->pitch);
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    cached.version = texture.version();
+    cached.width = s->w;
+    cached.height = s->h;
+  } else if (cached.version != texture.version()) {
+    SDL_UpdateTexture(cached.texture, nullptr, s->pixels, s->pitch);
+    cached.version = texture.version();
   }
-  return slot;
+  return cached.texture;
 }
+
+void SdlRenderer::Prepare(Cached& cached, bool pixelExact, Color32 modulate) {
+  const int mode = pixelExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (cached.scaleMode != mode) {
+    SDL_SetTextureScaleMode(cached.texture, static_cast<SDL_ScaleMode>(mode));
+    cached.scaleMode = mode;
+  }
+  if (!(cached.modulate == modulate)) {
+    SDL_SetTextureColorMod(cached.texture, modulate.r, modulate.g, modulate.b);
+    SDL_SetTextureAlphaMod(cached.texture, modulate.a);
+    cached.modulate = modulate;
+  }
+}
+
+namespace {
+// Whether a quad of the vertex helper's layout at v[a..a+3] is an unturned, unmirrored rect in one
+// colour whose uvs cover a rect of whole texels the right way round: then it is a plain copy of
+// that part of the texture (or a filled rect without one), done by SDL's rect path, which is
+// many times faster than its triangle filler and copies 1:1 texel for texel. The corners are
+// rounded to whole pixels, so neighbouring slices of a nine-sliced shape meet without a seam.
+struct RectCopy {
+  SDL_Rect src, dst;
+  Color32 color;
+};
+bool AsRectCopy(const RenderVertex* q, const Texture* texture, RectCopy& out) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  const RenderVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
+  if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
+  if (!(tr.x > tl.x) || !(bl.y > tl.y)) return false;
+  if (!(bl.color == tl.color) || !(tl.color == tr.color) || !(tr.color == br.color)) return false;
+  const int x0 = static_cast<int>(std::lround(tl.x)), x1 = static_cast<int>(std::lround(tr.x));
+  const int y0 = static_cast<int>(std::lround(tl.y)), y1 = static_cast<int>(std::lround(bl.y));
+  out.dst = {x0, y0, x1 - x0, y1 - y0};
+  out.color = bl.color;
+  if (!texture) return true;
+  if (!same(bl.u, tl.u) || !same(tr.u, br.u) || !same(tl.v, tr.v) || !same(bl.v, br.v)) return false;
+  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  const float u0 = tl.u * tw, u1 = tr.u * tw, v0 = tl.v * th, v1 = bl.v * th;
+  if (!(u1 > u0) || !(v1 > v0)) return false;
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 0.05f; };
+  if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+  const int s0 = static_cast<int>(std::lround(u0)), s1 = static_cast<int>(std::lround(u1));
+  const int t0 = static_cast<int>(std::lround(v0)), t1 = static_cast<int>(std::lround(v1));
+  out.src = {s0, t0, s1 - s0, t1 - t0};
+  return s0 >= 0 && t0 >= 0 && s1 <= texture->width() && t1 <= texture->height();
+}
+}  // namespace
 
 void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                const Texture* texture, const std::optional<Rect>& clip) {
   if (vertices.empty() || indices.size() < 3) return;
   if (clip && (clip->width < 0.5f || clip->height < 0.5f)) return;  // clipped away entirely
   SDL_Texture* t = nullptr;
-  if (texture) {
-    t = Upload(*texture, DrawnPixelExact(vertices, indices, *texture));
-    if (!t) return;
-  }
+  Cached* cached = nullptr;
+  // The software renderer uploads a texture to SDL only for a mesh that needs SDL's triangles.
+  auto upload = [&] {
+    if (!texture || t) return t != nullptr || !texture;
+    t = Upload(*texture);
+    if (t) cached = &textures_[texture->id()];
+    return t != nullptr;
+  };
+  if (!compositor_ && !upload()) return;
   SetClip(clip);
-  indices_.assign(indices.begin(), indices.end());
-  const bool snappedAny = PreferRectCopies(vertices, indices_, snapped_);
-  const RenderVertex& first = snappedAny ? snapped_[0] : vertices[0];
-  constexpr int stride = sizeof(RenderVertex);
-  SDL_RenderGeometryRaw(renderer_, t, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
-                        &first.u, stride, static_cast<int>(vertices.size()), indices_.data(),
-                        static_cast<int>(indices_.size()), sizeof(int));
-  ++drawCalls_;
+  SDL_Rect clipRect{clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]};
+  const SDL_Rect* pixelClip = clip ? &clipRect : nullptr;
+  // Quads that are plain rect copies go through SDL's rect path; the other triangles, in order,
+  // through its geometry path.
+  indices_.clear();
+  auto flushTriangles = [&] {
+    if (indices_.empty() || !upload()) {
+      indices_.clear();
+      return;
+    }
+    const bool snappedAny = PreferRectCopies(vertices, indices_, snapped_);
+    const RenderVertex& first = snappedAny ? snapped_[0] : vertices[0];
+    if (cached) Prepare(*cached, DrawnPixelExact(vertices, indices_, *texture), Color32(255, 255, 255, 255));
+    constexpr int stride = sizeof(RenderVertex);
+    SDL_RenderGeometryRaw(renderer_, t, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
+                          &first.u, stride, static_cast<int>(vertices.size()), indices_.data(),
+                          static_cast<int>(indices_.size()), sizeof(int));
+    sdlQueued_ = true;
+    ++drawCalls_;
+    indices_.clear();
+  };
+  size_t i = 0;
+  for (; i + 6 <= indices.size(); i += 6) {
+    const int a = indices[i];
+    RectCopy copy;
+    const bool quad = a >= 0 && static_cast<size_t>(a) + 3 < vertices.size() && indices[i + 1] == a + 1 &&
+                      indices[i + 2] == a + 2 && indices[i + 3] == a + 2 && indices[i + 4] == a + 3 &&
+                      indices[i + 5] == a;
+    if (!quad || !AsRectCopy(&vertices[static_cast<size_t>(a)], texture, copy)) {
+      indices_.insert(indices_.end(), indices.begin() + static_cast<ptrdiff_t>(i),
+                      indices.begin() + static_cast<ptrdiff_t>(i + 6));
+      continue;
+    }
+    flushTriangles();
+    if (copy.dst.w <= 0 || copy.dst.h <= 0 || copy.color.a == 0) continue;
+    if (compositor_) {
+      if (sdlQueued_) SDL_RenderFlush(renderer_);
+      sdlQueued_ = false;
+      if (texture) compositor_->Copy(*texture, copy.src, copy.dst, copy.color, pixelClip);
+      else compositor_->Fill(copy.dst, copy.color, pixelClip);
+    } else if (t) {
+      Prepare(*cached, copy.src.w == copy.dst.w && copy.src.h == copy.dst.h, copy.color);
+      SDL_RenderCopy(renderer_, t, &copy.src, &copy.dst);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+      SDL_RenderFillRect(renderer_, &copy.dst);
+      sdlQueued_ = true;
+    }
+    ++drawCalls_;
+  }
+  indices_.insert(indices_.end(), indices.begin() + static_cast<ptrdiff_t>(i), indices.end());
+  flushTriangles();
 }
 
 void SdlRenderer::EndFrame() {
@@ -196,15 +342,25 @@ void SdlRenderer::EndFrame() {
     }
   }
   SDL_RenderPresent(renderer_);
+  sdlQueued_ = false;
+  if (window_) {
+    // The frame to the window's own surface (converted if the display's format differs), shown.
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown) {
+      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(target_, nullptr, shown, nullptr);
+      SDL_UpdateWindowSurface(window_);
+    }
+  }
   lastDrawCalls_ = drawCalls_;
   if (frame_ % 60 == 0) EvictUnused();
 }
 
 void SdlRenderer::EvictUnused() {
+  if (compositor_) compositor_->EvictUnusedBefore(frame_ - EvictAfterFrames);
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > EvictAfterFrames) {
-      if (it->second.linear) SDL_DestroyTexture(it->second.linear);
-      if (it->second.nearest) SDL_DestroyTexture(it->second.nearest);
+    if (frame_ - it->second.lastUsed > EvictAfterFrames || !Texture::Exists(it->first)) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;

@@ -1,5 +1,6 @@
 // The SDL renderer: over a window's SDL_Renderer, or as a software renderer drawing into its own
-// surface (headless runs, screenshots, tests). Textures are uploaded once per renderer and kept by id.
+// surface (headless runs, screenshots, tests), which a window may also show. Textures are uploaded
+// once per renderer and kept by id.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfaceCompositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,7 +22,13 @@ namespace engine {
 class SdlRenderer : public Renderer {
  public:
   // Null, with one error line, when SDL cannot make the renderer.
+  // SDL's renderer for the window (the one SDL_RENDER_DRIVER names, else its first choice).
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+  // The software renderer, each frame copied to the window's own surface: no graphics driver is
+  // loaded (a software GL stack alone takes several times the game's memory and start-up time),
+  // and a frame that changed is drawn in about a millisecond. Needs the window's surface to be a
+  // plain one, not one SDL shows through a renderer (SDL_HINT_FRAMEBUFFER_ACCELERATION "0").
+  static std::unique_ptr<SdlRenderer> SoftwareForWindow(SDL_Window* window);
   static std::unique_ptr<SdlRenderer> Software(int width, int height);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -42,24 +50,37 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   int drawCallsLastFrame() const { return lastDrawCalls_; }
-  size_t cachedTextureCount() const { return textures_.size(); }
+  // Textures held for drawing, each once.
+  size_t cachedTextureCount() const { return textures_.size() + (compositor_ ? compositor_->TextureCount() : 0); }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
-  SDL_Texture* Upload(const Texture& texture, bool pixelExact);
-  void SetClip(const std::optional<Rect>& clip);
-  void EvictUnused();
-
+  // A software renderer over a new surface of this size, in place of the one there is.
+  bool MakeSoftwareTarget(int width, int height);
+  void ReleaseTextures();
   struct Cached {
-    SDL_Texture* linear = nullptr;   // for textures drawn scaled or turned
-    SDL_Texture* nearest = nullptr;  // for textures drawn 1:1 (glyphs, shapes made for the pixel scale)
+    SDL_Texture* texture = nullptr;
     unsigned version = 0;
     int width = 0, height = 0;
     int64_t lastUsed = 0;
+    // What the texture is set to draw with now: its sampling and colour modulation.
+    int scaleMode = -1;
+    Color32 modulate{255, 255, 255, 255};
   };
+  SDL_Texture* Upload(const Texture& texture);
+  // Sampling nearest texels for 1:1 copies, linear otherwise, and the colour a copy multiplies in.
+  void Prepare(Cached& cached, bool pixelExact, Color32 modulate);
+  void SetClip(const std::optional<Rect>& clip);
+  void EvictUnused();
+
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;   // the software renderer's frame; null for a window
+  SDL_Surface* target_;   // the software renderer's frame; null for SDL's window renderer
+  SDL_Window* window_ = nullptr;  // the window a software frame is copied to
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
+  // The software renderer draws rects itself, meshes through SDL; SDL's queue is flushed before
+  // a rect is drawn, so the two keep their order.
+  std::unique_ptr<SurfaceCompositor> compositor_;
+  bool sdlQueued_ = false;
   bool captureFrames_ = false;
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies

@@ -14,7 +14,11 @@ template <class T>
 class MonoSingleton : public engine::Component {
  public:
   static T* Instance() {
-    if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
+    // A search that found nothing is repeated only once the trees have changed.
+    if (!instance_ && engine::Engine::HasCurrent() && missedAt_ != engine::GameObject::HierarchyVersion()) {
+      instance_ = engine::Engine::Current().FindObjectOfType<T>();
+      missedAt_ = instance_ ? 0 : engine::GameObject::HierarchyVersion();
+    }
     return instance_.Get();
   }
   static bool IsAlive() { return Instance() != nullptr; }
@@ -43,6 +47,7 @@ class MonoSingleton : public engine::Component {
 
  private:
   static inline engine::Ref<T> instance_;
+  static inline uint64_t missedAt_ = 0;
 };
 
 }  // namespace Utility

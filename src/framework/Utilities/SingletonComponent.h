@@ -38,16 +38,14 @@ class SingletonComponentBase : public engine::Component {
   static T* TryInstance() {
     static_assert(std::is_base_of_v<SingletonComponentBase, T>,
                   "each copy of the base answers only for its own derived types");
-    if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
+    Search();
     return instance_.Get();
   }
 
   static bool Exists() {
     static_assert(std::is_base_of_v<SingletonComponentBase, T>,
                   "each copy of the base answers only for its own derived types");
-    if constexpr (Tag::kExistsSearches) {
-      if (!instance_ && engine::Engine::HasCurrent()) instance_ = engine::Engine::Current().FindObjectOfType<T>();
-    }
+    if constexpr (Tag::kExistsSearches) Search();
     return static_cast<bool>(instance_);
   }
 
@@ -66,7 +64,18 @@ class SingletonComponentBase : public engine::Component {
   void Awake() override { SetInstance(); }
 
  private:
+  // A search that found nothing is not repeated until the trees change: scenes without the
+  // manager ask for it on every word and every tap.
+  static void Search() {
+    if (instance_ || !engine::Engine::HasCurrent()) return;
+    const uint64_t version = engine::GameObject::HierarchyVersion();
+    if (version == missedAt_) return;
+    instance_ = engine::Engine::Current().FindObjectOfType<T>();
+    missedAt_ = instance_ ? 0 : version;
+  }
+
   static inline engine::Ref<T> instance_;
+  static inline uint64_t missedAt_ = 0;
 };
 
 template <class T>

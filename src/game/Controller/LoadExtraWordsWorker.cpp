@@ -52,7 +52,7 @@ std::string LoadExtraWordsWorker::NormalizeLine(std::string_view line) {
 void LoadExtraWordsWorker::AddLine(std::string_view line) {
   thread_local std::string entry;
   NormalizeLine(line, entry);
-  allWords.insert(entry);
+  allWords.Add(entry);
 }
 
 void LoadExtraWordsWorker::Begin() { allWords = WordSet(); }
@@ -70,7 +70,7 @@ void LoadExtraWordsWorker::DoWork() {
     std::string_view text = wordFileContents;
     // Editors on some systems start UTF-8 files with a byte-order mark; it is not part of a word.
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    allWords.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    allWords.Reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, text.size());
     // Every line feed ends a piece, and the text after the last one is a piece too (maybe empty).
     size_t start = 0;
     while (true) {
@@ -82,6 +82,7 @@ void LoadExtraWordsWorker::DoWork() {
       AddLine(text.substr(start, end - start));
       start = end + 1;
     }
+    allWords.Finish();
   } catch (const std::exception& e) {
     Stop();
     throw std::runtime_error("the read stopped after " + std::to_string(allWords.size()) + " words: " + e.what());

@@ -4,16 +4,16 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/core/Result.h"
+#include "game/Rules/WordSet.h"
 #include "game/Utilities/Worker.h"
 
 namespace Vellum {
 
 class LoadExtraWordsWorker : public Worker {
  public:
-  using WordSet = std::unordered_set<std::string>;
+  using WordSet = Vellum::WordSet;
 
   LoadExtraWordsWorker() = default;
   explicit LoadExtraWordsWorker(std::string contents) : wordFileContents(std::move(contents)) {}

@@ -5,12 +5,12 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "game/Data/LevelData.h"
 #include "game/Data/LevelSaveData.h"
 #include "game/Data/WordData.h"
+#include "game/Rules/WordSet.h"
 
 namespace Vellum {
 
@@ -27,7 +27,7 @@ class WordJudging {
     bool boardComplete = false;
   };
 
-  using Dictionary = std::unordered_set<std::string>;
+  using Dictionary = WordSet;
 
   // Judges selected and records what it found. dictionary is null until the bonus words are
   // loaded; until then no selection is a bonus word.

@@ -86,7 +86,7 @@ TEST(DictionaryWorkerTest, TheShippedDictionaryIsAlreadyInEntryForm) {
   WordSet words = Parse(*text);
   EXPECT_GT(words.size(), 10000u);
   EXPECT_TRUE(words.count("apple"));
-  for (const std::string& w : words) {
+  for (std::string_view w : words) {
     ASSERT_EQ(w, LoadExtraWordsWorker::NormalizeLine(w)) << "entries are fixed points of the rules";
   }
 }

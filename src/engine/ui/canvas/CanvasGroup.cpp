@@ -47,4 +47,31 @@ bool CanvasGroup::BlocksRaycasts(const GameObject* object) {
   return result;
 }
 
+void CanvasGroupChain::Refresh(const GameObject* object) {
+  object_ = object;
+  version_ = GameObject::HierarchyVersion();
+  groups_.clear();
+  for (const GameObject* o = object; o; o = o->parent()) {
+    const size_t first = groups_.size();
+    for (const auto& component : o->Components()) {
+      if (auto* g = AsKind<CanvasGroup>(component.get(), UiKind::CanvasGroup)) groups_.push_back({g, false});
+    }
+    if (groups_.size() > first) groups_.back().lastOnObject = true;
+  }
+}
+
+bool CanvasGroupChain::IsInteractable(const GameObject* object) {
+  // Enabling, disabling, adding or removing a group changes the hierarchy's version.
+  if (object != object_ || version_ != GameObject::HierarchyVersion()) Refresh(object);
+  bool stop = false;
+  for (const Entry& e : groups_) {
+    if (e.group->enabled()) {
+      if (!e.group->interactable) return false;
+      stop = stop || e.group->ignoreParentGroups;
+    }
+    if (e.lastOnObject && stop) break;
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -2,6 +2,9 @@
 // blocks-raycasts switch input off below the group.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/canvas/UiKind.h"
 
@@ -22,6 +25,24 @@ class CanvasGroup : public Component {
   static float EffectiveAlpha(const GameObject* object);
   static bool IsInteractable(const GameObject* object);
   static bool BlocksRaycasts(const GameObject* object);
+};
+
+// The canvas groups over one object (its own and its ancestors'), found again only after the
+// trees changed, so a widget asking every frame whether it may be pressed reads a few flags
+// instead of walking up the tree.
+class CanvasGroupChain {
+ public:
+  bool IsInteractable(const GameObject* object);
+
+ private:
+  struct Entry {
+    const CanvasGroup* group;
+    bool lastOnObject;  // a group that ignores its parents ends the chain after its object
+  };
+  void Refresh(const GameObject* object);
+  const GameObject* object_ = nullptr;
+  uint64_t version_ = 0;
+  std::vector<Entry> groups_;
 };
 
 }  // namespace engine

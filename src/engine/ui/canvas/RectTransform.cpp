@@ -5,13 +5,78 @@
 #include "engine/ui/canvas/Canvas.h"
 
 namespace engine {
+namespace {
+// Elements waiting for the UI pass's size check; a destroyed one leaves a null behind.
+std::vector<RectTransform*>& SizeQueue() {
+  static std::vector<RectTransform*> queue;
+  return queue;
+}
+size_t gQueueHoles = 0;
+}  // namespace
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; MarkDirty(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; MarkDirty(); }
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; MarkDirty(); }
+RectTransform::~RectTransform() {
+  if (sizeQueueSlot_ < 0) return;
+  SizeQueue()[static_cast<size_t>(sizeQueueSlot_)] = nullptr;
+  ++gQueueHoles;
+}
+
+bool RectTransform::Cached::Holds() const {
+  return geometry == geometryVersion_ && hierarchy == GameObject::HierarchyVersion();
+}
+
+void RectTransform::Cached::Stamp() {
+  geometry = geometryVersion_;
+  hierarchy = GameObject::HierarchyVersion();
+}
+
+void RectTransform::MarkDirty() {
+  ++version_;
+  ++geometryVersion_;
+}
+
+void RectTransform::MarkSizeDirty() {
+  MarkDirty();
+  QueueSizeChange();
+}
+
+void RectTransform::QueueSizeChange() {
+  if (sizeQueueSlot_ >= 0) return;
+  std::vector<RectTransform*>& queue = SizeQueue();
+  // Without a UI pass to clear it (a scene with no canvas) objects made and destroyed would
+  // leave their holes behind for good.
+  if (gQueueHoles > 64 && gQueueHoles * 2 > queue.size()) {
+    size_t out = 0;
+    for (RectTransform* rect : queue) {
+      if (!rect) continue;
+      rect->sizeQueueSlot_ = static_cast<int>(out);
+      queue[out++] = rect;
+    }
+    queue.resize(out);
+    gQueueHoles = 0;
+  }
+  sizeQueueSlot_ = static_cast<int>(queue.size());
+  queue.push_back(this);
+}
+
+const std::vector<RectTransform*>& RectTransform::PendingSizeChanges() { return SizeQueue(); }
+
+void RectTransform::ClearSizeChanges() {
+  for (RectTransform* rect : SizeQueue()) {
+    if (rect) rect->sizeQueueSlot_ = -1;
+  }
+  SizeQueue().clear();
+  gQueueHoles = 0;
+}
+
+void RectTransform::OnTransformParentChanged() { MarkSizeDirty(); }
+
+// Position, scale and rotation move an element without changing its size.
+void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; MarkSizeDirty(); }
+void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; MarkSizeDirty(); }
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; MarkSizeDirty(); }
 void RectTransform::SetPivot(Vector2 v) { pivot_ = v; MarkDirty(); }
 void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; MarkDirty(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; MarkDirty(); }
+void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; MarkSizeDirty(); }
 void RectTransform::SetLocalScale(Vector2 v) { localScale_ = v; MarkDirty(); }
 void RectTransform::SetLocalRotation(float degrees) { rotation_ = degrees; MarkDirty(); }
 
@@ -24,14 +89,14 @@ void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   sizeDelta_ -= offset;
   anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
-  MarkDirty();
+  MarkSizeDirty();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   sizeDelta_ += offset;
   anchoredPosition_ += Vector2::Scale(offset, pivot_);
-  MarkDirty();
+  MarkSizeDirty();
 }
 
 RectTransform* RectTransform::parentRect() const { return AsRectTransform(parent()); }
@@ -42,6 +107,14 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  if (!rectAt_.Holds()) {
+    cachedRect_ = ComputeRect();
+    rectAt_.Stamp();
+  }
+  return cachedRect_;
+}
+
+Rect RectTransform::ComputeRect() const {
   Rect parent = ParentRect();
   Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent.size()) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -60,7 +133,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
   pivot_ = {0.5f, 0.5f};
   sizeDelta_ = {-(left + right), -(bottom + top)};
   anchoredPosition_ = {(left - right) / 2, (bottom - top) / 2};
-  MarkDirty();
+  MarkSizeDirty();
 }
 
 Vector2 RectTransform::localPosition() const {
@@ -84,6 +157,14 @@ RectTransform* GeometryParent(const Transform* t) {
 }  // namespace
 
 Matrix2D RectTransform::localToWorld() const {
+  if (!worldAt_.Holds()) {
+    cachedWorld_ = ComputeLocalToWorld();
+    worldAt_.Stamp();
+  }
+  return cachedWorld_;
+}
+
+Matrix2D RectTransform::ComputeLocalToWorld() const {
   Matrix2D local = Matrix2D::TRS(localPosition(), rotation_, localScale_);
   if (RectTransform* rp = GeometryParent(this)) return rp->localToWorld() * local;
   return local;

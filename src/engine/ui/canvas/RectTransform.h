@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/canvas/Math2D.h"
@@ -14,6 +16,7 @@ class RectTransform : public Transform {
  public:
   RectTransform() = default;
   RectTransform(const RectTransform&) = default;
+  ~RectTransform() override;
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }
@@ -66,18 +69,50 @@ class RectTransform : public Transform {
 
   // Bumps whenever a value of this transform changes; drawing and layout compare it.
   unsigned version() const { return version_; }
-  void MarkDirty() override { ++version_; }
+  void MarkDirty() override;
   bool IsRectTransform() const override { return true; }
+  // Grows with every change of any rect transform's values; with the hierarchy's version it
+  // tells whether a cached rect or matrix still holds.
+  static uint64_t GeometryVersion() { return geometryVersion_; }
 
   // Last size the UI pass saw, for the size-changed notification.
   Vector2 lastNotifiedSize;
+  // The elements whose size may have changed since the last clear (a value that sizes them
+  // changed, they were moved or switched on), in the order that happened, a destroyed one as
+  // null; the UI pass looks at these and their subtrees only.
+  static const std::vector<RectTransform*>& PendingSizeChanges();
+  static void ClearSizeChanges();
+  // Whether this element is among the pending ones.
+  bool SizeChangePending() const { return sizeQueueSlot_ >= 0; }
+
+ protected:
+  void OnEnable() override { QueueSizeChange(); }
+  void OnTransformParentChanged() override;
 
  private:
   Rect ParentRect() const;
+  Rect ComputeRect() const;
+  Matrix2D ComputeLocalToWorld() const;
+  void MarkSizeDirty();
+  void QueueSizeChange();
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{}, sizeDelta_{100, 100}, localScale_{1, 1};
   float rotation_ = 0;
   unsigned version_ = 0;
+  // rect and localToWorld as last computed, with the versions they were computed at; a copy
+  // computes its own.
+  struct Cached {
+    uint64_t geometry = 0, hierarchy = 0;
+    bool Holds() const;
+    void Stamp();
+  };
+  mutable Transient<Cached> rectAt_, worldAt_;
+  mutable Transient<Rect> cachedRect_;
+  mutable Transient<Matrix2D> cachedWorld_;
+  Transient<int, -1> sizeQueueSlot_;
+  friend class UiSystem;
+  Transient<bool> rebuildPending_;  // listed for this frame's layout pass
+  static inline uint64_t geometryVersion_ = 1;
 };
 
 // The rect transform behind a transform, or null for a plain one.

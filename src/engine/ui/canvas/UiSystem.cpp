@@ -10,6 +10,7 @@
 #include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Font.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -19,6 +20,7 @@ namespace {
 // A notice may resize a group (which then lays out again and resizes its children); a few rounds
 // settle real screens, and anything left over waits for the next frame rather than looping.
 constexpr int kMaxRounds = 4;
+constexpr int kFontSweepFrames = 120;
 
 }  // namespace
 
@@ -38,10 +40,8 @@ UiSystem* UiSystem::Current() {
 }
 
 void UiSystem::AddPendingRebuild(RectTransform* layoutRoot) {
-  if (!layoutRoot) return;
-  for (const auto& ref : pending_) {
-    if (ref.Get() == layoutRoot) return;
-  }
+  if (!layoutRoot || layoutRoot->rebuildPending_) return;
+  layoutRoot->rebuildPending_ = true;
   pending_.emplace_back(layoutRoot);
 }
 
@@ -62,12 +62,24 @@ void UiSystem::UnregisterGroup(LayoutGroup* group) {
 }
 
 void UiSystem::RunFrame() {
-  // Index loop: a check may enable or disable other groups.
-  for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->CheckChildrenChanged();
+  // A group's children can only have changed with the trees or with some element's values.
+  const uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = RectTransform::GeometryVersion();
+  if (hierarchy != checkedHierarchy_ || geometry != checkedGeometry_) {
+    const bool shapeChanged = hierarchy != checkedHierarchy_;
+    checkedHierarchy_ = hierarchy;
+    checkedGeometry_ = geometry;
+    // Index loop: a check may enable or disable other groups.
+    for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->CheckChildrenChanged(shapeChanged);
+  }
   for (int round = 0; round < kMaxRounds; ++round) {
     RunPendingRebuilds();
     NotifyDimensionChanges();
     if (pending_.empty()) break;
+  }
+  // Font sizes no text uses any more (a best fit that moved on, a closed popup's title) close.
+  if (++framesSinceFontSweep_ >= kFontSweepFrames) {
+    framesSinceFontSweep_ = 0;
+    Font::ReleaseUnused();
   }
 }
 
@@ -78,6 +90,7 @@ void UiSystem::RunPendingRebuilds() {
   for (const auto& ref : running_) {
     RectTransform* rect = ref.Get();
     if (!rect) continue;
+    rect->rebuildPending_ = false;
     int depth = 0;
     for (GameObject* o = rect->gameObject()->parent(); o; o = o->parent()) ++depth;
     order_.push_back({depth, rect});
@@ -96,11 +109,36 @@ void UiSystem::NotifyDimensionChanges() {
       GameObject* root = scene->Root(i);
       if (!root->activeInHierarchy()) continue;
       auto* canvas = root->GetComponent<Canvas>();
-      if (!canvas || !canvas->enabled()) continue;
-      canvas->FitToScreen();  // follows window resizes
-      Walk(root, Vector2{});
+      if (canvas && canvas->enabled()) canvas->FitToScreen();  // follows window resizes
     }
   }
+  // Only what changed since the last look can have a new size: an element whose sizing values
+  // changed, or that was moved or switched on, and everything below it. The roots of those
+  // subtrees are picked while the queue still marks its members; the notices may queue more.
+  walkRoots_.clear();
+  for (RectTransform* rect : RectTransform::PendingSizeChanges()) {
+    if (!rect) continue;
+    GameObject* object = rect->gameObject();
+    if (!object || !object->activeInHierarchy()) continue;  // switching it on queues it again
+    bool inside = false;  // reached from a changed element above it, in tree order
+    GameObject* root = object;
+    for (GameObject* o = object->parent(); o; o = o->parent()) {
+      auto* above = AsRectTransform(o->transform());
+      inside = inside || (above && above->SizeChangePending());
+      root = o;
+    }
+    if (inside) continue;
+    auto* canvas = root->GetComponent<Canvas>();
+    if (canvas && canvas->enabled()) walkRoots_.emplace_back(rect);
+  }
+  RectTransform::ClearSizeChanges();
+  for (const auto& ref : walkRoots_) {
+    RectTransform* rect = ref.Get();
+    if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+    RectTransform* parent = rect->parentRect();
+    Walk(rect->gameObject(), parent ? parent->rect().size() : Vector2{});
+  }
+  walkRoots_.clear();
 }
 
 void UiSystem::Walk(GameObject* object, Vector2 parentSize) {

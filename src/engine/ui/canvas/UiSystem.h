@@ -1,8 +1,9 @@
 // The per-frame UI pass, run in the frame's layout phase: deferred layout rebuilds, root canvases
-// kept fitted to the screen, and the "my rect size changed" notification for every element under
-// a loaded canvas.
+// kept fitted to the screen, and the "my rect size changed" notification for the elements under
+// a loaded canvas whose size may have changed.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -53,7 +54,10 @@ class UiSystem {
     RectTransform* rect;
   };
   std::vector<Root> order_;  // reused each frame
+  std::vector<Ref<RectTransform>> walkRoots_;  // reused each frame
   std::vector<LayoutGroup*> groups_;
+  uint64_t checkedHierarchy_ = 0, checkedGeometry_ = 0;
+  int framesSinceFontSweep_ = 0;  // versions the groups were last checked at
   Registration slot_;
   Registration hook_;
 };

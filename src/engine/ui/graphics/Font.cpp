@@ -28,9 +28,10 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Fonts() {
   return fonts;
 }
 
+// Room for a line of glyphs or two; most sizes show a few words and never grow past it.
 int InitialAtlasSide(int lineSkip) {
-  int side = 128;
-  while (side < lineSkip * 8 && side < Font::MaxAtlasSize) side *= 2;
+  int side = 64;
+  while (side < lineSkip * 2 && side < Font::MaxAtlasSize) side *= 2;
   return side;
 }
 }  // namespace
@@ -56,6 +57,12 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
   return font;
 }
 
+void Font::ReleaseUnused() {
+  std::erase_if(Fonts(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t Font::OpenCount() { return Fonts().size(); }
+
 Font::Font(TTF_Font* font, int pixelSize)
     : font_(font),
       pixelSize_(pixelSize),
@@ -63,8 +70,6 @@ Font::Font(TTF_Font* font, int pixelSize)
       descent_(TTF_FontDescent(font)),
       lineSkip_(TTF_FontLineSkip(font)) {
   TTF_SetFontKerning(font_, 1);
-  const int side = InitialAtlasSide(lineSkip_);
-  atlas_ = std::make_shared<Texture>(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
 Font::~Font() { TTF_CloseFont(font_); }
@@ -120,38 +125,46 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
 }
 
 bool Font::Place(int width, int height, int* x, int* y) {
+  if (!atlas_) {
+    int side = InitialAtlasSide(lineSkip_);
+    while (side < width + 2 && side < MaxAtlasSize) side *= 2;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    atlas_ = std::make_shared<Texture>(surface);
+  }
   for (;;) {
-    const int side = atlas_->width();
-    if (shelfX_ + width + 1 > side) {  // next shelf
+    const int w = atlas_->width(), h = atlas_->height();
+    if (shelfX_ + width + 1 > w) {  // next shelf
       shelfY_ += shelfHeight_ + 1;
       shelfX_ = 1;
       shelfHeight_ = 0;
     }
-    if (width + 2 <= side && shelfY_ + height + 1 <= side) {
+    if (width + 2 <= w && shelfY_ + height + 1 <= h) {
       *x = shelfX_;
       *y = shelfY_;
       shelfX_ += width + 1;
       shelfHeight_ = std::max(shelfHeight_, height);
       return true;
     }
-    if (!GrowAtlas()) return false;
+    if (!GrowAtlas(width + 2 > w)) return false;
   }
 }
 
-bool Font::GrowAtlas() {
-  const int side = atlas_->width();
-  if (side >= MaxAtlasSize) {
+bool Font::GrowAtlas(bool wider) {
+  const int w = atlas_->width(), h = atlas_->height();
+  const int newW = wider ? w * 2 : w, newH = wider ? h : h * 2;
+  if (newW > MaxAtlasSize || newH > MaxAtlasSize) {
     static std::set<std::pair<std::string, int>> reported;
     if (reported.insert({TTF_FontFaceFamilyName(font_) ? TTF_FontFaceFamilyName(font_) : "", pixelSize_}).second)
       Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
     return false;
   }
-  SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, side * 2, side * 2, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_RGBA32);
   if (!larger) return false;
   SDL_SetSurfaceBlendMode(atlas_->surface(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(atlas_->surface(), nullptr, larger, nullptr);
-  // Shelves continue below the old content, which keeps its place in the top-left quarter.
-  if (shelfX_ > 1) {
+  // Taller: the shelves go on below. Wider: a new shelf starts below the old ones, full width.
+  if (wider && shelfX_ > 1) {
     shelfY_ += shelfHeight_ + 1;
     shelfX_ = 1;
     shelfHeight_ = 0;

@@ -1,5 +1,6 @@
-// A TrueType font file opened at one pixel size (SDL_ttf), with its metrics and a glyph atlas that
-// grows as glyphs are first drawn. Fonts are shared per (file, pixel size) and work without a window.
+// A TrueType font file opened at one pixel size (SDL_ttf), with its metrics and a glyph atlas made
+// when a first glyph is drawn and grown as more are. Fonts are shared per (file, pixel size) and
+// work without a window; a size that only measured text (a best-fit probe) has no atlas.
 #pragma once
 
 #include <map>
@@ -24,6 +25,9 @@ class Font {
   // The font of file at pixelSize (clamped to 1..1000); null when the file cannot be opened, with
   // one error line naming the file the first time.
   static std::shared_ptr<Font> Get(const std::string& file, int pixelSize);
+  // Closes the sizes nothing holds any more (no text is built with them), atlas and all.
+  static void ReleaseUnused();
+  static size_t OpenCount();
   static std::string RegularPath();
   static std::string BoldPath();
 
@@ -42,6 +46,7 @@ class Font {
   // Rasterises the glyph into the atlas on first use.
   const Glyph& GetGlyph(char32_t codePoint);
 
+  // Null until a glyph has been drawn.
   std::shared_ptr<Texture> atlas() const { return atlas_; }
   // Changes when the atlas is replaced by a larger one (glyph coordinates stay, uvs change).
   unsigned generation() const { return generation_; }
@@ -51,7 +56,9 @@ class Font {
  private:
   Font(_TTF_Font* font, int pixelSize);
   bool Place(int width, int height, int* x, int* y);
-  bool GrowAtlas();
+  // Twice the height, or twice the width for a glyph wider than the atlas; old glyphs keep their
+  // place at the top left.
+  bool GrowAtlas(bool wider);
 
   _TTF_Font* font_;
   int pixelSize_, ascent_, descent_, lineSkip_;

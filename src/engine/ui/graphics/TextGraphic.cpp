@@ -232,16 +232,17 @@ void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
     for (size_t i = line.end; i < next && i <= cps.size(); ++i)
       charPositions_[i] = Vector2{static_cast<float>(pen), baseline} / scale;
   }
+  builtGeneration_ = font.generation();
+  atlas_ = font.atlas();
+  if (!atlas_) return;  // nothing visible: blanks only
   const Color32 colour(color());
-  const float atlasW = static_cast<float>(font.atlas()->width()), atlasH = static_cast<float>(font.atlas()->height());
+  const float atlasW = static_cast<float>(atlas_->width()), atlasH = static_cast<float>(atlas_->height());
   for (const Quad& q : quads) {
     const Font::Glyph& g = q.glyph;
     const float u0 = g.atlasX / atlasW, u1 = (g.atlasX + g.width) / atlasW;
     const float v1 = 1 - g.atlasY / atlasH, v0 = 1 - (g.atlasY + g.height) / atlasH;
     vh.AddRect(q.local, colour, Rect::MinMax({u0, v0}, {u1, v1}));
   }
-  builtGeneration_ = font.generation();
-  atlas_ = font.atlas();
 }
 
 }  // namespace engine

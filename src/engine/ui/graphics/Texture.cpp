@@ -5,6 +5,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
@@ -12,6 +14,16 @@
 namespace engine {
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
+
+// Ids of the textures alive now; pictures may be loaded off the main thread.
+struct LiveIds {
+  std::mutex mutex;
+  std::unordered_set<uint64_t> ids;
+};
+LiveIds& Live() {
+  static LiveIds live;
+  return live;
+}
 
 void InitImageOnce() {
   static const bool ready = [] {
@@ -23,6 +35,11 @@ void InitImageOnce() {
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface) : id_(nextTextureId++) {
+  {
+    LiveIds& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.ids.insert(id_);
+  }
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
@@ -32,7 +49,18 @@ Texture::Texture(SDL_Surface* surface) : id_(nextTextureId++) {
   surface_ = surface;
 }
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::~Texture() {
+  SDL_FreeSurface(surface_);
+  LiveIds& live = Live();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  live.ids.erase(id_);
+}
+
+bool Texture::Exists(uint64_t id) {
+  LiveIds& live = Live();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  return live.ids.count(id) > 0;
+}
 
 int Texture::width() const { return surface_ ? surface_->w : 0; }
 int Texture::height() const { return surface_ ? surface_->h : 0; }

@@ -26,6 +26,8 @@ class Texture {
   int height() const;
   SDL_Surface* surface() const { return surface_; }
   uint64_t id() const { return id_; }
+  // Whether the texture of this id still exists: a renderer lets its copy of a gone one go.
+  static bool Exists(uint64_t id);
   // Bumped by code that draws into the surface after creation (a font atlas gaining glyphs), so
   // renderers upload the pixels again.
   unsigned version() const { return version_; }

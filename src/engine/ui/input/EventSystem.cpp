@@ -2,6 +2,7 @@
 #include "engine/ui/input/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Slot.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -19,16 +20,54 @@ struct Hit {
   size_t canvasIndex;
 };
 
+// What the canvas groups and masks above an object do to hits there, carried down the walk so no
+// graphic looks up its parents.
+struct Gates {
+  bool blocks = true;        // every group in force lets rays stop here
+  std::optional<Rect> clip;  // world space; none when nothing clips
+};
+
+Gates GatesAt(const GameObject& object, const Gates& parent) {
+  Gates gates = parent;
+  bool own = true, ignoreParents = false, anyGroup = false;
+  for (const auto& component : object.Components()) {
+    Component* c = component.get();
+    if (!c->enabled()) continue;
+    if (auto* group = AsKind<CanvasGroup>(c, UiKind::CanvasGroup)) {
+      anyGroup = true;
+      own = own && group->blocksRaycasts;
+      ignoreParents = ignoreParents || group->ignoreParentGroups;
+    } else if (auto* mask = AsKind<RectMask2D>(c, UiKind::RectMask2D)) {
+      const Rect r = mask->WorldClipRect();
+      gates.clip = gates.clip ? gates.clip->Intersect(r) : r;
+    }
+  }
+  if (anyGroup) gates.blocks = ignoreParents ? own : (parent.blocks && own);
+  return gates;
+}
+
+// As EventSystem::IsRaycastTarget, with the groups and masks above already applied.
+bool HitsGraphic(const Graphic& graphic, Vector2 world, const Gates& gates) {
+  if (!graphic.raycastTarget || !graphic.isActiveAndEnabled() || !gates.blocks) return false;
+  if (gates.clip && !gates.clip->Contains(world)) return false;
+  const RectTransform* rt = graphic.rectTransform();
+  if (!rt) return false;
+  const Matrix2D m = rt->localToWorld();
+  if (!m.Invertible()) return false;
+  return graphic.Raycast(m.Inverse().MultiplyPoint(world));
+}
+
 // Pre-order walk: a parent is drawn before its children and earlier siblings before later ones,
 // so the running depth grows towards the top of the picture.
-void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvasIndex, int& depth,
-             std::vector<Hit>& hits) {
+void Collect(GameObject* object, Vector2 screen, Vector2 world, const Gates& above, int sortingOrder,
+             size_t canvasIndex, int& depth, std::vector<Hit>& hits) {
   if (!object->activeInHierarchy()) return;
+  const Gates gates = GatesAt(*object, above);
   for (const auto& component : object->Components()) {
     auto* g = AsKind<Graphic>(component.get(), UiKind::Graphic);
     if (!g) continue;
     int d = depth++;
-    if (!EventSystem::IsRaycastTarget(*g, screen)) continue;
+    if (!HitsGraphic(*g, world, gates)) continue;
     RaycastResult r;
     r.gameObject.Reset(object);
     r.graphic.Reset(g);
@@ -37,7 +76,8 @@ void Collect(GameObject* object, Vector2 screen, int sortingOrder, size_t canvas
     r.depth = d;
     hits.push_back({r, canvasIndex});
   }
-  for (size_t i = 0; i < object->ChildCount(); ++i) Collect(object->Child(i), screen, sortingOrder, canvasIndex, depth, hits);
+  for (size_t i = 0; i < object->ChildCount(); ++i)
+    Collect(object->Child(i), screen, world, gates, sortingOrder, canvasIndex, depth, hits);
 }
 
 }  // namespace
@@ -94,9 +134,17 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
   if (!Engine::HasCurrent()) return {};
   // The canvases the drawer draws, in the same order: a nested canvas is part of its parent's tree.
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+  const Vector2 world = ScreenToWorld(screen);
   for (size_t i = 0; i < canvases.size(); ++i) {
     int depth = 0;
-    Collect(canvases[i]->gameObject(), screen, canvases[i]->sortingOrder, i, depth, hits);
+    // A nested canvas under groups or masks of its own parents is gated by them too.
+    GameObject* root = canvases[i]->gameObject();
+    Gates above;
+    if (GameObject* parent = root->parent()) {
+      above.blocks = CanvasGroup::BlocksRaycasts(parent);
+      above.clip = RectMask2D::ClipRectFor(parent);
+    }
+    Collect(root, screen, world, above, canvases[i]->sortingOrder, i, depth, hits);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;

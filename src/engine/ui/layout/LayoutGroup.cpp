@@ -136,7 +136,7 @@ uint64_t LayoutGroup::ChildrenSignature() const {
   };
   GameObject* self = gameObject();
   if (!self) return hash;
-  bool readSizes = !ControlsChildSize(0) || !ControlsChildSize(1) || UsesChildScale(0) || UsesChildScale(1);
+  const bool readSizes = ReadsChildSizes();
   for (size_t i = 0, n = self->ChildCount(); i < n; ++i) {
     GameObject* child = self->Child(i);
     if (!child->activeSelf()) continue;
@@ -152,8 +152,13 @@ uint64_t LayoutGroup::ChildrenSignature() const {
   return hash;
 }
 
-void LayoutGroup::CheckChildrenChanged() {
-  if (laidOut_ && ChildrenSignature() != childrenSignature_) SetDirty();
+bool LayoutGroup::ReadsChildSizes() const {
+  return !ControlsChildSize(0) || !ControlsChildSize(1) || UsesChildScale(0) || UsesChildScale(1);
+}
+
+void LayoutGroup::CheckChildrenChanged(bool hierarchyChanged) {
+  if (!laidOut_ || (!hierarchyChanged && !ReadsChildSizes())) return;
+  if (ChildrenSignature() != childrenSignature_) SetDirty();
 }
 
 void LayoutGroup::OnEnable() {

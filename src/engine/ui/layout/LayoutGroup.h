@@ -46,9 +46,11 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void SetLayoutHorizontal() final;
   void SetLayoutVertical() final;
 
-  // Called by the UI pass once a frame: a child switched on or off, or a child resized along an
-  // axis the group does not control, reaches no component of the group, so it is checked here.
-  void CheckChildrenChanged();
+  // Called by the UI pass in a frame after the trees or some element changed: a child switched
+  // on or off, or a child resized along an axis the group does not control, reaches no component
+  // of the group, so it is checked here. Without a change to the trees, only a group that reads
+  // its children's sizes can have news.
+  void CheckChildrenChanged(bool hierarchyChanged = true);
 
   // Its own size, its children or its place changed: lay out again.
   void OnRectTransformDimensionsChange() override;
@@ -96,6 +98,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
  private:
   friend class UiSystem;
   uint64_t ChildrenSignature() const;
+  bool ReadsChildSizes() const;
 
   RectOffset padding_{};
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;

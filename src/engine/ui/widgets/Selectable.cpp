@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && groups_.IsInteractable(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/input/PointerHandlers.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   Transient<Color> baseColor_;
   Transient<Color> appliedColor_;
   Transient<SelectionState, SelectionState::Normal> appliedState_;
+  mutable Transient<CanvasGroupChain> groups_;
 };
 
 }  // namespace engine

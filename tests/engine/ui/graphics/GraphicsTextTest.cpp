@@ -221,7 +221,8 @@ TEST_F(TextTest, GlyphsStayFoundWhenTheAtlasGrows) {
   TextGraphic* big = MakeText(engine::Text::FromCodePoints(many), {1000, 2000}, 22);
   ASSERT_GT(big->GetGlyphCount(), 300);
   EXPECT_NE(big->mainTexture(), smallAtlas);
-  EXPECT_GT(big->mainTexture()->width(), smallAtlas->width());
+  const auto area = [](const engine::Texture& t) { return t.width() * t.height(); };
+  EXPECT_GT(area(*big->mainTexture()), area(*smallAtlas));
   EXPECT_TRUE(QuadsPointAtInk(*big));
   // The text built before the growth follows the new atlas.
   EXPECT_EQ(first->mainTexture(), smallAtlas);
