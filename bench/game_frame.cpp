@@ -1,13 +1,17 @@
-// A frame of play on the full game screen: a finger dragging across a 7-letter wheel (one pointer
-// event a frame) while a 10x10 crossword reveals a word (a new word every 40 frames). Measured
-// apart: the frame's update and layout, and its software render at 540x960.
+// A frame of play on the full game screen: a finger dragging across the wheel (one pointer event a
+// frame) while the board reveals a word (a new word every 40 frames), on a 10x10 crossword and on
+// the largest list the level loader admits (48 words of 8 letters). Measured apart: the frame's
+// update and layout, and its software render at 540x960; each prints its ratio to one frame of
+// the SDL + SDL_ttf floor timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Floors.h"
 #include "app/scenes/GameScreenLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -48,9 +52,44 @@ std::string TenByTenLevel() {
          "]}";
 }
 
+// 48 distinct eight-letter words, permutations of the wheel's letters: the loader's largest list.
+std::string LargestListLevel() {
+  static_assert(Vellum::LevelData::MaxWords == 48 && Vellum::LevelData::MaxLetters == 8);
+  std::string words;
+  std::string word = "ABCDEFGH";
+  for (int i = 0; i < Vellum::LevelData::MaxWords; ++i) {
+    words += std::string(words.empty() ? "" : ",") + "{\"word\":\"" + word + "\"}";
+    std::next_permutation(word.begin(), word.end());
+  }
+  return "{\"id\":\"bench\",\"type\":1,\"letters\":\"ABCDEFGH\",\"words\":[" + words + "]}";
+}
+
+enum class Board { Grid, List };
+
+double FloorMs() {
+  static const double ms = benchfloor::SdlTtfFrameMs();
+  return ms;
+}
+
+// Wall time of the timed part of the loop, for the ratio to the floor.
+class Stopwatch {
+ public:
+  void Start() { start_ = std::chrono::steady_clock::now(); }
+  void Stop() { total_ += std::chrono::steady_clock::now() - start_; }
+  void Report(benchmark::State& state) const {
+    const double ms = std::chrono::duration<double, std::milli>(total_).count() / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = FloorMs();
+    if (FloorMs() > 0) state.counters["vs_floor"] = ms / FloorMs();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::duration total_{};
+};
+
 class GameFrameScene {
  public:
-  GameFrameScene() : engine_(std::make_unique<engine::SimulatedClock>(60)) {
+  explicit GameFrameScene(Board board) : board_(board), engine_(std::make_unique<engine::SimulatedClock>(60)) {
     engine::Log::SetEnabled(false);
     engine::Canvas::SetScreenPixels(540, 960);
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
@@ -67,12 +106,14 @@ class GameFrameScene {
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts_ = app::BuildGameScreenContent(screen, 210);
     Vellum::BuildCoinCounter(canvas);
-    parts_.wordBoardList->gameObject()->SetActive(false);
+    parts_.wordBoardGrid->gameObject()->SetActive(board == Board::Grid);
+    parts_.wordBoardList->gameObject()->SetActive(board == Board::List);
 
     pack_.color = engine::Color(0.36f, 0.42f, 0.75f);
     level_.packInfo = &pack_;
-    level_.levelData = std::make_shared<Vellum::LevelData>(TenByTenLevel(), "bench");
-    parts_.wordBoardGrid->Initialize();
+    level_.levelData = std::make_shared<Vellum::LevelData>(
+        board == Board::Grid ? TenByTenLevel() : LargestListLevel(), "bench");
+    Shown()->Initialize();
     parts_.letterWheel->Initialize();
     parts_.letterWheel->Setup(level_);
     ResetBoard();
@@ -90,21 +131,31 @@ class GameFrameScene {
     if (frame_++ % 40 == 0) {
       const auto& words = level_.levelData->Words();
       if (nextWord_ == words.size()) ResetBoard();
-      parts_.wordBoardGrid->ShowWord(words[nextWord_++]);
+      Shown()->ShowWord(words[nextWord_++]);
     }
     engine_.Step();
   }
 
   void Render(engine::SdlRenderer& renderer) { engine::CanvasDrawer::Draw(renderer); }
-  size_t CellCount() const { return parts_.wordBoardGrid->CellPlacements().size(); }
+  // Letters on the board (a grid's crossing cells counted once for each word).
+  size_t CellCount() const {
+    size_t cells = 0;
+    for (const Vellum::WordData& word : level_.levelData->Words()) cells += static_cast<size_t>(word.Length());
+    return cells;
+  }
 
  private:
+  Vellum::WordBoard* Shown() const {
+    return board_ == Board::Grid ? static_cast<Vellum::WordBoard*>(parts_.wordBoardGrid)
+                                 : static_cast<Vellum::WordBoard*>(parts_.wordBoardList);
+  }
   void ResetBoard() {
     level_.levelSaveData = std::make_shared<Vellum::LevelSaveData>(*level_.levelData);
-    parts_.wordBoardGrid->Setup(level_);
+    Shown()->Setup(level_);
     nextWord_ = 0;
   }
 
+  Board board_;
   engine::Engine engine_;
   engine::EventSystem* events_ = nullptr;
   app::GameScreenParts parts_;
@@ -115,24 +166,41 @@ class GameFrameScene {
   int frame_ = 0;
 };
 
-void BM_GameFrameUpdateAndLayout(benchmark::State& state) {
-  GameFrameScene scene;
+void UpdateAndLayout(benchmark::State& state, Board board) {
+  FloorMs();
+  GameFrameScene scene(board);
+  Stopwatch watch;
+  watch.Start();
   for (auto _ : state) scene.Step();
+  watch.Stop();
+  watch.Report(state);
   state.counters["cells"] = static_cast<double>(scene.CellCount());
 }
-BENCHMARK(BM_GameFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrameSoftwareRender(benchmark::State& state) {
-  GameFrameScene scene;
+void SoftwareRender(benchmark::State& state, Board board) {
+  FloorMs();
+  GameFrameScene scene(board);
   auto renderer = engine::SdlRenderer::Software(540, 960);
+  Stopwatch watch;
   for (auto _ : state) {
     state.PauseTiming();
     scene.Step();
     state.ResumeTiming();
+    watch.Start();
     scene.Render(*renderer);
+    watch.Stop();
   }
+  watch.Report(state);
 }
+
+void BM_GameFrameUpdateAndLayout(benchmark::State& state) { UpdateAndLayout(state, Board::Grid); }
+void BM_GameFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::Grid); }
+void BM_LargestListFrameUpdateAndLayout(benchmark::State& state) { UpdateAndLayout(state, Board::List); }
+void BM_LargestListFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::List); }
+BENCHMARK(BM_GameFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestListFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargestListFrameSoftwareRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

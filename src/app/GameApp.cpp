@@ -18,7 +18,9 @@
 #include "app/ReplayScript.h"
 #include "app/ScreenPopupHooks.h"
 #include "app/Screenshots.h"
+#include "app/SoundOutput.h"
 #include "app/StartUp.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -126,6 +128,9 @@ int GameApp::Run() {
     }
   }
 
+  // Sound is heard only at a window, and is set up before any clip is loaded.
+  InstallSoundOutput(window != nullptr);
+
   // Only a player at a window gets a browser; a run without one keeps the pages it was asked for.
   engine::Browser::SetRecordOnly(!window);
 
@@ -179,6 +184,8 @@ int GameApp::Run() {
   double endTime = engine::Time::UnscaledElapsed();
   // Closing the window or the time limit both end the run as an application pause, then quit.
   engine.Shutdown();
+  // The device closes before the window and the video system go.
+  engine::AudioSystem::SetBackend(nullptr);
   screenshots.ReportMissed(endTime);
   // A run whose progress could not be kept fails, so a script notices; the log said why.
   const bool saved = !Tamsk::SaveManager::LastWriteFailed() && !engine::Preferences::LastWriteFailed();

@@ -1,0 +1,45 @@
+// The in-process floor of the frame benchmarks: one frame of the SDL + SDL_ttf floor program (a
+// line of text made and drawn by SDL's software renderer at 540x960, then presented), timed in
+// the same run so each benchmark can print its ratio to it.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace benchfloor {
+
+// Milliseconds of one floor frame, the median of a few hundred; 0 when SDL cannot make one.
+inline double SdlTtfFrameMs() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 60);
+  std::vector<double> ms;
+  for (int frame = 0; renderer && font && frame < 300; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Surface* text =
+        TTF_RenderUTF8_Blended(font, ("Level " + std::to_string(frame)).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, text);
+    SDL_SetRenderDrawColor(renderer, 30, 36, 56, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect at{40, 40, text->w, text->h};
+    SDL_RenderCopy(renderer, texture, nullptr, &at);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(text);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (font) TTF_CloseFont(font);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  if (ms.empty()) return 0;
+  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+  return ms[ms.size() / 2];
+}
+
+}  // namespace benchfloor

@@ -1,0 +1,244 @@
+// The game in a window, measured from outside the process against the floor programs beside this
+// benchmark, in the same run: exec to the first present (against SDL + SDL_ttf drawing one
+// frame), CPU while the game screen sits idle (against an empty SDL program waiting on its
+// events), with the game's own software renderer and with SDL's GL one, and peak memory after
+// level 1 is played (against the SDL + SDL_ttf floor). A preloaded probe reports each program's
+// first present the same way. Needs a display: run it under `xvfb-run -a`.
+// The game is $WORDGAME_BINARY, or the wordgame this benchmark was built with.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kPresentTimeoutMs = 15000;
+
+std::string Game() {
+  if (const char* env = std::getenv("WORDGAME_BINARY"); env && *env) return env;
+  return WORDGAME_BINARY_DEFAULT;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// A measured program: started with the probe preloaded, its first present read from a pipe.
+class Process {
+ public:
+  Process(std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    probe_ = fds[0];
+    std::vector<std::string> env = {std::string("LD_PRELOAD=") + WORDGAME_PRESENT_PROBE,
+                                    "PRESENT_PROBE_FD=" + std::to_string(fds[1])};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    for (char** e = environ; *e; ++e) {
+      if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The write end stays open in the child only, under its own number.
+    posix_spawn_file_actions_adddup2(&actions, fds[1], fds[1]);
+    start_ = Clock::now();
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+  }
+  ~Process() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (probe_ >= 0) close(probe_);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  // Milliseconds from exec to the first present, or a negative number if none came.
+  double WaitForPresent() {
+    pollfd p{probe_, POLLIN, 0};
+    char byte = 0;
+    if (poll(&p, 1, kPresentTimeoutMs) <= 0 || read(probe_, &byte, 1) != 1) return -1;
+    return Ms(Clock::now() - start_);
+  }
+  // CPU seconds of all its threads so far.
+  double CpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  // The largest resident size so far, in MiB.
+  double PeakMiB() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int probe_ = -1;
+  Clock::time_point start_;
+};
+
+// A fresh data folder with a replay; the prize wheel and the start-of-play advertisement stay
+// off, so the run is about the screens being measured.
+class GameRun {
+ public:
+  explicit GameRun(const std::string& replay) {
+    folder_ = fs::temp_directory_path() / ("bench_window_" + std::to_string(getpid()) + "_" + std::to_string(next_++));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "data");
+    std::ofstream(folder_ / "data" / "remote_config.json")
+        << R"({"is_spinner_enabled": false, "when_show_first_start_interstitial": 99})";
+    std::ofstream(folder_ / "replay.txt") << replay;
+  }
+  ~GameRun() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  std::vector<std::string> Args() const {
+    return {Game(), "--assets", WORDGAME_ASSETS, "--data-dir", (folder_ / "data").string(), "--input",
+            (folder_ / "replay.txt").string()};
+  }
+
+ private:
+  static inline int next_ = 0;
+  fs::path folder_;
+};
+
+bool NeedsDisplay(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) return true;
+  state.SkipWithError("needs a display: run under xvfb-run -a");
+  return false;
+}
+
+void BM_ExecToFirstPresent(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  std::vector<double> game, floor, ratio;
+  for (auto _ : state) {
+    double floorMs = 0, gameMs = 0;
+    {
+      Process p({WORDGAME_FLOOR_TTF, kFont}, {});
+      floorMs = p.WaitForPresent();
+    }
+    {
+      GameRun run("");
+      Process p(run.Args(), {});
+      gameMs = p.WaitForPresent();
+    }
+    if (floorMs < 0 || gameMs < 0) {
+      state.SkipWithError("a program did not present");
+      return;
+    }
+    state.SetIterationTime(gameMs / 1000.0);
+    game.push_back(gameMs);
+    floor.push_back(floorMs);
+    ratio.push_back(gameMs / floorMs);
+  }
+  state.counters["game_ms"] = Median(game);
+  state.counters["floor_ms"] = Median(floor);
+  state.counters["vs_floor"] = Median(ratio);
+}
+BENCHMARK(BM_ExecToFirstPresent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The game screen idle (play pressed at 1 s, settled by 4 s), then 4 s of CPU counted, beside the
+// empty SDL program over the same seconds. state.range(0): 0 the game's own renderer, 1 SDL's GL.
+void BM_IdleCpu(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  const std::vector<std::string> env =
+      state.range(0) == 1 ? std::vector<std::string>{"SDL_RENDER_DRIVER=opengl"} : std::vector<std::string>{};
+  std::vector<double> game, floor;
+  for (auto _ : state) {
+    GameRun run("1.0 click playButton\n");
+    Process g(run.Args(), env);
+    Process f({WORDGAME_FLOOR_EMPTY}, env);
+    if (g.WaitForPresent() < 0 || f.WaitForPresent() < 0) {
+      state.SkipWithError("a program did not present");
+      return;
+    }
+    Sleep(4.0);
+    const double g0 = g.CpuSeconds(), f0 = f.CpuSeconds();
+    const Clock::time_point t0 = Clock::now();
+    Sleep(4.0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    game.push_back((g.CpuSeconds() - g0) / seconds * 100);
+    floor.push_back((f.CpuSeconds() - f0) / seconds * 100);
+    state.SetIterationTime(seconds);
+  }
+  state.counters["cpu_percent"] = Median(game);
+  state.counters["floor_cpu_percent"] = Median(floor);
+  state.counters["over_floor_points"] = Median(game) - Median(floor);
+}
+BENCHMARK(BM_IdleCpu)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+// Level 1 played (BAG, GAB) and its level-complete popup shown; the peak resident size read
+// after it, beside the SDL + SDL_ttf floor's after its frame.
+void BM_PeakMemoryAfterOneLevel(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  std::vector<double> game, floor, ratio;
+  for (auto _ : state) {
+    GameRun run("1.0 click playButton\n2.0 word BAG\n2.8 word GAB\n");
+    Process g(run.Args(), {});
+    Process f({WORDGAME_FLOOR_TTF, kFont, "--stay"}, {});
+    if (g.WaitForPresent() < 0 || f.WaitForPresent() < 0) {
+      state.SkipWithError("a program did not present");
+      return;
+    }
+    Sleep(6.5);
+    game.push_back(g.PeakMiB());
+    floor.push_back(f.PeakMiB());
+    ratio.push_back(game.back() / floor.back());
+    state.SetIterationTime(6.5);
+  }
+  state.counters["peak_mib"] = Median(game);
+  state.counters["floor_peak_mib"] = Median(floor);
+  state.counters["vs_floor"] = Median(ratio);
+}
+BENCHMARK(BM_PeakMemoryAfterOneLevel)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
