@@ -6,7 +6,7 @@ wordgame_layer(engine/io     engine/core nlohmann_json::nlohmann_json ICU::uc IC
 wordgame_layer(engine/ui     engine/io PkgConfig::SDL2)
 wordgame_layer(engine/audio  engine/io PkgConfig::SDL2)
 wordgame_layer(engine/render engine/ui PkgConfig::SDL2 PkgConfig::PIXMAN)
-wordgame_layer(sdk           engine/ui engine/audio engine/render CURL::libcurl)
+wordgame_layer(sdk           engine/ui engine/audio engine/render Wordgame::CurlHeaders)
 wordgame_layer(framework     engine/ui engine/audio engine/render sdk)
 wordgame_layer(config        framework sdk)
 wordgame_layer(analytics     config)

@@ -68,6 +68,15 @@ bool PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx, st
   }
   return any;
 }
+// The window's own surface when frames can be drawn straight into it (32-bit, the layout of the
+// software frame): no frame-sized copy is kept or blitted then.
+SDL_Surface* DrawableWindowSurface(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return nullptr;
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
@@ -99,27 +108,30 @@ std::unique_ptr<SdlRenderer> SdlRenderer::SoftwareForWindow(SDL_Window* window) 
   }
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(window, &width, &height);
-  auto result = Software(width, height);
-  if (result) result->window_ = window;
+  std::unique_ptr<SdlRenderer> result(new SdlRenderer(nullptr, nullptr));
+  result->window_ = window;
+  if (!result->MakeSoftwareTarget(width, height, DrawableWindowSurface(window))) return nullptr;
   return result;
 }
 
-bool SdlRenderer::MakeSoftwareTarget(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+bool SdlRenderer::MakeSoftwareTarget(int width, int height, SDL_Surface* onto) {
+  SDL_Surface* surface = onto ? onto
+                              : SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                               SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!r) {
     Log::Error(std::string("Software renderer not created: ") + SDL_GetError());
-    SDL_FreeSurface(surface);
+    if (!onto) SDL_FreeSurface(surface);
     return false;
   }
   // Textures belong to the SDL renderer they were made for.
   ReleaseTextures();
   compositor_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(target_);
+  if (ownsTarget_) SDL_FreeSurface(target_);
   renderer_ = r;
   target_ = surface;
+  ownsTarget_ = !onto;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   compositor_ = std::make_unique<SurfaceCompositor>(target_);
   clipOn_ = false;
@@ -138,7 +150,7 @@ SdlRenderer::~SdlRenderer() {
   compositor_.reset();
   ReleaseTextures();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(target_);
+  if (ownsTarget_) SDL_FreeSurface(target_);
   SDL_FreeSurface(capture_);
 }
 
@@ -152,8 +164,12 @@ PixelSize SdlRenderer::OutputPixels() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
   if (window_) {
+    // After a resize SDL makes the window a new surface (freeing the old one): draw into that, or
+    // into a frame of the new size when the window's surface cannot be drawn into.
+    SDL_Surface* drawable = DrawableWindowSurface(window_);
     const PixelSize size = OutputPixels();
-    if (size.width != target_->w || size.height != target_->h) MakeSoftwareTarget(size.width, size.height);
+    if (drawable ? drawable != target_ : !ownsTarget_ || size.width != target_->w || size.height != target_->h)
+      MakeSoftwareTarget(size.width, size.height, drawable);
   }
   ++frame_;
   drawCalls_ = 0;
@@ -344,11 +360,13 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
   sdlQueued_ = false;
   if (window_) {
-    // The frame to the window's own surface (converted if the display's format differs), shown.
+    // A frame drawn apart is copied to the window's surface (converted to its format); shown.
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (shown) {
-      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(target_, nullptr, shown, nullptr);
+      if (shown != target_) {
+        SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(target_, nullptr, shown, nullptr);
+      }
       SDL_UpdateWindowSurface(window_);
     }
   }

@@ -55,8 +55,9 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
-  // A software renderer over a new surface of this size, in place of the one there is.
-  bool MakeSoftwareTarget(int width, int height);
+  // A software renderer over a new surface of this size, or over onto (a window's own surface,
+  // not owned), in place of the one there is.
+  bool MakeSoftwareTarget(int width, int height, SDL_Surface* onto = nullptr);
   void ReleaseTextures();
   struct Cached {
     SDL_Texture* texture = nullptr;
@@ -75,7 +76,9 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;   // the software renderer's frame; null for SDL's window renderer
-  SDL_Window* window_ = nullptr;  // the window a software frame is copied to
+  SDL_Window* window_ = nullptr;  // the window a software frame is shown in
+  // False while target_ is the window's own surface (drawn in place, freed by SDL on a resize).
+  bool ownsTarget_ = true;
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
   // The software renderer draws rects itself, meshes through SDL; SDL's queue is flushed before
   // a rect is drawn, so the two keep their order.

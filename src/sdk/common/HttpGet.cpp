@@ -1,12 +1,57 @@
-// HTTP GET on libcurl, one easy handle per request.
+// HTTP GET on libcurl, one easy handle per request. libcurl is loaded with the first request:
+// with its TLS and name-service libraries it is a good part of the game's memory, and most runs
+// never fetch anything.
 #include "sdk/common/HttpGet.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <mutex>
 
 namespace sdk {
 namespace {
+
+// The few entry points used, from the loaded library.
+struct Curl {
+  CURLcode (*globalInit)(long) = nullptr;
+  CURL* (*easyInit)() = nullptr;
+  CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easyPerform)(CURL*) = nullptr;
+  void (*easyCleanup)(CURL*) = nullptr;
+  const char* (*easyStrerror)(CURLcode) = nullptr;
+  std::string error;  // why it could not be used; empty when it can
+
+  template <typename F>
+  void Find(F& f, const char* name, void* library) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    if (!f && error.empty()) error = std::string("libcurl lacks ") + name;
+  }
+};
+
+// Loads libcurl and starts it, once, whoever asks first (its global set-up is not thread-safe on
+// every build). The library stays loaded until the process ends.
+const Curl& LoadedCurl() {
+  static std::once_flag once;
+  static Curl curl;
+  std::call_once(once, [] {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      curl.error = std::string("libcurl cannot be loaded: ") + (why ? why : "libcurl.so.4 not found");
+      return;
+    }
+    curl.Find(curl.globalInit, "curl_global_init", library);
+    curl.Find(curl.easyInit, "curl_easy_init", library);
+    curl.Find(curl.easySetopt, "curl_easy_setopt", library);
+    curl.Find(curl.easyPerform, "curl_easy_perform", library);
+    curl.Find(curl.easyCleanup, "curl_easy_cleanup", library);
+    curl.Find(curl.easyStrerror, "curl_easy_strerror", library);
+    if (!curl.error.empty()) return;
+    const CURLcode started = curl.globalInit(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) curl.error = std::string("libcurl cannot start: ") + curl.easyStrerror(started);
+  });
+  return curl;
+}
 
 struct Body {
   std::string text;
@@ -41,37 +86,34 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 bool IsHttpUrl(const std::string& text) { return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://"); }
 
 engine::Result<std::string> HttpGet(const std::string& url, long timeoutSeconds, size_t maxBytes) {
-  // curl's global set-up is not thread-safe on every build; do it once, whoever asks first.
-  static std::once_flag globalInit;
-  static CURLcode globalResult = CURLE_OK;
-  std::call_once(globalInit, [] { globalResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
-  if (globalResult != CURLE_OK) return engine::Failure(std::string("libcurl cannot start: ") + curl_easy_strerror(globalResult));
+  const Curl& lib = LoadedCurl();
+  if (!lib.error.empty()) return engine::Failure(lib.error);
 
-  CURL* curl = curl_easy_init();
+  CURL* curl = lib.easyInit();
   if (!curl) return engine::Failure("libcurl cannot make a request");
   Body body;
   body.maxBytes = maxBytes;
   char errorText[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
+  lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib.easySetopt(curl, CURLOPT_MAXREDIRS, 3L);
+  lib.easySetopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+  lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
   // Signals cannot interrupt a worker thread safely; timeouts work without them.
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
+  lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib.easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+  lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+  lib.easySetopt(curl, CURLOPT_WRITEDATA, &body);
+  lib.easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  const CURLcode code = lib.easyPerform(curl);
+  lib.easyCleanup(curl);
 
   if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     return engine::Failure("the answer is larger than " + std::to_string(maxBytes) + " bytes");
-  if (code != CURLE_OK) return engine::Failure(errorText[0] != '\0' ? std::string(errorText) : curl_easy_strerror(code));
+  if (code != CURLE_OK) return engine::Failure(errorText[0] != '\0' ? std::string(errorText) : lib.easyStrerror(code));
   return std::move(body.text);
 }
 

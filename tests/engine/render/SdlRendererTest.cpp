@@ -1,5 +1,6 @@
 // The SDL renderer on its own: uploads that follow texture changes, exact 1:1 copies, and a
-// window renderer (dummy video driver) keeping its frames for screenshots.
+// window renderer (dummy video driver) keeping its frames for screenshots, and the software
+// renderer drawing into its window across a resize.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -87,6 +88,46 @@ TEST(SdlRendererTest, WindowRendererCapturesFramesWhenAsked) {
     r->EndFrame();
     EXPECT_EQ(r->ReadPixel(2, 2), Color32(255, 0, 0));
     EXPECT_EQ(r->ReadPixel(20, 20), Color32(0, 255, 0));
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The window's pixel at (x, y), as SDL shows it.
+Color32 WindowPixel(SDL_Window* window, int x, int y) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+  Color32 c;
+  SDL_GetRGB(reinterpret_cast<const uint32_t*>(row)[x], s->format, &c.r, &c.g, &c.b);
+  return c;
+}
+
+TEST(SdlRendererTest, SoftwareWindowFramesReachTheWindowAlsoAfterAResize) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 32, 24, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto r = engine::SdlRenderer::SoftwareForWindow(window);
+    ASSERT_NE(r, nullptr);
+    r->BeginFrame(engine::Color(0, 1, 0));
+    DrawQuad(*r, 0, 0, 8, 8, nullptr, {255, 0, 0});
+    r->EndFrame();
+    EXPECT_EQ(WindowPixel(window, 2, 2), Color32(255, 0, 0));
+    EXPECT_EQ(WindowPixel(window, 20, 20), Color32(0, 255, 0));
+    EXPECT_EQ(r->ReadPixel(2, 2), Color32(255, 0, 0));
+
+    // The window's surface is made anew at the new size; the next frame fills all of it.
+    SDL_SetWindowSize(window, 48, 40);
+    SDL_PumpEvents();
+    EXPECT_EQ(r->OutputPixels(), (engine::PixelSize{48, 40}));
+    r->BeginFrame(engine::Color(0, 0, 1));
+    DrawQuad(*r, 40, 30, 8, 8, nullptr, {255, 255, 0});
+    r->EndFrame();
+    EXPECT_EQ(SDL_GetWindowSurface(window)->w, 48);
+    EXPECT_EQ(WindowPixel(window, 2, 2), Color32(0, 0, 255));
+    EXPECT_EQ(WindowPixel(window, 44, 34), Color32(255, 255, 0));
+    EXPECT_EQ(r->ReadPixel(44, 34), Color32(255, 255, 0));
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
