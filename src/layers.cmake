@@ -4,7 +4,7 @@
 wordgame_layer(engine/core   Threads::Threads)
 wordgame_layer(engine/io     engine/core nlohmann_json::nlohmann_json ICU::uc ICU::i18n)
 wordgame_layer(engine/ui     engine/io PkgConfig::SDL2)
-wordgame_layer(engine/audio  engine/io PkgConfig::SDL2)
+wordgame_layer(engine/audio  engine/io PkgConfig::SDL2 Wordgame::MixerHeaders)
 wordgame_layer(engine/render engine/ui PkgConfig::SDL2 PkgConfig::PIXMAN)
 wordgame_layer(sdk           engine/ui engine/audio engine/render Wordgame::CurlHeaders)
 wordgame_layer(framework     engine/ui engine/audio engine/render sdk)

@@ -1,12 +1,16 @@
 // SDL_mixer playback. Voices are checked by polling the mixer rather than by its finish callback,
-// which runs on the audio thread.
+// which runs on the audio thread. SDL_mixer is loaded only once SDL has opened a sound device:
+// with its decoders' libraries it is a good part of the game's memory, which a machine without
+// sound should not pay for.
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -14,11 +18,78 @@
 namespace engine {
 namespace {
 
+// The mixer's entry points, from the loaded library.
+struct MixerLibrary {
+  int (*init)(int) = nullptr;
+  void (*quit)() = nullptr;
+  int (*openAudio)(int, Uint16, int, int) = nullptr;
+  void (*closeAudio)() = nullptr;
+  int (*querySpec)(int*, Uint16*, int*) = nullptr;
+  int (*allocateChannels)(int) = nullptr;
+  Mix_Chunk* (*loadWavRw)(SDL_RWops*, int) = nullptr;
+  void (*freeChunk)(Mix_Chunk*) = nullptr;
+  int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*haltChannel)(int) = nullptr;
+  int (*playing)(int) = nullptr;
+  int (*volume)(int, int) = nullptr;
+  std::string error;  // why it cannot be used; empty when it can
+
+  template <typename F>
+  void Find(F& f, const char* name, void* library) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    if (!f && error.empty()) error = std::string("SDL_mixer lacks ") + name;
+  }
+};
+
+// Loaded on first use and kept until the process ends.
+const MixerLibrary& Mix() {
+  static const MixerLibrary library = [] {
+    MixerLibrary mix;
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = dlerror();
+      mix.error = std::string("SDL_mixer cannot be loaded: ") + (why ? why : "libSDL2_mixer-2.0.so.0 not found");
+      return mix;
+    }
+    mix.Find(mix.init, "Mix_Init", handle);
+    mix.Find(mix.quit, "Mix_Quit", handle);
+    mix.Find(mix.openAudio, "Mix_OpenAudio", handle);
+    mix.Find(mix.closeAudio, "Mix_CloseAudio", handle);
+    mix.Find(mix.querySpec, "Mix_QuerySpec", handle);
+    mix.Find(mix.allocateChannels, "Mix_AllocateChannels", handle);
+    mix.Find(mix.loadWavRw, "Mix_LoadWAV_RW", handle);
+    mix.Find(mix.freeChunk, "Mix_FreeChunk", handle);
+    mix.Find(mix.playChannelTimed, "Mix_PlayChannelTimed", handle);
+    mix.Find(mix.haltChannel, "Mix_HaltChannel", handle);
+    mix.Find(mix.playing, "Mix_Playing", handle);
+    mix.Find(mix.volume, "Mix_Volume", handle);
+    return mix;
+  }();
+  return library;
+}
+
+// Whether SDL can open the default output device in the mixer's format; closed again at once.
+bool DeviceOpens(std::string& problem) {
+  SDL_AudioSpec want{};
+  want.freq = MixerAudioBackend::Frequency;
+  want.format = MIX_DEFAULT_FORMAT;
+  want.channels = 2;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    problem = SDL_GetError();
+    return false;
+  }
+  SDL_CloseAudioDevice(device);
+  return true;
+}
+
 class MixerClipData : public AudioClipData {
  public:
   explicit MixerClipData(Mix_Chunk* chunk) : chunk(chunk) {}
   // Freeing a chunk also halts any channel still playing it, so this is safe while it sounds.
-  ~MixerClipData() override { Mix_FreeChunk(chunk); }
+  ~MixerClipData() override { Mix().freeChunk(chunk); }
   MixerClipData(const MixerClipData&) = delete;
   MixerClipData& operator=(const MixerClipData&) = delete;
   Mix_Chunk* chunk;
@@ -32,12 +103,17 @@ MixerAudioBackend::MixerAudioBackend() {
   std::string problem;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();
+  } else if (!DeviceOpens(problem)) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else if (!Mix().error.empty()) {
+    problem = Mix().error;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
     // OGG support is loaded on demand by the mixer; WAV needs nothing, so a failure here is no reason to stop.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      problem = Mix_GetError();
-      Mix_Quit();
+    Mix().init(MIX_INIT_OGG);
+    if (Mix().openAudio(Frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      problem = SDL_GetError();
+      Mix().quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       open_ = true;
@@ -49,24 +125,25 @@ MixerAudioBackend::MixerAudioBackend() {
     return;
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+  Mix().querySpec(&frequency_, &format, &outputChannels_);
   frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * outputChannels_;
-  channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(InitialChannels)), 0);
+  channelVoice_.assign(static_cast<size_t>(Mix().allocateChannels(InitialChannels)), 0);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().haltChannel(-1);
+  Mix().closeAudio();
+  Mix().quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClipData> MixerAudioBackend::Load(const std::string& path, std::string* error) {
   if (!open_) return fallback_->Load(path, error);
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix().loadWavRw(file, 1) : nullptr;
   if (!chunk) {
-    if (error) *error = Mix_GetError();
+    if (error) *error = SDL_GetError();
     return nullptr;
   }
   auto data = std::make_shared<MixerClipData>(chunk);
@@ -79,12 +156,12 @@ std::shared_ptr<AudioClipData> MixerAudioBackend::Load(const std::string& path, 
 
 int MixerAudioBackend::FreeChannel() {
   for (size_t ch = 0; ch < channelVoice_.size(); ++ch) {
-    if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+    if (!Mix().playing(static_cast<int>(ch))) return static_cast<int>(ch);
   }
   // Every play is its own voice, so a burst of sounds may need more channels than we started with.
   int count = static_cast<int>(channelVoice_.size());
   if (count >= MaxChannels) return -1;
-  int grown = Mix_AllocateChannels(std::min(MaxChannels, count * 2));
+  int grown = Mix().allocateChannels(std::min(MaxChannels, count * 2));
   channelVoice_.resize(static_cast<size_t>(grown), 0);
   return grown > count ? count : -1;
 }
@@ -99,9 +176,9 @@ int MixerAudioBackend::PlayData(const AudioClipData& data, const std::string& cl
     return 0;
   }
   // The volume is set before the channel starts, so no sample plays at the channel's old volume.
-  Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, mixerData->chunk, loop ? -1 : 0) < 0) {
-    Log::Warning("Sound not played: " + clipName + ": " + Mix_GetError());
+  Mix().volume(channel, MixVolume(volume));
+  if (Mix().playChannelTimed(channel, mixerData->chunk, loop ? -1 : 0, -1) < 0) {
+    Log::Warning("Sound not played: " + clipName + ": " + SDL_GetError());
     return 0;
   }
   const int voice = nextVoice_++;
@@ -119,7 +196,7 @@ void MixerAudioBackend::Stop(int voice) {
   if (!open_) return fallback_->Stop(voice);
   int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  Mix().haltChannel(channel);
   channelVoice_[static_cast<size_t>(channel)] = 0;
 }
 
@@ -127,13 +204,13 @@ bool MixerAudioBackend::IsPlaying(int voice) {
   if (!open_) return fallback_->IsPlaying(voice);
   // A voice whose channel has since been given to another voice has no channel: it has finished.
   int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  return channel >= 0 && Mix().playing(channel) != 0;
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
   if (!open_) return fallback_->SetVolume(voice, volume);
   int channel = ChannelOf(voice);
-  if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (channel >= 0) Mix().volume(channel, MixVolume(volume));
 }
 
 }  // namespace engine
