@@ -13,6 +13,7 @@
 
 #include "Floors.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -98,8 +99,13 @@ class GameFrameScene {
     engine_.LoadSceneNow("GameFrameBench");
     events_ = &engine::EventSystem::Install(engine_);
     engine::UiSystem::Install(engine_);
-    // The game's scene has its sound manager; without one, every selected letter looks for it.
-    GameObject::Create("SoundManager")->AddComponent<Tamsk::SoundManager>();
+    // The game's scene has its sound manager with the board's and wheel's sounds (played on the
+    // silent backend); without them, every selected letter looks for its sound and logs.
+    auto* sounds = GameObject::Create("SoundManager")->AddComponent<Tamsk::SoundManager>();
+    for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found"}) {
+      sounds->soundInfos.push_back({id, engine::AudioClips::Get(std::string("sounds/") + id + ".wav"),
+                                    Tamsk::SoundManager::SoundType::SoundEffect});
+    }
 
     GameObject* canvas = engine::CreateCanvas("Canvas");
     GameObject* screen = engine::CreateUIObject("game", canvas);
