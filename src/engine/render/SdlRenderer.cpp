@@ -68,13 +68,16 @@ bool PreferRectCopies(std::span<const RenderVertex> v, std::vector<int>& idx, st
   }
   return any;
 }
-// The window's own surface when frames can be drawn straight into it (32-bit, the layout of the
-// software frame): no frame-sized copy is kept or blitted then.
+// The window's own surface when frames can be drawn straight into it (32-bit in the layout of the
+// software frame, and of the frame's size): no frame-sized copy is kept or blitted then.
 SDL_Surface* DrawableWindowSurface(SDL_Window* window) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return nullptr;
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
   const Uint32 format = surface->format->format;
-  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  return sameLayout && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
 }  // namespace
