@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "framework/UI/UIAnimation.h"
+#include "framework/UI/UIAnimationBehaviour.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;
@@ -501,6 +502,17 @@ TEST_F(UIAnimationTest, SwapTextOnALabelDestroyedMidwayDoesNothingMore) {
   engine::Destroy(label);
   Frames(40);  // the fade-out ends on a graphic that is gone: no text to set, no fade-in
   EXPECT_EQ(TweenCount(o), 0);
+}
+
+TEST_F(UIAnimationTest, AnimationBehaviourShakeLeavesTheElementWhereItIs) {
+  RectTransform* rt = Element();
+  rt->SetAnchoredPosition({30, 40});
+  auto* behaviour = rt->gameObject()->AddComponent<Tamsk::UIAnimationBehaviour>();
+  behaviour->Shake();
+  Frames(30);
+  EXPECT_EQ(rt->anchoredPosition(), (engine::Vector2{30, 40}));
+  EXPECT_FALSE(behaviour->IsShaking());
+  EXPECT_EQ(TweenCount(rt->gameObject()), 0);
 }
 
 }  // namespace
