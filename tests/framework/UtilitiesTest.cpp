@@ -133,7 +133,7 @@ TEST_F(UtilitiesTest, SmallArithmeticAndText) {
     int a, b, gcd;
   };
   for (GcdCase c : {GcdCase{12, 18, 6}, GcdCase{18, 12, 6}, GcdCase{7, 7, 7}, GcdCase{0, 5, 1}, GcdCase{7, 13, 1},
-                    GcdCase{-4, 8, 1}}) {
+                    GcdCase{-4, 8, 1}, GcdCase{1, 1, 1}, GcdCase{2147483646, 2147483644, 2}}) {
     EXPECT_EQ(Utilities::GCD(c.a, c.b), c.gcd) << c.a << ", " << c.b;
   }
   EXPECT_EQ(Utilities::CharToLower('A'), 'a');

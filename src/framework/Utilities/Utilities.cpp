@@ -9,6 +9,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <numeric>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -105,10 +106,10 @@ bool Utilities::MouseNone() { return !engine::Input::PointerPressed(); }
 char Utilities::CharToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int Utilities::GCD(int a, int b) {
-  for (int n = std::min(a, b); n >= 2; --n) {
-    if (a % n == 0 && b % n == 0) return n;
-  }
-  return 1;
+  // Counting down from min(a, b) finds the greatest common divisor when both are positive, and
+  // nothing when either is below 1; Euclid gives the same without the count.
+  if (a < 1 || b < 1) return 1;
+  return std::gcd(a, b);
 }
 
 void Utilities::CallExternalAndroid(const std::string& methodname, const engine::BoxedArray& args) {
