@@ -144,15 +144,17 @@ void Rays(GameObject* parent, float centreFromTop, float size) {
 // The sale badge of a discount prize: a red disc with the half-price mark.
 engine::Image* SaleBadge(GameObject* parent, float y, float size, engine::TextGraphic** text) {
   GameObject* badge = UiKit::TopCentred("discountImage", parent, 0, y, size, size);
+  // The disc is a child drawn after its shadow: on the badge itself the shadow would cover it.
   UiKit::Circle(UiKit::Centred("shadow", badge, 0, -10, size, size), UiKit::Shadow());
-  engine::Image* image = UiKit::Circle(badge, kSale);
-  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", badge, 12, 12, 12, 12), Color(1, 1, 1, 0.85f));
+  GameObject* disc = UiKit::Stretched("disc", badge);
+  UiKit::Circle(disc, kSale);
+  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", disc, 12, 12, 12, 12), Color(1, 1, 1, 0.85f));
   ring->SetShape(engine::Image::Shape::Ring, 0.06f);
   GameObject* mark = UiKit::Stretched("discountText", badge);
   *text = UiKit::Title(mark, "-50%", size * 0.25f, Color::White());
   UiKit::Label("hintsText", UiKit::BottomCentred("hints", badge, 0, size * 0.16f, size, size * 0.2f), "HINTS",
                size * 0.13f, Color::White());
-  return image;
+  return UiKit::Fill(badge, Color::Clear());
 }
 
 Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerSector>& sectors,
