@@ -155,6 +155,15 @@ TEST_F(ScreenViewReportingTest, ClosingAPopupOverTheHomeScreenReportsTheHomeScre
   analytics.Clear();
   settings->gameObject()->SetActive(false);
   EXPECT_THAT(analytics.Lines(), ElementsAre("scr_main_menu"));
+
+  // Destroyed while open (the scene goes, the app quits): nothing came into view, and the popup,
+  // still active, must not name itself.
+  settings->gameObject()->SetActive(true);
+  Frames(1);
+  analytics.Clear();
+  engine::Destroy(settings->gameObject());
+  Frames(1);
+  EXPECT_THAT(analytics.Lines(), IsEmpty());
 }
 
 class AnalyticButtonTest : public ScreenViewReportingTest {

@@ -124,7 +124,7 @@ TEST_F(ScreenPopupHooksTest, EveryTenthLevelCompleteOpeningAsksForARatingAndEach
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PopupController] Popup with id level_complete does not exist"), 1);
 }
 
-TEST_F(ScreenPopupHooksTest, WithoutTheRatingPromptTheRequestsAreSkippedWithAWarning) {
+TEST_F(ScreenPopupHooksTest, WithoutTheRatingPromptOrTheAdFrontTheirHooksAreSkippedWithAWarning) {
   Constants::SetSessionsCount(2);
   Constants::CompleteLevel = 10;
   Load();
@@ -134,6 +134,8 @@ TEST_F(ScreenPopupHooksTest, WithoutTheRatingPromptTheRequestsAreSkippedWithAWar
   EXPECT_EQ(Constants::CompleteLevel, 11) << "the count goes on";
   EXPECT_FALSE(Constants::IsShowedRateUs) << "a prompt that comes later may still ask";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[ScreenPopupHooks] No rating prompt"), 2);
+  // The manager's first frame hides both screens before it shows the home screen.
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[ScreenPopupHooks] No ad front for the banner's hide"), 2);
 }
 
 }  // namespace
