@@ -2,6 +2,7 @@
 #include "framework/Utilities/Utilities.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fnmatch.h>
 #include <openssl/evp.h>
 
@@ -206,7 +207,32 @@ std::vector<std::string> Utilities::GetFilesRecursively(const std::string& path,
   return files;
 }
 
+namespace {
+
+// libcrypto's digest, loaded with the first hash: the game seldom needs one, and the library is a
+// good part of a window's memory. Null when it cannot be loaded.
+struct CryptoDigest {
+  int (*digest)(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*) = nullptr;
+  const EVP_MD* (*md5)() = nullptr;
+};
+
+const CryptoDigest* LoadedCrypto() {
+  static const CryptoDigest* loaded = []() -> const CryptoDigest* {
+    static CryptoDigest crypto;
+    void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    crypto.digest = reinterpret_cast<decltype(crypto.digest)>(dlsym(library, "EVP_Digest"));
+    crypto.md5 = reinterpret_cast<decltype(crypto.md5)>(dlsym(library, "EVP_md5"));
+    return crypto.digest && crypto.md5 ? &crypto : nullptr;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
 std::string Utilities::CalculateMD5Hash(std::string_view input) {
+  const CryptoDigest* crypto = LoadedCrypto();
+  if (!crypto) return {};
   std::string ascii;
   ascii.reserve(input.size());
   for (unsigned char c : input) {
@@ -215,7 +241,7 @@ std::string Utilities::CalculateMD5Hash(std::string_view input) {
   }
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(ascii.data(), ascii.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+  if (crypto->digest(ascii.data(), ascii.size(), digest, &length, crypto->md5(), nullptr) != 1) return {};
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   for (unsigned int i = 0; i < length; ++i) {

@@ -121,7 +121,7 @@ class Utilities {
   static std::vector<std::string> GetFilesRecursively(const std::string& path, const std::string& searchPatter);
 
   // The MD5 digest of the text's ASCII form (each non-ASCII character as '?'), in 32 lower-case
-  // hexadecimal digits.
+  // hexadecimal digits; empty when libcrypto cannot be loaded.
   static std::string CalculateMD5Hash(std::string_view input);
 
   // A width x height picture filled with color; null for a size below 1. RGBA, the engine's one
