@@ -38,6 +38,7 @@
 #include "engine/ui/platform/Browser.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Data/AssetChecker.h"
+#include "sdk/common/JsonLinesFile.h"
 
 namespace app {
 namespace {
@@ -128,6 +129,12 @@ int GameApp::Run() {
 
   // Only a player at a window gets a browser; a run without one keeps the pages it was asked for.
   engine::Browser::SetRecordOnly(!window);
+  engine::Browser::SetRecorder(nullptr);
+  if (!window) {
+    engine::Browser::SetRecorder([file = std::make_shared<sdk::JsonLinesFile>("browser.jsonl")](const std::string& url) {
+      file->Append({{"call", "open_url"}, {"url", url}});
+    });
+  }
 
   std::unique_ptr<engine::Clock> clock;
   if (options_.fixedFps > 0) {
