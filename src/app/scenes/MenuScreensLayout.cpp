@@ -309,10 +309,19 @@ void BuildMenuTemplates(GameObject* parent, Vellum::UIController* menu) {
   UiKit::Circle(lock, kLockDisc);
   Padlock(lock, 90, kLockGrey, kLockDisc);
   tileItem->lockedIndicator = lock;
+  // A check in the pack's colour on the tile's top right corner, over the ring's edge.
+  GameObject* done = engine::CreateUIObject("completedIndicator", tile);
+  UiKit::Rt(done)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(done)->SetSizeDelta({76, 76});
+  UiKit::Rt(done)->SetAnchoredPosition({-46, -46});
+  UiKit::Circle(done, UiKit::Cream());
+  engine::Image* doneDisc = UiKit::Circle(UiKit::Stretched("disc", done, 6, 6, 6, 6), UiKit::Leaf());
+  UiKit::Label("glyph", done, "\u2713", 40, Color::White());
+  tileItem->completedIndicator = done;
   GameObject* band = UiKit::BottomCentred("levelBand", tile, 0, 22, 236, 64);
   engine::Image* bandFace = UiKit::Fill(band, UiKit::Leaf(), 32);
   tileItem->displayNameText = UiKit::Label("displayNameText", band, "", 36, Color::White());
-  tileItem->coloredGraphics = {ring, bandFace};
+  tileItem->coloredGraphics = {ring, bandFace, doneDisc};
   // The tile of the level to play next breathes, so the eye finds it in the grid.
   tileItem->currentLevelAnimationId = "current_level";
   for (auto type : {Vellum::UIAnimation::Type::ScaleX, Vellum::UIAnimation::Type::ScaleY}) {
