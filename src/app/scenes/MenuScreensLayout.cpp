@@ -21,6 +21,7 @@
 #include "game/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
 #include "menus/Game/LevelPreviewText.h"
+#include "menus/UI/MenuTexts.h"
 #include "menus/UI/UIController.h"
 
 namespace app {
@@ -141,6 +142,21 @@ void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::Scre
   label->maxSize = 80;
   menu->playButton = play;
   menu->playButtonText = label;
+
+  // Every level solved: a card with the news where the play button was.
+  GameObject* note = UiKit::BottomCentred("gameCompletedNote", screen, 0, 400, 820, 192);
+  UiKit::Raise(note, UiKit::Cream(), 96, 10);
+  GameObject* noteStar = UiKit::Centred("star", note, -316, 0, 124, 124);
+  UiKit::Circle(noteStar, kBadge);
+  UiKit::Label("starGlyph", noteStar, "\u2605", 72, Color::White());
+  engine::TextGraphic* noteText =
+      UiKit::Label("gameCompletedText", UiKit::Stretched("label", note, 180, 0, 44, 0),
+                   Vellum::MenuTexts::Get(Vellum::MenuTexts::GameCompleted), 52, UiKit::LeafDark());
+  noteText->bestFit = true;
+  noteText->minSize = 32;
+  noteText->maxSize = 52;
+  note->SetActive(false);
+  menu->gameCompletedNote = note;
 
   GameObject* settings = CornerButton(screen, "settingsButton", -400);
   engine::Ref<Tamsk::PopupManager> popupRef(popups);
