@@ -135,7 +135,8 @@ TEST_F(WordgameRunTest, ADataFolderThatCannotBeWrittenFailsTheRunWithOneSaveErro
 TEST_F(WordgameRunTest, HelpListsEveryReplayVerb) {
   RunResult run = RunWordgame("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* verb : {"T down|move|up X Y", "T key back", "T click NAME", "T word WORD"})
+  for (const char* verb : {"T down|move|up X Y", "T key back", "T click NAME", "T word WORD", "T pause", "T resume",
+                           "T ad interstitial|rewarded [PLACEMENT]", "T ad banner", "T ad nobanner"})
     EXPECT_THAT(run.output, ::testing::HasSubstr(verb));
 }
 

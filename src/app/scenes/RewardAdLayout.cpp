@@ -66,7 +66,9 @@ GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
   UiKit::Circle(play, Color::White());
   UiKit::Label("playMarkText", UiKit::Stretched("triangle", play, disc * 0.12f, 0, 0, 0), "\u25b6", disc * 0.5f,
                kVideo);
-  const std::string amount = "+" + std::to_string(Vellum::RewardAdButton::VideoRewardCoins);
+  // Appended rather than "+" + text: GCC 12's -Wrestrict misreads that form at -O3.
+  std::string amount = "+";
+  amount += std::to_string(Vellum::RewardAdButton::VideoRewardCoins);
   if (wide) {
     // The label beside the play mark, and what it pays on a tag over the button's corner.
     GameObject* label = UiKit::Stretched("label", box, disc + 26, 0, 20, 0);
