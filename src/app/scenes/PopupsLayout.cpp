@@ -133,6 +133,9 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // The category's line and its progress bar, the category's prize at the bar's end.
   GameObject* category = UiKit::TopCentred("category", container, 0, kHeaderHeight + 290, 760, 60);
   popup->categoryText = UiKit::Label("categoryText", category, "", 46, UiKit::Ink());
+  // A level played again books nothing new: a word of praise stands in the line's and bar's place.
+  GameObject* replayed = UiKit::TopCentred("replayed", container, 0, kHeaderHeight + 300, 760, 110);
+  popup->replayedText = UiKit::Label("replayedText", replayed, "", 64, UiKit::LeafDark());
   GameObject* bar = UiKit::TopCentred("categoryProgressSlider", container, -40, kHeaderHeight + 370, 640, 44);
   UiKit::Fill(bar, kTile, 22);
   GameObject* fill = UiKit::Stretched("fill", bar);
