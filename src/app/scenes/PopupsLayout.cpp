@@ -92,7 +92,7 @@ Popup* CloseOnClick(Popup* popup, engine::Button* button) {
 Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::LevelCompletePopup>(parent, "level_complete");
   // A taller band: the stars sit on the panel's top edge, above the title.
-  GameObject* container = Panel(popup, 1130, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  GameObject* container = Panel(popup, 1190, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
   // The balance, over the dimmed top bar's and in its place, so the reward's coins land in sight.
   engine::TextGraphic* balance = nullptr;
   GameObject* pill = Vellum::BuildCoinPill(popup->gameObject(), &balance);
@@ -164,7 +164,7 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // the line, so it shows only with it.
   GameObject* extra = UiKit::TopCentred("extraWords", container, 30, kHeaderHeight + 680, 600, 70);
   popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, kBadge);
-  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -225, 0, 68, 68);
+  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -250, 0, 68, 68);
   UiKit::Coin(marker);
   popup->extraWordsCoinMarker = UiKit::Rt(marker);
 
