@@ -340,7 +340,7 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   EXPECT_TRUE(PixelIs(100, 560, kCream));       // the panel
   EXPECT_TRUE(PixelIs(270, 530, {246, 238, 218}));  // the points tile
   EXPECT_TRUE(PixelIs(140, 722, kAmber));       // the next-level button
-  EXPECT_TRUE(PixelIs(100, 488, kAmber));       // the bar, an eighth of the way
+  EXPECT_TRUE(PixelIs(100, 473, kAmber));       // the bar, an eighth of the way
 
   Click("nextLevelButton");
   EXPECT_FALSE(popup->IsShowing());
