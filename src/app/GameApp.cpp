@@ -131,9 +131,9 @@ int GameApp::Run() {
   engine::Browser::SetRecordOnly(!window);
   engine::Browser::SetRecorder(nullptr);
   if (!window) {
-    engine::Browser::SetRecorder([file = std::make_shared<sdk::JsonLinesFile>("browser.jsonl")](const std::string& url) {
-      file->Append({{"call", "open_url"}, {"url", url}});
-    });
+    auto file = std::make_shared<sdk::JsonLinesFile>("browser.jsonl");
+    engine::Browser::SetRecorder(
+        [file](const std::string& url) { file->Append({{"call", "open_url"}, {"url", url}}); });
   }
 
   std::unique_ptr<engine::Clock> clock;

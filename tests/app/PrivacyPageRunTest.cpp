@@ -16,7 +16,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kReplay = "1.0 click settingsButton\n2.0 click privacyPolicyButton\n2.5 click dataPrivacyButton\n";
+constexpr const char* kReplay =
+    "1.0 click settingsButton\n2.0 click privacyPolicyButton\n2.5 click dataPrivacyButton\n";
 
 testing_support::RunResult Play(const engine::iotest::TempFolder& folder, const std::string& data) {
   return testing_support::RunWordgame("--headless --fixed-fps 60 --seconds 3 --assets " +
@@ -38,7 +39,8 @@ TEST(PrivacyPageRunTest, BothButtonsRecordThePageOnTheSetHostAndABadHostOpensNot
   ASSERT_NE(first, std::string::npos) << pages;
   EXPECT_NE(pages.find(page, first + 1), std::string::npos) << pages;
 
-  engine::iotest::WriteFile(folder / "bad/sdk_settings.json", R"({"privacy_policy_host": "example.com/x?y=1;rm -rf ~"})");
+  engine::iotest::WriteFile(folder / "bad/sdk_settings.json",
+                            R"({"privacy_policy_host": "example.com/x?y=1;rm -rf ~"})");
   const testing_support::RunResult bad = Play(folder, folder / "bad");
   ASSERT_EQ(bad.exitCode, 0) << bad.output;
   EXPECT_THAT(bad.output, HasSubstr("[SettingsPopup] The privacy-policy host")) << bad.output;

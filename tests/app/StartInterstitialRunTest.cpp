@@ -43,7 +43,8 @@ TEST_F(StartInterstitialRunTest, InTheFirstSessionPlayShowsTheInterstitialAndLev
     // Level 1 starts at the close (7 s after 2024-03-31T10:00:00Z), not at the press, and once.
     const size_t start = events.find(R"({"time":1711879207000,"event":"action_level_1_start")");
     ASSERT_NE(start, std::string::npos) << file << "\n" << events;
-    EXPECT_EQ(events.find("action_level_1_start", events.find("action_level_1_start", start) + 1), std::string::npos) << file;
+    const size_t again = events.find("action_level_1_start", events.find("action_level_1_start", start) + 1);
+    EXPECT_EQ(again, std::string::npos) << file;
     EXPECT_THAT(events, Not(HasSubstr("\"action_level_2_start\""))) << file;
   }
 }
