@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Text.h"
+#include "engine/io/TextAssets.h"
 #include "sdk/app_services/CrashReports.h"
 
 namespace Utility {
@@ -218,5 +219,28 @@ int RemoteConfigController::GetInt(const std::string& key) {
 }
 
 int RemoteConfigController::GetBooleanInt(const std::string& key) { return GetInt(key); }
+
+// ---------------------------------------------------------------- configuration objects
+
+engine::Result<std::string> RemoteConfigController::ReadResourcesConfigText(const std::string& localPath) {
+  // Only the file name counts: whatever folders the path names, the file sits at the assets root.
+  const size_t slash = localPath.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? localPath : localPath.substr(slash + 1);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  if (name.empty() || !engine::TextAssets::IsSafeRelativePath(name + ".json")) {
+    engine::Log::Error("[RemoteConfigController] No configuration file name in " + engine::Text::Quote(localPath) +
+                       "; using an empty configuration.");
+    return engine::Failure("no file name");
+  }
+  engine::Result<std::string> text = engine::TextAssets::Read(name + ".json");
+  if (!text) engine::Log::Error("[RemoteConfigController] " + text.Error() + "; using an empty configuration.");
+  return text;
+}
+
+void RemoteConfigController::ReportUndeserializable(const std::string& typeName, const std::string& text,
+                                                    const std::string& why) {
+  engine::Log::Error("Unable to deserialize config with type '" + typeName + "':\n" + text + "\n\n" + why);
+  CrashReports::LogException("ConfigDeserializeError", why);
+}
 
 }  // namespace Utility

@@ -7,12 +7,16 @@
 // convert reads as its default with an error line and a crash-report breadcrumb.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Event.h"
+#include "engine/core/Result.h"
+#include "engine/io/JsonNode.h"
+#include "framework/Utilities/TypeName.h"
 #include "sdk/app_services/RemoteConfig.h"
 
 namespace Utility {
@@ -50,6 +54,59 @@ class RemoteConfigController {
   int GetInt(const std::string& key);
   int GetBooleanInt(const std::string& key);
 
+  // Configuration objects read from JSON text. T is default-constructible (the empty object handed
+  // back on failure) and reads itself with
+  //   static engine::Result<T> FromDocument(const engine::JsonNode& document);
+  //
+  // The assets file named by localPath's file name without its extension, plus ".json", at the
+  // root of the assets folder: "ui/ads.txt" reads "<assets>/ads.json". Folders in the path are
+  // dropped, so a path from outside never reaches a file beyond the assets root. configText gets
+  // the file's text, "" when it cannot be read; that failure is logged and gives an empty object.
+  template <class T>
+  static T GetResourcesConfig(const std::string& localPath, std::string& configText) {
+    engine::Result<std::string> text = ReadResourcesConfigText(localPath);
+    configText = text ? *text : std::string();
+    T config{};
+    if (text) TryDeserializeConfigJson(configText, config);
+    return config;
+  }
+  template <class T>
+  static T GetLocalConfig(const std::string& localPath, std::string& configText) {
+    return GetResourcesConfig<T>(localPath, configText);
+  }
+  // The remote value of the key read into a T; an empty object when it does not read. The local
+  // path is not used.
+  template <class T>
+  T GetRemotesConfig(const std::string& remoteKey, const std::string& /*localPath*/) {
+    T config{};
+    TryDeserializeConfigJson(GetStringValue(remoteKey), config);
+    return config;
+  }
+  // Reads text into config. On failure logs "Unable to deserialize config with type ...", sends it
+  // to the crash reporter as an exception report, leaves config empty and answers false.
+  template <class T>
+  static bool TryDeserializeConfigJson(const std::string& text, T& config) {
+    std::string why;
+    try {
+      engine::Result<engine::JsonNode> document = engine::JsonNode::Parse(text, "config");
+      if (document) {
+        engine::Result<T> read = T::FromDocument(*document);
+        if (read) {
+          config = std::move(*read);
+          return true;
+        }
+        why = read.Error();
+      } else {
+        why = document.Error();
+      }
+    } catch (const std::exception& e) {  // a reader that throws must not take the caller down
+      why = e.what();
+    }
+    config = T{};
+    ReportUndeserializable(Tamsk::SimpleTypeName<T>(), text, why);
+    return false;
+  }
+
   // A new process's controller (tests); the events keep their listeners.
   static void ResetForTests();
 
@@ -65,6 +122,8 @@ class RemoteConfigController {
   void FetchDataAsync();
   void FetchComplete(const sdk::Operation<>& task);
   void BecomeReady();
+  static engine::Result<std::string> ReadResourcesConfigText(const std::string& localPath);
+  static void ReportUndeserializable(const std::string& typeName, const std::string& text, const std::string& why);
 
   Defaults _remoteConfigDefaults;
   bool initialized_ = false;

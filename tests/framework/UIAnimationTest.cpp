@@ -7,7 +7,9 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "framework/UI/UIAnimation.h"
+#include "framework/UI/UIAnimationBehaviour.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;
@@ -462,6 +464,55 @@ TEST_F(UIAnimationTest, SceneTweenPlaysOnStartAndCopiesKeepSettingsOnly) {
   EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
   EXPECT_EQ(UIAnimation::GetAnimation(rt->gameObject(), Type::PositionY), nullptr);
   EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(copy->transform())->anchoredPosition().y, 20);
+}
+
+TEST_F(UIAnimationTest, SwapTextFadesOutSwapsAndFadesBackInKeepingTheColour) {
+  GameObject* o = Element("label")->gameObject();
+  auto* label = o->AddComponent<engine::TextGraphic>();
+  label->text = "old";
+  label->SetColor(Color(0.2f, 0.4f, 0.6f, 0.5f));
+  // A colour tween already on the label keeps its callback; the swap runs after it.
+  std::vector<std::string> calls;
+  UIAnimation::Color(label, Color::White(), 1)->OnAnimationFinished = [&](GameObject*) {
+    calls.push_back("earlier:" + label->text);
+  };
+  UIAnimation::SwapText(label, "new", 1);
+  Frames(15);
+  EXPECT_EQ(label->text, "old");
+  EXPECT_GT(label->color().a, 0);
+  EXPECT_LT(label->color().a, 1);
+  Frames(15);  // half the duration: faded out, text swapped, fade-in begun
+  EXPECT_EQ(label->text, "new");
+  EXPECT_THAT(calls, testing::ElementsAre("earlier:old"));
+  Frames(30);
+  EXPECT_FLOAT_EQ(label->color().a, 1);
+  EXPECT_FLOAT_EQ(label->color().r, 0.2f);
+  EXPECT_FLOAT_EQ(label->color().g, 0.4f);
+  EXPECT_FLOAT_EQ(label->color().b, 0.6f);
+  Frames(1);
+  EXPECT_EQ(TweenCount(o), 0);
+}
+
+TEST_F(UIAnimationTest, SwapTextOnALabelDestroyedMidwayDoesNothingMore) {
+  GameObject* o = Element("label")->gameObject();
+  auto* label = o->AddComponent<engine::TextGraphic>();
+  label->text = "old";
+  UIAnimation::SwapText(label, "new", 1);
+  Frames(10);
+  engine::Destroy(label);
+  Frames(40);  // the fade-out ends on a graphic that is gone: no text to set, no fade-in
+  EXPECT_EQ(TweenCount(o), 0);
+}
+
+TEST_F(UIAnimationTest, AnimationBehaviourShakeLeavesTheElementWhereItIs) {
+  RectTransform* rt = Element();
+  rt->SetAnchoredPosition({30, 40});
+  auto* behaviour = rt->gameObject()->AddComponent<Tamsk::UIAnimationBehaviour>();
+  behaviour->Shake();
+  Frames(30);
+  EXPECT_EQ(rt->anchoredPosition(), (engine::Vector2{30, 40}));
+  EXPECT_FALSE(behaviour->IsShaking());
+  EXPECT_EQ(TweenCount(rt->gameObject()), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/TextGraphic.h"
 
 namespace Tamsk {
+
+struct FrameworkTweenTag;
 
 // Everything a tween does on its own element. The per-copy statics (factories, lookups by id)
 // live in BasicUIAnimation, so the framework's and the game's tweens never find each other.
@@ -190,6 +194,30 @@ class BasicUIAnimation final : public UIAnimationBase {
   static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& from, const engine::Color& to,
                                  float dur) {
     return SetupColor(graphic, &from, to, dur);
+  }
+
+  // Fades the text out over half the duration, swaps in the new text, and fades it back in over
+  // the other half. The fade-in is chained after any callback a reused colour tween carries.
+  static BasicUIAnimation* SwapText(engine::TextGraphic* textElement, const std::string& newText, float dur)
+    requires std::is_same_v<Tag, FrameworkTweenTag>
+  {
+    if (!textElement) return nullptr;
+    const engine::Color shown = textElement->color().WithAlpha(1);
+    const engine::Color hidden = textElement->color().WithAlpha(0);
+    BasicUIAnimation* fadeOut = Color(textElement, shown, hidden, dur / 2);
+    fadeOut->style = Style::EaseOut;
+    // The element may be gone by the time the fade-out ends.
+    engine::Ref<engine::TextGraphic> target = textElement;
+    fadeOut->AddOnAnimationFinished([target, newText, shown, hidden, dur](engine::GameObject*) {
+      engine::TextGraphic* t = target.Get();
+      if (!t) return;
+      t->text = newText;
+      BasicUIAnimation* fadeIn = Color(t, hidden, shown, dur / 2);
+      fadeIn->style = Style::EaseOut;
+      fadeIn->Play();
+    });
+    fadeOut->Play();
+    return fadeOut;
   }
 
  private:

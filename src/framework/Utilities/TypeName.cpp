@@ -19,4 +19,12 @@ std::string FullTypeName(const std::type_info& type) {
   return out;
 }
 
+std::string SimpleTypeName(const std::type_info& type) {
+  const std::string name = engine::TypeName(type);
+  // Namespaces end before the template arguments, which may hold qualified names of their own.
+  const size_t arguments = name.find('<');
+  const size_t lastScope = name.rfind("::", arguments == std::string::npos ? std::string::npos : arguments);
+  return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
+}
+
 }  // namespace Tamsk

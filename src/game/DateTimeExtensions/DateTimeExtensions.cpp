@@ -18,6 +18,11 @@ std::string DateTimeExtensions::ToUnixTime(const DateTime& dateTime) {
   return std::to_string(utc.Millis() / 1000);
 }
 
+std::string DateTimeExtensions::ToUnixTimeMilliSeconds(const DateTime& dateTime) {
+  DateTime utc = dateTime.Kind() == DateTimeKind::Utc ? dateTime : dateTime.ToUniversalTime();
+  return std::to_string(utc.Millis());
+}
+
 bool DateTimeExtensions::TryUnixTimeStampToUtc(std::string_view text, DateTime* result) {
   if (result != nullptr) *result = DateTime(0, DateTimeKind::Utc);
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);

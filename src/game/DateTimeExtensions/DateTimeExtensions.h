@@ -15,6 +15,8 @@ class DateTimeExtensions {
 
   // A value not marked UTC is taken as local time; the fraction of a second is dropped.
   static std::string ToUnixTime(const DateTime& dateTime);
+  // The same count in milliseconds.
+  static std::string ToUnixTimeMilliSeconds(const DateTime& dateTime);
 
   // The local time of a stored count of seconds. Empty, unreadable, non-finite or out-of-range
   // text gives 1970-01-01 00:00 UTC in local time.

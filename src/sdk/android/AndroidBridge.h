@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Boxed.h"
+
 namespace sdk::android {
 
 // Whether the game runs on Android (the stand-in says it does).
@@ -38,6 +40,19 @@ class Toast {
  private:
   std::string text_;
   int duration_ = 0;
+};
+
+// The current activity. The stand-in has no Java side: a call is recorded (method and the
+// arguments' text forms) and answers nothing.
+class AndroidActivity {
+ public:
+  static engine::Boxed Call(const std::string& methodName, const engine::BoxedArray& args);
+
+  struct Called {
+    std::string method;
+    std::vector<std::string> args;
+  };
+  static const std::vector<Called>& CallsForTests();
 };
 
 }  // namespace sdk::android

@@ -42,6 +42,24 @@ TEST_F(DateTimeExtensionsTest, ToUnixTimeCountsWholeSecondsOfUtc) {
   }
 }
 
+TEST_F(DateTimeExtensionsTest, ToUnixTimeMilliSecondsCountsMillisecondsOfUtc) {
+  struct Case {
+    DateTime time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DateTime(0, DateTimeKind::Utc), "0"},
+      {DateTime(1900, DateTimeKind::Utc), "1900"},
+      {DateTime(-1500, DateTimeKind::Utc), "-1500"},
+      {DateTime::FromCivil(1970, 1, 1, 2, 0, 0, 0, DateTimeKind::Local), "0"},
+      {DateTime::FromCivil(2024, 3, 1, 14, 0, 0, 999, DateTimeKind::Unspecified), "1709294400999"},  // taken as local
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimeMilliSeconds(c.time), c.text);
+  }
+}
+
 TEST_F(DateTimeExtensionsTest, StoredTextReadsBackAsLocalTimeAndBadTextAs1970) {
   const DateTime epochLocal = DateTime(0, DateTimeKind::Utc).ToLocalTime();
   EXPECT_EQ(epochLocal.Kind(), DateTimeKind::Local);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -31,6 +32,12 @@ TEST_F(UtilitiesGameTest, TheGamesCopyBehavesAsTheFrameworks) {
   EXPECT_NEAR(self.x, 0, 1e-3);
   EXPECT_NEAR(self.y, 0, 1e-3);
   EXPECT_EQ(Vellum::Utilities::ConvertToJsonString(Tamsk::SaveRecord{{"a", int32_t{1}}}, false), R"({"a":1})");
+  EXPECT_EQ(Vellum::Utilities::GCD(12, 18), 6);
+  EXPECT_EQ(Vellum::Utilities::CharToLower('Q'), 'q');
+  EXPECT_EQ(Vellum::Utilities::CalculateMD5Hash("hello"), "5d41402abc4b2a76b9719d911017c592");
+  std::vector<int> kept{1, 2, 3};
+  Vellum::Utilities::Filter<int>(kept, [](const int& n) { return n == 2; });
+  EXPECT_EQ(kept, (std::vector<int>{1, 3}));
 }
 
 TEST(Vector2ExtensionTest, RotatesCounterClockwiseByDegrees) {
