@@ -316,6 +316,16 @@ TEST_F(MainGridSceneTest, AShortBalanceOpensNotEnoughCoins) {
   Click("okButton");
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+
+  // Its video button hands over to the video: the popup steps aside.
+  Settle();
+  Click("ShowHint");
+  ASSERT_TRUE(popup->IsShowing());
+  Settle();
+  engine::GameObject* video = popup->gameObject()->FindDescendant("showRewardAdButton");
+  ASSERT_NE(video, nullptr);
+  video->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(popup->IsShowing());
 }
 
 TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) {
