@@ -1,8 +1,8 @@
 // End to end: the real program, headless on the simulated clock, plays level 1 by replay on a
-// fresh data folder; both back ends' files then hold the level's start and completion, in order,
-// with the run's own times, and a second run of the same replay and start time writes them again
-// byte for byte. "scr_splash" is not among them: the services come up on the first frame, before
-// the dispatcher exists, so it is dropped.
+// fresh data folder; both back ends' files then hold the home and game screens' views and the
+// level's start and completion, in order, with the run's own times, and a second run of the same
+// replay and start time writes them again byte for byte. "scr_splash" is not among them: the
+// services come up on the first frame, before the dispatcher exists, so it is dropped.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -62,13 +62,22 @@ class AnalyticsRunTest : public ::testing::Test {
 TEST_F(AnalyticsRunTest, PlayingLevelOneReportsItsStartAndCompletionToBothBackEndsTheSameInEveryRun) {
   engine::iotest::WriteFile(folder / "replay.txt", kReplay);
   const std::string first = Play("first");
-  // 2024-03-31T10:00:00Z is 1711879200000 ms; play is pressed at 1 s, the popup opens at 3.3 s.
+  // 2024-03-31T10:00:00Z is 1711879200000 ms. The home screen shows at 0.317 s and play is pressed
+  // at 1 s; each view is reported one frame (16 ms) after its screen or popup shows, the level's
+  // start at once. The popup opens at 3.3 s; the game screen's banner makes an impression, which
+  // only the app services hear of.
   EXPECT_THAT(Events(first + "/analytics_product.jsonl", "properties"),
-              ElementsAre("1711879201000 action_level_1_start", "1711879201000 action_level_start {level=1}",
-                          "1711879203300 action_level_1_complete", "1711879203300 action_level_complete {level=1}"));
+              ElementsAre("1711879200333 scr_main_menu", "1711879201000 action_level_1_start",
+                          "1711879201000 action_level_start {level=1}", "1711879201016 scr_game",
+                          "1711879203300 action_level_1_complete", "1711879203300 action_level_complete {level=1}",
+                          "1711879203316 scr_level_complete"));
   EXPECT_THAT(Events(first + "/analytics_app_services.jsonl", "parameters"),
-              ElementsAre("1711879201000 action_level_1_start", "1711879201000 action_level_start {level=1}",
-                          "1711879203300 action_level_1_complete", "1711879203300 action_level_complete {level=1}"));
+              ElementsAre("1711879200333 scr_main_menu", "1711879201000 action_level_1_start",
+                          "1711879201000 action_level_start {level=1}",
+                          "1711879201000 ad_impression {ad_platform=ironSource} {ad_source=Simulated network} "
+                          "{ad_unit_name=Pocket Bistro} {ad_format=banner} {currency=USD} {value=6e-04}",
+                          "1711879201016 scr_game", "1711879203300 action_level_1_complete",
+                          "1711879203300 action_level_complete {level=1}", "1711879203316 scr_level_complete"));
 
   const std::string second = Play("second");
   for (const char* file : {"/analytics_product.jsonl", "/analytics_app_services.jsonl"}) {

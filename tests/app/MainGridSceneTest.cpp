@@ -284,7 +284,7 @@ TEST_F(MainGridSceneTest, PlayStartsTheNextUnplayedLevelAndTheHintButtonsSellHin
   Settle();
   Shot("screen-game-target-hint.png");
   EXPECT_TRUE(PixelIs(100, 600, kAmber));         // the banner over the strip
-  EXPECT_TRUE(PixelIs(50, 860, {255, 174, 56}));  // the target hint's button, lit
+  EXPECT_TRUE(PixelIs(50, 790, {255, 174, 56}));  // the target hint's button, lit
   Click("TogglePlayerSelectingHint");
   EXPECT_FALSE(Game()->PlayerSelectingHint());
   EXPECT_EQ(engine.FindObject("hintSelectOverlay"), nullptr);

@@ -29,7 +29,12 @@ using Vellum::WordBoards;
 constexpr float kTitleHeight = 110;
 constexpr float kBoardHeight = 800;
 constexpr float kStripHeight = 120;
-constexpr float kWheelCentreFromBottom = 380;
+// The bottom 168 units are the banner's while the game screen shows it. The board keeps its full
+// height (the level limits are chosen for it), so the wheel is drawn smaller to fit between the
+// strip and the banner, and the badge and hint buttons with their price pills stay above it too.
+constexpr float kBannerRoom = 168;
+constexpr float kWheelScale = 0.78f;
+constexpr float kWheelCentreFromBottom = kBannerRoom + 242;
 constexpr float kSideButtonX = 400;
 constexpr float kHintButtonSize = 150;
 
@@ -112,15 +117,16 @@ GameScreenParts BuildGameScreenContent(GameObject* screen, float topBarHeight) {
   parts.hintSelectOverlay = HintSelectOverlay(screen, stripTop);
 
   GameObject* wheelSlot = UiKit::BottomCentred("wheelSlot", screen, 0, kWheelCentreFromBottom, 0, 0);
+  UiKit::Rt(wheelSlot)->SetLocalScale({kWheelScale, kWheelScale});
   GameObject* wheelArea = BuildLetterWheel(wheelSlot);
   parts.letterWheel = wheelArea->GetComponentInChildren<Vellum::LetterWheel>(true);
 
   // Bonus words and the targeted hint on the left, the two letter hints on the right.
-  GameObject* badgeSlot = UiKit::BottomCentred("extraWordsSlot", screen, -kSideButtonX, 520, 0, 0);
+  GameObject* badgeSlot = UiKit::BottomCentred("extraWordsSlot", screen, -kSideButtonX, kBannerRoom + 372, 0, 0);
   parts.extraWords = BuildExtraWordsCounter(badgeSlot)->GetComponent<Vellum::ExtraWords>();
-  const HintButtonParts hints[3] = {HintButton(screen, "ShowHint", kSideButtonX, 440, "A"),
-                                    HintButton(screen, "ShowMultiHint", kSideButtonX, 110, "ABC"),
-                                    HintButton(screen, "TogglePlayerSelectingHint", -kSideButtonX, 110, "\u25ce")};
+  const HintButtonParts hints[3] = {HintButton(screen, "ShowHint", kSideButtonX, kBannerRoom + 317, "A"),
+                                    HintButton(screen, "ShowMultiHint", kSideButtonX, kBannerRoom + 82, "ABC"),
+                                    HintButton(screen, "TogglePlayerSelectingHint", -kSideButtonX, kBannerRoom + 82, "\u25ce")};
   parts.showHintButton = hints[0].box;
   parts.showMultiHintButton = hints[1].box;
   parts.togglePlayerSelectingHintButton = hints[2].box;

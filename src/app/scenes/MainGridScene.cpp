@@ -15,6 +15,7 @@
 #include "app/scenes/NotEnoughCoinsPopupLayout.h"
 #include "app/scenes/PopupsLayout.h"
 #include "app/scenes/RewardAdLayout.h"
+#include "app/scenes/ScreenAnalyticsWiring.h"
 #include "app/scenes/SettingsPopupLayout.h"
 #include "app/scenes/SpinnerLayout.h"
 #include "engine/audio/AudioClips.h"
@@ -216,6 +217,7 @@ void BuildMainGridScene(engine::Scene&) {
   m.popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
   m.popups->popupInfos.push_back({"reward_ad_granted", BuildRewardAdGrantedPopup(popupRoot)});
   BuildSpinner(canvas, popupRoot, m.popups);
+  WireScreenAnalytics(*m.screens, *m.popups);
 }
 
 }  // namespace app

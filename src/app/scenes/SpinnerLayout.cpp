@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/ui/canvas/CanvasGroup.h"
+#include "app/scenes/PopupsLayout.h"
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -37,6 +36,8 @@ constexpr float kWheelSize = 800;  // the rim's outer edge
 constexpr float kFaceSize = 720;   // the turning face inside the rim
 constexpr float kWheelTop = 200;   // below the panel's top: the pointer hangs from the header
 constexpr int kLights = 18;
+// The doubled prize's panel: its caption stands well clear of the button under it.
+constexpr float kX2Height = 1040;
 
 const Color kFestive = Color::FromBytes(124, 92, 240);
 const Color kPointer = Color::FromBytes(229, 83, 61);
@@ -46,46 +47,6 @@ const Color kSale = Color::FromBytes(229, 83, 61);
 const Color kTile = Color::FromBytes(246, 238, 218);
 
 engine::RectTransform* Rt(GameObject* o) { return UiKit::Rt(o); }
-
-// TEMPORARY: the shared popup pieces, until PopupsLayout.h offers them.
-template <class P>
-P* PopupRoot(GameObject* parent, const std::string& id) {
-  GameObject* o = UiKit::Stretched(id, parent);
-  o->AddComponent<engine::CanvasGroup>();
-  auto* popup = o->AddComponent<P>();
-  popup->canAndroidBackClosePopup = true;
-  popup->animDuration = 0.3f;
-  popup->animType = Tamsk::Popup::AnimType::Zoom;
-  popup->animCurve = engine::AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
-  return popup;
-}
-GameObject* Panel(Tamsk::Popup* popup, float height, float y, Color header, const std::string& title) {
-  GameObject* o = popup->gameObject();
-  UiKit::Fill(UiKit::Stretched("backdrop", o), Color(0.02f, 0.08f, 0.04f, 0.62f), 0, true);
-  GameObject* container = UiKit::Centred("container", o, 0, y, 880, height);
-  popup->animContainer = UiKit::Rt(container);
-  UiKit::Raise(container, UiKit::Cream(), 56, 16);
-  GameObject* band = UiKit::TopCentred("header", container, 0, 0, 880, 170);
-  UiKit::Fill(band, header, 56);
-  UiKit::Fill(UiKit::BottomCentred("headerFoot", band, 0, 0, 880, 56), header);
-  UiKit::Label("titleText", UiKit::Stretched("title", band), title, 76, Color::White());
-  return container;
-}
-engine::Button* CornerCloseButton(GameObject* container) {
-  GameObject* close = engine::CreateUIObject("closeButton", container);
-  UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
-  UiKit::Rt(close)->SetAnchoredPosition({-30, -30});
-  UiKit::Rt(close)->SetSizeDelta({130, 130});
-  engine::Button* button = UiKit::RaiseButton(close, Color::FromBytes(229, 83, 61), Color::FromBytes(178, 58, 39), 65);
-  UiKit::Label("closeIcon", close, "\u2715", 64, Color::White());
-  return button;
-}
-engine::Button* ActionButton(GameObject* container, const std::string& name, const std::string& label) {
-  GameObject* box = UiKit::BottomCentred(name, container, 0, 64, 620, 150);
-  engine::Button* button = UiKit::RaiseButton(box, UiKit::Amber(), UiKit::AmberDark(), 75);
-  UiKit::Label(name + "Text", box, label, 62, Color::White());
-  return button;
-}
 
 // A sector's prize as the wheel writes it: the amount outward, the coin or the sale tag under it
 // towards the hub; upright when the sector is under the pointer.
@@ -183,15 +144,17 @@ void Rays(GameObject* parent, float centreFromTop, float size) {
 // The sale badge of a discount prize: a red disc with the half-price mark.
 engine::Image* SaleBadge(GameObject* parent, float y, float size, engine::TextGraphic** text) {
   GameObject* badge = UiKit::TopCentred("discountImage", parent, 0, y, size, size);
+  // The disc is a child drawn after its shadow: on the badge itself the shadow would cover it.
   UiKit::Circle(UiKit::Centred("shadow", badge, 0, -10, size, size), UiKit::Shadow());
-  engine::Image* image = UiKit::Circle(badge, kSale);
-  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", badge, 12, 12, 12, 12), Color(1, 1, 1, 0.85f));
+  GameObject* disc = UiKit::Stretched("disc", badge);
+  UiKit::Circle(disc, kSale);
+  engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", disc, 12, 12, 12, 12), Color(1, 1, 1, 0.85f));
   ring->SetShape(engine::Image::Shape::Ring, 0.06f);
   GameObject* mark = UiKit::Stretched("discountText", badge);
   *text = UiKit::Title(mark, "-50%", size * 0.25f, Color::White());
   UiKit::Label("hintsText", UiKit::BottomCentred("hints", badge, 0, size * 0.16f, size, size * 0.2f), "HINTS",
                size * 0.13f, Color::White());
-  return image;
+  return UiKit::Fill(badge, Color::Clear());
 }
 
 Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerSector>& sectors,
@@ -270,10 +233,10 @@ Vellum::SpinRewardPopup* BuildSpinRewardPopup(GameObject* parent) {
 
 Vellum::SpinnerRewardX2Popup* BuildSpinRewardX2Popup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::SpinnerRewardX2Popup>(parent, "spin_reward_x2");
-  GameObject* container = Panel(popup, 960, 0, kVideo, "DOUBLED!");
+  GameObject* container = Panel(popup, kX2Height, 0, kVideo, "DOUBLED!");
   Rays(container, 430, 620);
 
-  GameObject* coins = UiKit::TopCentred("coinsHolder", container, 0, 0, 880, 960);
+  GameObject* coins = UiKit::TopCentred("coinsHolder", container, 0, 0, kPopupPanelWidth, kX2Height);
   GameObject* coin = UiKit::TopCentred("coinMarker", coins, 0, 300, 260, 260);
   UiKit::Circle(UiKit::Centred("shadow", coin, 0, -12, 260, 260), UiKit::Shadow());
   UiKit::Coin(UiKit::Centred("coin", coin, 0, 0, 260, 260));
@@ -283,7 +246,7 @@ Vellum::SpinnerRewardX2Popup* BuildSpinRewardX2Popup(GameObject* parent) {
                  UiKit::InkSoft(), false);
   popup->coinsHolder = coins;
 
-  GameObject* discount = UiKit::TopCentred("discountHolder", container, 0, 0, 880, 960);
+  GameObject* discount = UiKit::TopCentred("discountHolder", container, 0, 0, kPopupPanelWidth, kX2Height);
   engine::TextGraphic* saleText = nullptr;
   SaleBadge(discount, 290, 280, &saleText);
   popup->discountText =

@@ -1,0 +1,49 @@
+// The button monitor's click handling.
+#include "analytics/AnalyticButton.h"
+
+#include "analytics/MonitoringActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/widgets/Button.h"
+
+namespace CoreModule::Analytics {
+
+void AnalyticButton::Awake() {
+  _button = GetComponent<engine::Button>();
+  if (useForceScreen) _screen = forceScreen;
+}
+
+void AnalyticButton::OnEnable() {
+  if (isCallManual) return;
+  engine::Button* button = _button.Get();
+  if (!button) return;
+  engine::Ref<AnalyticButton> self(this);
+  listenerToken_ = button->onClick.AddListener([self] {
+    if (AnalyticButton* monitor = self.Get()) monitor->CallAnalytics();
+  });
+}
+
+void AnalyticButton::OnDisable() {
+  if (listenerToken_ < 0) return;
+  if (engine::Button* button = _button.Get()) button->onClick.RemoveListener(listenerToken_);
+  listenerToken_ = -1;
+}
+
+void AnalyticButton::CallAnalytics() {
+  if (_screen == MonitoringScreen::none) {
+    engine::Log::Error("Analytics screen type is none");
+    return;
+  }
+  if (!isCallPreviousScreenEvent) return;
+  if (isUseSpecificScreenEventOnCallPreviousScreen) {
+    if (specificScreenEventOnCallPreviousScreen != MonitoringScreen::none) {
+      MonitoringActions::ScreenOpened(ToString(specificScreenEventOnCallPreviousScreen));
+    } else {
+      engine::Log::Error("Analytics screen type is none");
+    }
+    return;
+  }
+  MonitoringActions::PreviousScreenOpened(_screen);
+}
+
+}  // namespace CoreModule::Analytics
