@@ -186,6 +186,8 @@ int GameApp::Run() {
   double endTime = engine::Time::UnscaledElapsed();
   // Closing the window or the time limit both end the run as an application pause, then quit.
   engine.Shutdown();
+  // The recorder writes into this run's data folder; nothing after the run may use it.
+  engine::Browser::SetRecorder(nullptr);
   screenshots.ReportMissed(endTime);
   // A run whose progress could not be kept fails, so a script notices; the log said why.
   const bool saved = !Tamsk::SaveManager::LastWriteFailed() && !engine::Preferences::LastWriteFailed();
