@@ -38,6 +38,7 @@
 #include "engine/ui/platform/Browser.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Data/AssetChecker.h"
+#include "sdk/common/JsonLinesFile.h"
 
 namespace app {
 namespace {
@@ -128,6 +129,12 @@ int GameApp::Run() {
 
   // Only a player at a window gets a browser; a run without one keeps the pages it was asked for.
   engine::Browser::SetRecordOnly(!window);
+  engine::Browser::SetRecorder(nullptr);
+  if (!window) {
+    auto file = std::make_shared<sdk::JsonLinesFile>("browser.jsonl");
+    engine::Browser::SetRecorder(
+        [file](const std::string& url) { file->Append({{"call", "open_url"}, {"url", url}}); });
+  }
 
   std::unique_ptr<engine::Clock> clock;
   if (options_.fixedFps > 0) {
@@ -179,6 +186,8 @@ int GameApp::Run() {
   double endTime = engine::Time::UnscaledElapsed();
   // Closing the window or the time limit both end the run as an application pause, then quit.
   engine.Shutdown();
+  // The recorder writes into this run's data folder; nothing after the run may use it.
+  engine::Browser::SetRecorder(nullptr);
   screenshots.ReportMissed(endTime);
   // A run whose progress could not be kept fails, so a script notices; the log said why.
   const bool saved = !Tamsk::SaveManager::LastWriteFailed() && !engine::Preferences::LastWriteFailed();

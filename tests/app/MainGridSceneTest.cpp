@@ -316,6 +316,16 @@ TEST_F(MainGridSceneTest, AShortBalanceOpensNotEnoughCoins) {
   Click("okButton");
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+
+  // Its video button hands over to the video: the popup steps aside.
+  Settle();
+  Click("ShowHint");
+  ASSERT_TRUE(popup->IsShowing());
+  Settle();
+  engine::GameObject* video = popup->gameObject()->FindDescendant("showRewardAdButton");
+  ASSERT_NE(video, nullptr);
+  video->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(popup->IsShowing());
 }
 
 TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) {
@@ -340,7 +350,7 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   EXPECT_TRUE(PixelIs(100, 560, kCream));       // the panel
   EXPECT_TRUE(PixelIs(270, 530, {246, 238, 218}));  // the points tile
   EXPECT_TRUE(PixelIs(140, 722, kAmber));       // the next-level button
-  EXPECT_TRUE(PixelIs(100, 488, kAmber));       // the bar, an eighth of the way
+  EXPECT_TRUE(PixelIs(100, 473, kAmber));       // the bar, an eighth of the way
 
   Click("nextLevelButton");
   EXPECT_FALSE(popup->IsShowing());

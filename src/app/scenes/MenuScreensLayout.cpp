@@ -21,6 +21,7 @@
 #include "game/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
 #include "menus/Game/LevelPreviewText.h"
+#include "menus/UI/MenuTexts.h"
 #include "menus/UI/UIController.h"
 
 namespace app {
@@ -141,6 +142,21 @@ void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::Scre
   label->maxSize = 80;
   menu->playButton = play;
   menu->playButtonText = label;
+
+  // Every level solved: a card with the news where the play button was.
+  GameObject* note = UiKit::BottomCentred("gameCompletedNote", screen, 0, 400, 820, 192);
+  UiKit::Raise(note, UiKit::Cream(), 96, 10);
+  GameObject* noteStar = UiKit::Centred("star", note, -316, 0, 124, 124);
+  UiKit::Circle(noteStar, kBadge);
+  UiKit::Label("starGlyph", noteStar, "\u2605", 72, Color::White());
+  engine::TextGraphic* noteText =
+      UiKit::Label("gameCompletedText", UiKit::Stretched("label", note, 180, 0, 44, 0),
+                   Vellum::MenuTexts::Get(Vellum::MenuTexts::GameCompleted), 52, UiKit::LeafDark());
+  noteText->bestFit = true;
+  noteText->minSize = 32;
+  noteText->maxSize = 52;
+  note->SetActive(false);
+  menu->gameCompletedNote = note;
 
   GameObject* settings = CornerButton(screen, "settingsButton", -400);
   engine::Ref<Tamsk::PopupManager> popupRef(popups);
@@ -309,10 +325,19 @@ void BuildMenuTemplates(GameObject* parent, Vellum::UIController* menu) {
   UiKit::Circle(lock, kLockDisc);
   Padlock(lock, 90, kLockGrey, kLockDisc);
   tileItem->lockedIndicator = lock;
+  // A check in the pack's colour on the tile's top right corner, over the ring's edge.
+  GameObject* done = engine::CreateUIObject("completedIndicator", tile);
+  UiKit::Rt(done)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(done)->SetSizeDelta({76, 76});
+  UiKit::Rt(done)->SetAnchoredPosition({-46, -46});
+  UiKit::Circle(done, UiKit::Cream());
+  engine::Image* doneDisc = UiKit::Circle(UiKit::Stretched("disc", done, 6, 6, 6, 6), UiKit::Leaf());
+  UiKit::Label("glyph", done, "\u2713", 40, Color::White());
+  tileItem->completedIndicator = done;
   GameObject* band = UiKit::BottomCentred("levelBand", tile, 0, 22, 236, 64);
   engine::Image* bandFace = UiKit::Fill(band, UiKit::Leaf(), 32);
   tileItem->displayNameText = UiKit::Label("displayNameText", band, "", 36, Color::White());
-  tileItem->coloredGraphics = {ring, bandFace};
+  tileItem->coloredGraphics = {ring, bandFace, doneDisc};
   // The tile of the level to play next breathes, so the eye finds it in the grid.
   tileItem->currentLevelAnimationId = "current_level";
   for (auto type : {Vellum::UIAnimation::Type::ScaleX, Vellum::UIAnimation::Type::ScaleY}) {
