@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/scenes/MainGridScene.h"
+#include "config/UserDataStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -231,6 +232,20 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_FALSE(engine.QuitRequested());  // the key closed the popup, it did not quit
   EXPECT_TRUE(Popups()->ActivePopups().empty());
+}
+
+TEST_F(MainGridSceneTest, ThePrizeWheelsCornerShowsOnlyWhenTheWheelIsOnAndOpensIt) {
+  EXPECT_EQ(engine.FindObject("spinButton"), nullptr) << "the wheel is off until the configuration turns it on";
+
+  Utility::UserDataStorage::SetIsSpinnerEnabled(true);
+  engine.LoadSceneNow("Main_Grid");
+  Frames(2);
+  ASSERT_NE(engine.FindObject("spinButton"), nullptr);
+  EXPECT_NE(engine.FindObject("spinnerSpinHolder"), nullptr) << "spins are left today";
+  EXPECT_EQ(engine.FindObject("spinnerTimerHolder"), nullptr);
+  Click("spinButton");
+  ASSERT_NE(Popup("spin"), nullptr);
+  EXPECT_TRUE(Popup("spin")->IsShowing());
 }
 
 TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpenTheSetHost) {
