@@ -40,6 +40,7 @@
 #include "engine/ui/platform/Browser.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Data/AssetChecker.h"
+#include "sdk/common/JsonLinesFile.h"
 
 namespace app {
 namespace {
@@ -133,6 +134,12 @@ int GameApp::Run() {
 
   // Only a player at a window gets a browser; a run without one keeps the pages it was asked for.
   engine::Browser::SetRecordOnly(!window);
+  engine::Browser::SetRecorder(nullptr);
+  if (!window) {
+    auto file = std::make_shared<sdk::JsonLinesFile>("browser.jsonl");
+    engine::Browser::SetRecorder(
+        [file](const std::string& url) { file->Append({{"call", "open_url"}, {"url", url}}); });
+  }
 
   std::unique_ptr<engine::Clock> clock;
   if (options_.fixedFps > 0) {
@@ -186,6 +193,8 @@ int GameApp::Run() {
   engine.Shutdown();
   // The device closes before the window and the video system go.
   engine::AudioSystem::SetBackend(nullptr);
+  // The recorder writes into this run's data folder; nothing after the run may use it.
+  engine::Browser::SetRecorder(nullptr);
   screenshots.ReportMissed(endTime);
   // A run whose progress could not be kept fails, so a script notices; the log said why.
   const bool saved = !Tamsk::SaveManager::LastWriteFailed() && !engine::Preferences::LastWriteFailed();

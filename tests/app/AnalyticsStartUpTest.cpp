@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/StartUpFixture.h"
 #include "analytics/AmplitudeController.h"
 #include "analytics/AnalyticsManager.h"
 #include "ads/AdsShower.h"
@@ -29,45 +30,18 @@
 #include "sdk/common/SdkSettings.h"
 #include "sdk/localization/LocalizationSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
-#include "support/EngineFixture.h"
 
 namespace app {
 namespace {
+
+using startup_test::NewProcess;
 
 using CoreModule::Analytics::AmplitudeController;
 using CoreModule::Analytics::AnalyticsManager;
 using sdk::product_analytics::ProductAnalytics;
 
-void NewProcess() {
-  engine::Preferences::Reload();
-  engine::Log::SetEnabled(true);
-  sdk::SdkSettings::Reload();
-  sdk::app_services::ResetForTests();
-  Utility::FirebaseController::ResetForTests();
-  Utility::Constants::CompleteLevel = 1;
-  Utility::Constants::IsShowedRateUs = false;
-  AnalyticsManager::GetInstance().Init(nullptr);
-  AmplitudeController::IsAmplitudeAvailable = false;
-  ProductAnalytics::ResetForTests();
-}
-
-class AnalyticsStartUpTest : public testing_support::EngineTest {
+class AnalyticsStartUpTest : public startup_test::StartUpFixture {
  protected:
-  AnalyticsStartUpTest() {
-    engine::AudioSystem::UseNullBackend();
-    engine::DataFolder::SetPath(data.Path());
-    engine::TextAssets::SetRoot(WORDGAME_ASSETS);
-    engine::Canvas::SetScreenPixels(540, 960);
-    engine::Input::Reset();
-    engine::EventSystem::Install(engine);
-    engine::UiSystem::Install(engine);
-    NewProcess();
-  }
-  ~AnalyticsStartUpTest() override {
-    NewProcess();
-    engine::TextAssets::SetRoot("");
-    engine::DataFolder::SetPath("");
-  }
   std::string File(const char* name) const { return engine::iotest::ReadFile(data / name); }
   // The first frame of the run (counted from 1) at whose end the condition holds; -1 when it does
   // not within 60 more frames.
@@ -82,7 +56,6 @@ class AnalyticsStartUpTest : public testing_support::EngineTest {
   }
   int frame = 0;
 
-  engine::iotest::TempFolder data;
   engine::LogCapture log;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/scenes/MainGridScene.h"
+#include "config/UserDataStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -233,6 +234,20 @@ TEST_F(MainGridSceneTest, SettingsPopupOpensFromHomeAndClosesByButtonOrBackKey) 
   EXPECT_TRUE(Popups()->ActivePopups().empty());
 }
 
+TEST_F(MainGridSceneTest, ThePrizeWheelsCornerShowsOnlyWhenTheWheelIsOnAndOpensIt) {
+  EXPECT_EQ(engine.FindObject("spinButton"), nullptr) << "the wheel is off until the configuration turns it on";
+
+  Utility::UserDataStorage::SetIsSpinnerEnabled(true);
+  engine.LoadSceneNow("Main_Grid");
+  Frames(2);
+  ASSERT_NE(engine.FindObject("spinButton"), nullptr);
+  EXPECT_NE(engine.FindObject("spinnerSpinHolder"), nullptr) << "spins are left today";
+  EXPECT_EQ(engine.FindObject("spinnerTimerHolder"), nullptr);
+  Click("spinButton");
+  ASSERT_NE(Popup("spin"), nullptr);
+  EXPECT_TRUE(Popup("spin")->IsShowing());
+}
+
 TEST_F(MainGridSceneTest, SettingsSwitchesChangeTheSoundsAndThePrivacyButtonsOpenTheSetHost) {
   engine::iotest::WriteFile(data / "sdk_settings.json", R"({"privacy_policy_host": "studio.example.org"})");
   sdk::SdkSettings::Reload();
@@ -316,6 +331,16 @@ TEST_F(MainGridSceneTest, AShortBalanceOpensNotEnoughCoins) {
   Click("okButton");
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_EQ(Screens()->CurrentScreenId(), "game");
+
+  // Its video button hands over to the video: the popup steps aside.
+  Settle();
+  Click("ShowHint");
+  ASSERT_TRUE(popup->IsShowing());
+  Settle();
+  engine::GameObject* video = popup->gameObject()->FindDescendant("showRewardAdButton");
+  ASSERT_NE(video, nullptr);
+  video->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(popup->IsShowing());
 }
 
 TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) {
@@ -340,7 +365,7 @@ TEST_F(MainGridSceneTest, ACompletedLevelOpensLevelCompleteAndNextLevelPlaysOn) 
   EXPECT_TRUE(PixelIs(100, 560, kCream));       // the panel
   EXPECT_TRUE(PixelIs(270, 530, {246, 238, 218}));  // the points tile
   EXPECT_TRUE(PixelIs(140, 722, kAmber));       // the next-level button
-  EXPECT_TRUE(PixelIs(100, 488, kAmber));       // the bar, an eighth of the way
+  EXPECT_TRUE(PixelIs(100, 473, kAmber));       // the bar, an eighth of the way
 
   Click("nextLevelButton");
   EXPECT_FALSE(popup->IsShowing());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StartUpFixture.h"
 #include "ads/AdsShower.h"
 #include "analytics/AmplitudeController.h"
 #include "analytics/AnalyticsCapture.h"
@@ -34,46 +35,17 @@
 #include "sdk/common/SdkSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
 #include "sdk/store_review/ReviewManager.h"
-#include "support/EngineFixture.h"
 
 namespace app {
 namespace {
 
+using startup_test::NewProcess;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void NewProcess() {
-  engine::Preferences::Reload();
-  engine::Log::SetEnabled(true);
-  sdk::SdkSettings::Reload();
-  sdk::app_services::ResetForTests();
-  sdk::store_review::ReviewManager::ResetForTests();
-  Utility::FirebaseController::ResetForTests();
-  Utility::Constants::CompleteLevel = 1;
-  Utility::Constants::IsShowedRateUs = false;
-  CoreModule::Analytics::AnalyticsManager::GetInstance().Init(nullptr);
-  CoreModule::Analytics::AmplitudeController::IsAmplitudeAvailable = false;
-  CoreModule::Analytics::MonitoringActions::GetActualScreenName = nullptr;
-  sdk::product_analytics::ProductAnalytics::ResetForTests();
-}
-
-class ScreenAnalyticsSceneTest : public testing_support::EngineTest {
+class ScreenAnalyticsSceneTest : public startup_test::StartUpFixture {
  protected:
-  ScreenAnalyticsSceneTest() {
-    engine::AudioSystem::UseNullBackend();
-    engine::DataFolder::SetPath(data.Path());
-    engine::TextAssets::SetRoot(WORDGAME_ASSETS);
-    engine::Canvas::SetScreenPixels(540, 960);
-    engine::Input::Reset();
-    engine::EventSystem::Install(engine);
-    engine::UiSystem::Install(engine);
-    NewProcess();
-  }
-  ~ScreenAnalyticsSceneTest() override {
-    NewProcess();
-    engine::TextAssets::SetRoot("");
-    engine::DataFolder::SetPath("");
-  }
   void StartMainScene() {
     StartUp({});
     for (int i = 0; i < 400 && engine.ActiveScene().name() != "Main_Grid"; ++i) Frames(1);
@@ -93,7 +65,6 @@ class ScreenAnalyticsSceneTest : public testing_support::EngineTest {
     return o && o->activeInHierarchy();
   }
 
-  engine::iotest::TempFolder data;
   engine::LogCapture log;
   ScreenPopupHooks hooks;
   engine::Registration hooksSlot = engine::Slot<Tamsk::IScreenPopupHooks>::Register(hooks);

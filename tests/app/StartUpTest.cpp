@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StartUpFixture.h"
 #include "analytics/AmplitudeController.h"
 #include "analytics/AnalyticsManager.h"
 #include "ads/AdsShower.h"
@@ -42,10 +43,11 @@
 #include "sdk/social/Social.h"
 #include "sdk/store_review/ReviewManager.h"
 #include "services/LocalizedManager.h"
-#include "support/EngineFixture.h"
 
 namespace app {
 namespace {
+
+using startup_test::NewProcess;
 
 using sdk::Outcome;
 using sdk::app_services::Analytics;
@@ -56,43 +58,8 @@ using Utility::AppInitializer;
 using Utility::Constants;
 using Utility::UserDataStorage;
 
-// A new process's start-up state, with the preferences of the data folder.
-void NewProcess() {
-  engine::Preferences::Reload();
-  engine::Log::SetEnabled(true);
-  sdk::SdkSettings::Reload();
-  sdk::app_services::ResetForTests();
-  sdk::attribution::Attribution::ResetForTests();
-  sdk::localization::LocalizationSettings::ResetForTests();
-  sdk::notifications::GameNotificationsManager::ResetForTests();
-  sdk::social::Social::ResetForTests();
-  sdk::store_review::ReviewManager::ResetForTests();
-  Utility::FirebaseController::ResetForTests();
-  Constants::CompleteLevel = 1;
-  Constants::IsShowedRateUs = false;
-  CoreModule::Analytics::AnalyticsManager::GetInstance().Init(nullptr);
-  CoreModule::Analytics::AmplitudeController::IsAmplitudeAvailable = false;
-  sdk::product_analytics::ProductAnalytics::ResetForTests();
-}
-
-class StartUpTest : public testing_support::EngineTest {
+class StartUpTest : public startup_test::StartUpFixture {
  protected:
-  StartUpTest() {
-    engine::AudioSystem::UseNullBackend();
-    engine::DataFolder::SetPath(data.Path());
-    engine::TextAssets::SetRoot(WORDGAME_ASSETS);
-    engine::Canvas::SetScreenPixels(540, 960);
-    engine::Input::Reset();
-    engine::EventSystem::Install(engine);
-    engine::UiSystem::Install(engine);
-    NewProcess();
-  }
-  ~StartUpTest() override {
-    NewProcess();
-    engine::WallClock::Set(nullptr);
-    engine::TextAssets::SetRoot("");
-    engine::DataFolder::SetPath("");
-  }
   std::string Scene() const { return const_cast<engine::Engine&>(engine).ActiveScene().name(); }
   // Frames until "Main_Grid" is the scene; the count, or -1 when it never came.
   int FramesUntilMain(int limit = 400) {
@@ -109,7 +76,6 @@ class StartUpTest : public testing_support::EngineTest {
     return n;
   }
 
-  engine::iotest::TempFolder data;
   engine::LogCapture log;
 };
 

@@ -98,6 +98,7 @@ class LevelCompletePopupTest : public ::testing::Test {
     popup->packNameText = text("packNameText");
     popup->levelText = text("levelText");
     popup->categoryText = text("categoryText");
+    popup->replayedText = text("replayedText");
     popup->extraWordsText = text("extraWordsText");
     popup->nextLevelButtonText = text("nextLevelButtonText");
     popup->gamePointsText = text("gamePointsText");
@@ -154,6 +155,7 @@ TEST_F(LevelCompletePopupTest, AFirstCompletionShowsTheLevelItsCategoryAndTheBar
   EXPECT_EQ(popup->nextLevelButtonText->text, "PLAY LEVEL 8");
   EXPECT_EQ(Points(), "40");
   EXPECT_TRUE(Active(popup->categoryText));
+  EXPECT_FALSE(Active(popup->replayedText));
   EXPECT_TRUE(Active(popup->extraWordsText));
   EXPECT_NE(popup->backgroundImage->sprite, nullptr);
   // The 7th of 20: from 0.095 + 0.905 x 6/20 to 0.095 + 0.905 x 7/20.
@@ -170,6 +172,8 @@ TEST_F(LevelCompletePopupTest, AReplayShowsNoCategoryLineBonusLineOrBarAndCounts
   Boot();
   Open(Payload(0, true, 40, 0, 0, 0));
   EXPECT_FALSE(Active(popup->categoryText));
+  EXPECT_TRUE(Active(popup->replayedText));
+  EXPECT_EQ(popup->replayedText->text, "Solved again!");
   EXPECT_FALSE(Active(popup->extraWordsText));
   EXPECT_FALSE(popup->categoryProgressSlider->gameObject()->activeSelf());
   EXPECT_FALSE(popup->IsAnimating());

@@ -167,6 +167,7 @@ TEST_F(MenusTest, LevelTilesShowDoneCurrentAndLockedLevels) {
     const bool locked = i >= 13, current = i == 12;
     EXPECT_EQ(TextOf(tile->displayNameText), "LEVEL " + std::to_string(i + 1));
     EXPECT_EQ(tile->lockedIndicator->activeSelf(), locked);
+    EXPECT_EQ(tile->completedIndicator->activeSelf(), i < 12);
     EXPECT_EQ(tile->levelPreview->gameObject()->activeSelf(), !locked);
     EXPECT_EQ(tile->UIButton()->interactable, !locked);
     EXPECT_EQ(tile->levelPreview->text, "TEA");

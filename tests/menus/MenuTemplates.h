@@ -53,6 +53,7 @@ inline GameObject* LevelTemplate(GameObject* parent) {
   auto* tile = o->AddComponent<LevelItemUI>();
   tile->displayNameText = AddText(o, "displayNameText");
   tile->lockedIndicator = AddImage(o, "lockedIndicator")->gameObject();
+  tile->completedIndicator = AddImage(o, "completedIndicator")->gameObject();
   GameObject* previewObject = engine::CreateUIObject("levelPreview", o);
   Rt(previewObject)->SetAnchoredPosition({4, 10});
   auto* preview = previewObject->AddComponent<LevelPreviewText>();

@@ -93,6 +93,7 @@ class UIControllerTest : public MenusTest {
     ButtonBox(play)->onClick.AddPersistent(ui, &UIController::OnMainScreenPlayClicked);
     ui->playButton = play;
     ui->playButtonText = AddText(play, "playButtonText");
+    ui->gameCompletedNote = engine::CreateUIObject("gameCompletedNote", screens->screens[0]->gameObject());
     GameObject* bar = engine::CreateUIObject("topBar", canvas);
     GameObject* back = engine::CreateUIObject("topBarBackButton", bar);
     back->AddComponent<engine::CanvasGroup>()->alpha = 0;

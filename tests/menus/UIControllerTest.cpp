@@ -95,11 +95,13 @@ TEST_F(UIControllerTest, AfterTheLastLevelThePlayButtonHidesAndKeepsItsLabel) {
   Load();
   EXPECT_EQ(ui->playButtonText->text, "");
   EXPECT_FALSE(ui->playButton->activeSelf());
+  EXPECT_TRUE(ui->gameCompletedNote->activeSelf());
 
   engine.LoadSceneNow("Test");  // its save manager writes the old scene's record as it goes
   SetProgress(6);
   Load();
   EXPECT_EQ(ui->playButtonText->text, "Play level 7");
+  EXPECT_FALSE(ui->gameCompletedNote->activeSelf());
   ui->OnMainScreenPlayClicked();
   ASSERT_EQ(ActiveLevelNumber(), 7);
   for (const char* word : {"TEA", "EAT"}) controller->OnWordSelected(word);
@@ -111,6 +113,7 @@ TEST_F(UIControllerTest, AfterTheLastLevelThePlayButtonHidesAndKeepsItsLabel) {
   ui->playButton->SetActive(true);
   screens->Home();
   EXPECT_FALSE(ui->playButton->activeSelf());
+  EXPECT_TRUE(ui->gameCompletedNote->activeSelf());
 }
 
 TEST_F(UIControllerTest, TheTopBarTextsFadeAsScreensSwitch) {

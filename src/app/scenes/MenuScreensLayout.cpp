@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "game/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
 #include "menus/Game/LevelPreviewText.h"
+#include "menus/UI/MenuTexts.h"
 #include "menus/UI/UIController.h"
 
 namespace app {
@@ -39,6 +41,10 @@ const Color kLockGrey = Color::FromBytes(150, 160, 152);
 const Color kDone = Color::FromBytes(67, 160, 71);
 // The tile's lock covers the letters with a soft grey disc.
 const Color kLockDisc = Color::FromBytes(226, 229, 224);
+// The prize wheel's button: purple like the popup's header, with a red tag.
+const Color kWheelFace = Color::FromBytes(124, 92, 240);
+const Color kWheelLip = Color::FromBytes(84, 58, 190);
+const Color kTag = Color::FromBytes(239, 83, 80);
 
 void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
 
@@ -107,6 +113,45 @@ GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
   return o;
 }
 
+// The prize wheel's corner, between the two corner buttons: a button with a small wheel on it that
+// opens "spin", a "SPIN!" tag while spins are left, and a pill with the wait or the next day's
+// countdown under it.
+void PrizeWheelCorner(GameObject* screen, Vellum::UIController* menu) {
+  GameObject* corner = UiKit::BottomCentred("spinButton", screen, 0, 90, 150, 150);
+  engine::Button* button = UiKit::RaiseButton(corner, kWheelFace, kWheelLip, 75);
+  GameObject* wheel = UiKit::Centred("wheelIcon", corner, 0, 6, 104, 104);
+  UiKit::Circle(wheel, UiKit::CoinFace());
+  const Color slices[] = {Color::FromBytes(239, 83, 80), Color::FromBytes(255, 167, 38), Color::FromBytes(102, 187, 106),
+                          Color::FromBytes(66, 165, 245), Color::FromBytes(171, 71, 188), Color::FromBytes(236, 64, 122)};
+  for (int i = 0; i < 6; ++i) {
+    const double angle = std::numbers::pi / 2 - std::numbers::pi / 3 * i;
+    UiKit::Circle(UiKit::Centred("slice", wheel, static_cast<float>(30 * std::cos(angle)),
+                                 static_cast<float>(30 * std::sin(angle)), 34, 34),
+                  slices[i]);
+  }
+  UiKit::Circle(UiKit::Centred("hub", wheel, 0, 0, 30, 30), Color::White());
+  menu->spinButton = button;
+
+  GameObject* spin = UiKit::Centred("spinnerSpinHolder", corner, 0, 84, 136, 50);
+  UiKit::Fill(spin, kTag, 25);
+  UiKit::Label("spinText", spin, "SPIN!", 32, Color::White());
+  menu->spinnerSpinHolder = spin;
+
+  auto countdown = [&](const char* holderName, const char* textName) {
+    GameObject* holder = UiKit::Centred(holderName, corner, 0, -84, 190, 50);
+    UiKit::Fill(holder, kPill, 25);
+    engine::TextGraphic* text = UiKit::Label(textName, holder, "", 32, Color::White());
+    holder->SetActive(false);
+    return std::pair{holder, text};
+  };
+  auto [timerHolder, timer] = countdown("spinnerTimerHolder", "spinnerTimer");
+  menu->spinnerTimerHolder = timerHolder;
+  menu->spinnerTimer = timer;
+  auto [dayHolder, dayTimer] = countdown("spinnerNextDayTimerHolder", "nextDayTimer");
+  menu->spinnerNextDayTimerHolder = dayHolder;
+  menu->nextDayTimer = dayTimer;
+}
+
 }  // namespace
 
 void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::ScreenManager* screens,
@@ -142,12 +187,29 @@ void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::Scre
   menu->playButton = play;
   menu->playButtonText = label;
 
+  // Every level solved: a card with the news where the play button was.
+  GameObject* note = UiKit::BottomCentred("gameCompletedNote", screen, 0, 400, 820, 192);
+  UiKit::Raise(note, UiKit::Cream(), 96, 10);
+  GameObject* noteStar = UiKit::Centred("star", note, -316, 0, 124, 124);
+  UiKit::Circle(noteStar, kBadge);
+  UiKit::Label("starGlyph", noteStar, "\u2605", 72, Color::White());
+  engine::TextGraphic* noteText =
+      UiKit::Label("gameCompletedText", UiKit::Stretched("label", note, 180, 0, 44, 0),
+                   Vellum::MenuTexts::Get(Vellum::MenuTexts::GameCompleted), 52, UiKit::LeafDark());
+  noteText->bestFit = true;
+  noteText->minSize = 32;
+  noteText->maxSize = 52;
+  note->SetActive(false);
+  menu->gameCompletedNote = note;
+
   GameObject* settings = CornerButton(screen, "settingsButton", -400);
   engine::Ref<Tamsk::PopupManager> popupRef(popups);
   OnClick(settings->GetComponent<engine::Button>(), [popupRef] {
     if (Tamsk::PopupManager* m = popupRef.Get()) m->Show("settings");
   });
   UiKit::Label("settingsIcon", settings, "\u2699", 92, UiKit::Ink(), false);
+
+  PrizeWheelCorner(screen, menu);
 
   // The pack list, for choosing any open level; four small tiles make its icon.
   GameObject* packs = CornerButton(screen, "packsButton", 400);
@@ -309,10 +371,19 @@ void BuildMenuTemplates(GameObject* parent, Vellum::UIController* menu) {
   UiKit::Circle(lock, kLockDisc);
   Padlock(lock, 90, kLockGrey, kLockDisc);
   tileItem->lockedIndicator = lock;
+  // A check in the pack's colour on the tile's top right corner, over the ring's edge.
+  GameObject* done = engine::CreateUIObject("completedIndicator", tile);
+  UiKit::Rt(done)->SetAnchors({1, 1}, {1, 1});
+  UiKit::Rt(done)->SetSizeDelta({76, 76});
+  UiKit::Rt(done)->SetAnchoredPosition({-46, -46});
+  UiKit::Circle(done, UiKit::Cream());
+  engine::Image* doneDisc = UiKit::Circle(UiKit::Stretched("disc", done, 6, 6, 6, 6), UiKit::Leaf());
+  UiKit::Label("glyph", done, "\u2713", 40, Color::White());
+  tileItem->completedIndicator = done;
   GameObject* band = UiKit::BottomCentred("levelBand", tile, 0, 22, 236, 64);
   engine::Image* bandFace = UiKit::Fill(band, UiKit::Leaf(), 32);
   tileItem->displayNameText = UiKit::Label("displayNameText", band, "", 36, Color::White());
-  tileItem->coloredGraphics = {ring, bandFace};
+  tileItem->coloredGraphics = {ring, bandFace, doneDisc};
   // The tile of the level to play next breathes, so the eye finds it in the grid.
   tileItem->currentLevelAnimationId = "current_level";
   for (auto type : {Vellum::UIAnimation::Type::ScaleX, Vellum::UIAnimation::Type::ScaleY}) {

@@ -36,7 +36,10 @@ Tamsk::Popup* BuildNotEnoughCoinsPopup(GameObject* parent) {
   adviceText->lineSpacing = 1.1f;
 
   GameObject* video = UiKit::BottomCentred("rewardAd", container, 0, 250, 680, 150);
-  UiKit::Rt(BuildRewardAdButton(video, true))->Stretch();
+  GameObject* videoButton = BuildRewardAdButton(video, true);
+  UiKit::Rt(videoButton)->Stretch();
+  // The video (or the test grant's popup) takes over from here: this popup steps aside.
+  CloseOnClick(popup, videoButton->GetComponent<engine::Button>());
 
   GameObject* ok = UiKit::BottomCentred("okButton", container, 0, 70, 680, 120);
   CloseOnClick(popup, UiKit::RaiseButton(ok, Color::White(), UiKit::CreamDark(), 60));

@@ -92,7 +92,7 @@ Popup* CloseOnClick(Popup* popup, engine::Button* button) {
 Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::LevelCompletePopup>(parent, "level_complete");
   // A taller band: the stars sit on the panel's top edge, above the title.
-  GameObject* container = Panel(popup, 1130, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
+  GameObject* container = Panel(popup, 1190, -20, UiKit::Leaf(), "LEVEL COMPLETE!", kHeaderHeight + 60, 60);
   // The balance, over the dimmed top bar's and in its place, so the reward's coins land in sight.
   engine::TextGraphic* balance = nullptr;
   GameObject* pill = Vellum::BuildCoinPill(popup->gameObject(), &balance);
@@ -133,6 +133,9 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // The category's line and its progress bar, the category's prize at the bar's end.
   GameObject* category = UiKit::TopCentred("category", container, 0, kHeaderHeight + 290, 760, 60);
   popup->categoryText = UiKit::Label("categoryText", category, "", 46, UiKit::Ink());
+  // A level played again books nothing new: a word of praise stands in the line's and bar's place.
+  GameObject* replayed = UiKit::TopCentred("replayed", container, 0, kHeaderHeight + 300, 760, 110);
+  popup->replayedText = UiKit::Label("replayedText", replayed, "", 64, UiKit::LeafDark());
   GameObject* bar = UiKit::TopCentred("categoryProgressSlider", container, -40, kHeaderHeight + 370, 640, 44);
   UiKit::Fill(bar, kTile, 22);
   GameObject* fill = UiKit::Stretched("fill", bar);
@@ -161,7 +164,7 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // the line, so it shows only with it.
   GameObject* extra = UiKit::TopCentred("extraWords", container, 30, kHeaderHeight + 680, 600, 70);
   popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, kBadge);
-  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -225, 0, 68, 68);
+  GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -250, 0, 68, 68);
   UiKit::Coin(marker);
   popup->extraWordsCoinMarker = UiKit::Rt(marker);
 

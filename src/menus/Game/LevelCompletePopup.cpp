@@ -142,6 +142,8 @@ void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
                                                                   {std::to_string(level.GameLevelNumber + 1)});
   }
   SetActive(extraWordsCoinMarker.Get(), true);
+  SetActive(replayedText.Get(), p.alreadyCompleted);
+  if (replayedText) replayedText->text = MenuTexts::Get(MenuTexts::LevelReplayed);
 
   if (p.alreadyCompleted) {
     SetActive(categoryText.Get(), false);

@@ -51,6 +51,8 @@ class LevelCompletePopup : public Tamsk::Popup {
   engine::Ref<engine::TextGraphic> levelText;
   engine::Ref<engine::TextGraphic> categoryText;
   engine::Ref<engine::TextGraphic> extraWordsText;
+  // Shown in the category line's place when the level had been completed before (optional).
+  engine::Ref<engine::TextGraphic> replayedText;
   // Where the bonus-word coins fly from.
   engine::Ref<engine::RectTransform> extraWordsCoinMarker;
   engine::Ref<engine::TextGraphic> nextLevelButtonText;

@@ -1,5 +1,5 @@
-// Filling a level tile: lock, number, preview letters and layout, colour and the current-level
-// tween.
+// Filling a level tile: lock, completion mark, number, preview letters and layout, colour and the
+// current-level tween.
 #include "menus/UI/LevelItemUI.h"
 
 #include <cmath>
@@ -25,6 +25,7 @@ void LevelItemUI::Setup(const LevelData& levelData, engine::Color packColor) {
   const bool completed = game && game->IsLevelCompleted(levelData);
 
   if (lockedIndicator) lockedIndicator->SetActive(locked);
+  if (completedIndicator) completedIndicator->SetActive(completed);
   if (preview) preview->gameObject()->SetActive(!locked);
   if (engine::Button* button = UIButton()) button->interactable = !locked;
   if (displayNameText)

@@ -1,5 +1,6 @@
 // One tile of a category's level grid: its number, the level's letters on a small circle, a lock
-// while it cannot be played, and a tween that plays on the tile of the level to play next.
+// while it cannot be played, a mark once completed, and a tween that plays on the tile of the
+// level to play next.
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ class LevelItemUI : public ClickableListItem {
 
   engine::Ref<engine::TextGraphic> displayNameText;
   engine::Ref<engine::GameObject> lockedIndicator;
+  // Shown on a level already completed, so the grid tells done from still to play (optional).
+  engine::Ref<engine::GameObject> completedIndicator;
   engine::Ref<LevelPreviewText> levelPreview;
   // Id of the tile's own tweens that play while it is the level to play next; empty: none.
   std::string currentLevelAnimationId;

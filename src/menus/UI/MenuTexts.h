@@ -26,6 +26,8 @@ class MenuTexts {
   static constexpr Entry ExtraWords{"extra_words", "+ {0} Extra Words"};
   static constexpr Entry PlayNextLevel{"play_next_level", "PLAY LEVEL {0}"};
   static constexpr Entry Home{"home", "HOME"};
+  static constexpr Entry LevelReplayed{"level_replayed", "Solved again!"};
+  static constexpr Entry GameCompleted{"game_completed", "Every level solved!"};
 
   // The entry's text, its places filled with args.
   static std::string Get(const Entry& entry, const std::vector<std::string>& args = {});

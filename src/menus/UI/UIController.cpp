@@ -47,7 +47,7 @@ void UIController::Start() {
   }
   UpdateUI();
   if (spinButton) spinButton->gameObject()->SetActive(Utility::UserDataStorage::IsSpinnerEnabled());
-  if (playButton && game) playButton->SetActive(!game->IsLastLevelInGameCompleted());
+  if (game) ShowPlayButton(*game);
   UpdatePlayerSelectingHint();
 
   // For the run: the screen manager lives as long as the scene.
@@ -274,7 +274,13 @@ void UIController::OnScreenShowing(const std::string& screenId) {
   GameController* game = GameController::Instance();
   if (!game) return;
   if (gamePointsText) gamePointsText->text = std::to_string(game->GamePoints());
-  if (playButton) playButton->SetActive(!game->IsLastLevelInGameCompleted());
+  ShowPlayButton(*game);
+}
+
+void UIController::ShowPlayButton(GameController& game) {
+  const bool completed = game.IsLastLevelInGameCompleted();
+  if (playButton) playButton->SetActive(!completed);
+  if (gameCompletedNote) gameCompletedNote->SetActive(completed);
 }
 
 void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {

@@ -30,6 +30,7 @@
 
 namespace Vellum {
 
+class GameController;
 class SpinnerController;
 
 class UIController : public SingletonComponent<UIController>, public IUIController {
@@ -47,6 +48,8 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   engine::Ref<engine::TextGraphic> gamePointsText;
   engine::Ref<engine::GameObject> playButton;
   engine::Ref<engine::TextGraphic> playButtonText;
+  // Shown in the play button's place once every level is completed (optional).
+  engine::Ref<engine::GameObject> gameCompletedNote;
   engine::Ref<engine::Image> backgroundImage;
   // The menu screens' picture; a chosen category and a level show their pack's.
   std::shared_ptr<engine::Texture> mainBackgroundSprite;
@@ -128,6 +131,8 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
 
  private:
   void UpdatePackList();
+  // The play button, or the note in its place once the game is completed.
+  void ShowPlayButton(GameController& game);
   void UpdateLevelGrid();
   void SelectActiveLevel();
   void StartGame();

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ struct State {
   // Until the program says otherwise nothing opens: a test never starts a browser by accident.
   bool recordOnly = true;
   std::vector<std::string> opened;
+  Browser::Recorder recorder;
 };
 
 State& TheState() {
@@ -72,14 +74,15 @@ bool Browser::IsSafeWebAddress(std::string_view url) {
 
 bool Browser::OpenURL(const std::string& url, std::string_view who) {
   if (!IsSafeWebAddress(url)) {
-    Log::Error(std::string(who) + " Not opening \"" + url +
-               "\": only an https address on a plain host name is opened.");
+    Log::Error(std::string(who) + " Not opening " + Text::Quote(url) +
+               ": only an https address on a plain host name is opened.");
     return false;
   }
   State& state = TheState();
   state.opened.push_back(url);
   if (state.recordOnly) {
     Log::Info(std::string(who) + " Recorded, not opened (no window): " + url);
+    if (state.recorder) state.recorder(url);
     return true;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {
@@ -91,6 +94,7 @@ bool Browser::OpenURL(const std::string& url, std::string_view who) {
 
 void Browser::SetRecordOnly(bool recordOnly) { TheState().recordOnly = recordOnly; }
 bool Browser::RecordOnly() { return TheState().recordOnly; }
+void Browser::SetRecorder(Recorder recorder) { TheState().recorder = std::move(recorder); }
 const std::vector<std::string>& Browser::Opened() { return TheState().opened; }
 void Browser::ClearOpened() { TheState().opened.clear(); }
 

@@ -2,6 +2,7 @@
 // on, so no setting or scene value can make the system open a file, a program or another scheme.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ class Browser {
   // Runs without a window (headless, tests) record the addresses instead of opening them.
   static void SetRecordOnly(bool recordOnly);
   static bool RecordOnly();
+  // Where a recorded address is also written, for a person to read after the run (none: kept in
+  // memory only).
+  using Recorder = std::function<void(const std::string& url)>;
+  static void SetRecorder(Recorder recorder);
   // What was recorded (or opened), oldest first.
   static const std::vector<std::string>& Opened();
   static void ClearOpened();
