@@ -6,7 +6,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -33,36 +33,26 @@ struct MixerLibrary {
   int (*playing)(int) = nullptr;
   int (*volume)(int, int) = nullptr;
   std::string error;  // why it cannot be used; empty when it can
-
-  template <typename F>
-  void Find(F& f, const char* name, void* library) {
-    f = reinterpret_cast<F>(dlsym(library, name));
-    if (!f && error.empty()) error = std::string("SDL_mixer lacks ") + name;
-  }
 };
 
 // Loaded on first use and kept until the process ends.
 const MixerLibrary& Mix() {
   static const MixerLibrary library = [] {
     MixerLibrary mix;
-    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* why = dlerror();
-      mix.error = std::string("SDL_mixer cannot be loaded: ") + (why ? why : "libSDL2_mixer-2.0.so.0 not found");
-      return mix;
-    }
-    mix.Find(mix.init, "Mix_Init", handle);
-    mix.Find(mix.quit, "Mix_Quit", handle);
-    mix.Find(mix.openAudio, "Mix_OpenAudio", handle);
-    mix.Find(mix.closeAudio, "Mix_CloseAudio", handle);
-    mix.Find(mix.querySpec, "Mix_QuerySpec", handle);
-    mix.Find(mix.allocateChannels, "Mix_AllocateChannels", handle);
-    mix.Find(mix.loadWavRw, "Mix_LoadWAV_RW", handle);
-    mix.Find(mix.freeChunk, "Mix_FreeChunk", handle);
-    mix.Find(mix.playChannelTimed, "Mix_PlayChannelTimed", handle);
-    mix.Find(mix.haltChannel, "Mix_HaltChannel", handle);
-    mix.Find(mix.playing, "Mix_Playing", handle);
-    mix.Find(mix.volume, "Mix_Volume", handle);
+    SharedLibrary lib("libSDL2_mixer-2.0.so.0", "SDL_mixer");
+    lib.Find(mix.init, "Mix_Init");
+    lib.Find(mix.quit, "Mix_Quit");
+    lib.Find(mix.openAudio, "Mix_OpenAudio");
+    lib.Find(mix.closeAudio, "Mix_CloseAudio");
+    lib.Find(mix.querySpec, "Mix_QuerySpec");
+    lib.Find(mix.allocateChannels, "Mix_AllocateChannels");
+    lib.Find(mix.loadWavRw, "Mix_LoadWAV_RW");
+    lib.Find(mix.freeChunk, "Mix_FreeChunk");
+    lib.Find(mix.playChannelTimed, "Mix_PlayChannelTimed");
+    lib.Find(mix.haltChannel, "Mix_HaltChannel");
+    lib.Find(mix.playing, "Mix_Playing");
+    lib.Find(mix.volume, "Mix_Volume");
+    mix.error = lib.Error();
     return mix;
   }();
   return library;

@@ -2,7 +2,6 @@
 #include "framework/Utilities/Utilities.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <fnmatch.h>
 #include <openssl/evp.h>
 
@@ -14,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -219,11 +219,10 @@ struct CryptoDigest {
 const CryptoDigest* LoadedCrypto() {
   static const CryptoDigest* loaded = []() -> const CryptoDigest* {
     static CryptoDigest crypto;
-    void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    crypto.digest = reinterpret_cast<decltype(crypto.digest)>(dlsym(library, "EVP_Digest"));
-    crypto.md5 = reinterpret_cast<decltype(crypto.md5)>(dlsym(library, "EVP_md5"));
-    return crypto.digest && crypto.md5 ? &crypto : nullptr;
+    engine::SharedLibrary library("libcrypto.so.3", "libcrypto");
+    library.Find(crypto.digest, "EVP_Digest");
+    library.Find(crypto.md5, "EVP_md5");
+    return library.Usable() ? &crypto : nullptr;
   }();
   return loaded;
 }

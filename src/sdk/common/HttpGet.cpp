@@ -4,9 +4,10 @@
 #include "sdk/common/HttpGet.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <mutex>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace sdk {
 namespace {
@@ -20,12 +21,6 @@ struct Curl {
   void (*easyCleanup)(CURL*) = nullptr;
   const char* (*easyStrerror)(CURLcode) = nullptr;
   std::string error;  // why it could not be used; empty when it can
-
-  template <typename F>
-  void Find(F& f, const char* name, void* library) {
-    f = reinterpret_cast<F>(dlsym(library, name));
-    if (!f && error.empty()) error = std::string("libcurl lacks ") + name;
-  }
 };
 
 // Loads libcurl and starts it, once, whoever asks first (its global set-up is not thread-safe on
@@ -34,18 +29,14 @@ const Curl& LoadedCurl() {
   static std::once_flag once;
   static Curl curl;
   std::call_once(once, [] {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      curl.error = std::string("libcurl cannot be loaded: ") + (why ? why : "libcurl.so.4 not found");
-      return;
-    }
-    curl.Find(curl.globalInit, "curl_global_init", library);
-    curl.Find(curl.easyInit, "curl_easy_init", library);
-    curl.Find(curl.easySetopt, "curl_easy_setopt", library);
-    curl.Find(curl.easyPerform, "curl_easy_perform", library);
-    curl.Find(curl.easyCleanup, "curl_easy_cleanup", library);
-    curl.Find(curl.easyStrerror, "curl_easy_strerror", library);
+    engine::SharedLibrary library("libcurl.so.4", "libcurl");
+    library.Find(curl.globalInit, "curl_global_init");
+    library.Find(curl.easyInit, "curl_easy_init");
+    library.Find(curl.easySetopt, "curl_easy_setopt");
+    library.Find(curl.easyPerform, "curl_easy_perform");
+    library.Find(curl.easyCleanup, "curl_easy_cleanup");
+    library.Find(curl.easyStrerror, "curl_easy_strerror");
+    curl.error = library.Error();
     if (!curl.error.empty()) return;
     const CURLcode started = curl.globalInit(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) curl.error = std::string("libcurl cannot start: ") + curl.easyStrerror(started);
