@@ -112,15 +112,7 @@ engine::TextGraphic* UiKit::Label(const std::string& name, engine::GameObject* p
 
 engine::TextGraphic* UiKit::AddText(engine::GameObject* o, const std::string& text, float size, engine::Color color,
                                     bool bold, engine::TextAnchor alignment) {
-  auto* t = o->AddComponent<engine::TextGraphic>();
-  t->text = text;
-  t->fontSize = size;
-  t->bold = bold;
-  t->alignment = alignment;
-  t->wrap = false;
-  t->SetColor(color);
-  t->raycastTarget = false;
-  return t;
+  return engine::TextGraphic::AddLabel(o, text, size, color, bold, alignment);
 }
 
 engine::TextGraphic* UiKit::Title(engine::GameObject* parent, const std::string& text, float size,

@@ -66,15 +66,7 @@ Image* Round(GameObject* o, Color color, bool raycast = false) { return Paint(o,
 
 engine::TextGraphic* Write(GameObject* o, const std::string& text, float size, Color color, bool bold = true,
                            TextAnchor alignment = TextAnchor::MiddleCenter) {
-  auto* t = o->AddComponent<engine::TextGraphic>();
-  t->text = text;
-  t->fontSize = size;
-  t->bold = bold;
-  t->alignment = alignment;
-  t->wrap = false;
-  t->SetColor(color);
-  t->raycastTarget = false;
-  return t;
+  return engine::TextGraphic::AddLabel(o, text, size, color, bold, alignment);
 }
 
 engine::Button* MakeButton(GameObject* o, engine::Graphic* target, void (SimulatedAdNetwork::*press)()) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -91,6 +92,19 @@ float BlockHeight(const Font& font, size_t lineCount, float lineSpacing) {
 std::string TextGraphic::FontPath() const {
   if (!fontFile.empty()) return fontFile;
   return bold ? Font::BoldPath() : Font::RegularPath();
+}
+
+TextGraphic* TextGraphic::AddLabel(GameObject* o, const std::string& text, float size, Color color, bool bold,
+                                   TextAnchor alignment) {
+  auto* t = o->AddComponent<TextGraphic>();
+  t->text = text;
+  t->fontSize = size;
+  t->bold = bold;
+  t->alignment = alignment;
+  t->wrap = false;
+  t->SetColor(color);
+  t->raycastTarget = false;
+  return t;
 }
 
 int TextGraphic::RasterSize(float size) const {

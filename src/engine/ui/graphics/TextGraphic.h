@@ -20,6 +20,10 @@ class TextGraphic : public Graphic, public ILayoutElement {
  public:
   TextGraphic() = default;
 
+  // A one-line label on o: no wrapping, and taps pass through it to what lies under it.
+  static TextGraphic* AddLabel(GameObject* o, const std::string& text, float size, Color color, bool bold = true,
+                               TextAnchor alignment = TextAnchor::MiddleCenter);
+
   // Changes to these are picked up by the next mesh request and size query.
   std::string text;
   float fontSize = 40;  // canvas units; rasterised at fontSize x the canvas scale, in whole pixels
