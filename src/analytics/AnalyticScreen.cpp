@@ -40,13 +40,13 @@ void AnalyticScreen::StartReport(bool external) {
   if (!external && !isCallScreenOpenedOnEnable) return;
   // A popup that closes within the frame disables this monitor, and its routines with it; the
   // report still belongs to the opening, so it waits on a host of its own.
-  Tamsk::CoroutineStarter::Start(SendAnalytics(screenType));
-}
-
-engine::Routine AnalyticScreen::SendAnalytics(MonitoringScreen screen) {
-  // The view is counted once it has been on screen for a frame.
-  co_await engine::NextFrame();
-  MonitoringActions::ScreenOpened(ToString(screen));
+  // A capture-less lambda: clang's coverage build cannot emit a static coroutine here.
+  auto sendAnalytics = [](MonitoringScreen screen) -> engine::Routine {
+    // The view is counted once it has been on screen for a frame.
+    co_await engine::NextFrame();
+    MonitoringActions::ScreenOpened(ToString(screen));
+  };
+  Tamsk::CoroutineStarter::Start(sendAnalytics(screenType));
 }
 
 }  // namespace CoreModule::Analytics

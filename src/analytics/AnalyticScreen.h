@@ -5,7 +5,6 @@
 
 #include "analytics/MonitoringScreen.h"
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 
 namespace CoreModule::Analytics {
 
@@ -32,7 +31,6 @@ class AnalyticScreen : public engine::Component {
 
  private:
   void StartReport(bool external);
-  static engine::Routine SendAnalytics(MonitoringScreen screen);
 
   // Taken from the skip flag when the monitor wakes; the first enabling consumes it.
   bool _isSkipSendAnalyticsFirstTime = false;
