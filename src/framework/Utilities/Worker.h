@@ -1,6 +1,6 @@
-// The framework's background job: Begin once, DoWork again and again until asked to stop, then a
-// stopped mark. Unlike the game's worker it can start its own thread; WorkerBehaviour waits for
-// the mark frame by frame and calls back on the main thread.
+// A background job: Begin once, DoWork again and again until asked to stop, then a stopped mark.
+// It can start its own thread (StartWorker) or be run by another (the game's WorkerThread);
+// WorkerBehaviour waits for the mark frame by frame and calls back on the main thread.
 #pragma once
 
 #include <functional>
