@@ -2,9 +2,10 @@
 // writes (one line a layer: its folder, then every folder it may include, itself first). A file
 // belongs to the longest layer folder its path starts with, below src/ or tests/; tests/support is
 // shared by every test and may itself use only the lowest layer. Prints one line per offending
-// include, as file:line, and exits 1 if there was any.
+// include, as file:line, and exits 1 if there was any. With --depfile it also writes, for the build,
+// every file it read and every folder it walked, so an edit, an added or a removed file runs it again.
 //
-//   layercheck LAYERS.txt ROOT DIR...      (DIR relative to ROOT: src, tests)
+//   layercheck [--depfile DEPFILE OUTPUT] LAYERS.txt ROOT DIR...      (DIR relative to ROOT: src, tests)
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -80,28 +81,67 @@ std::string QuotedInclude(const std::string& line) {
   return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
 }
 
+// A path as a make-style depfile writes it: spaces, '#' and '$' escaped.
+std::string DepfilePath(const fs::path& path) {
+  std::string out;
+  for (const char c : path.string()) {
+    if (c == ' ' || c == '#') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
+// A folder's time stamp changes when an entry is added, removed or renamed in it; a file's when it is
+// edited. Listing both makes the build run the check again on either.
+bool WriteDepfile(const fs::path& depfile, const std::string& output, const std::vector<fs::path>& inputs) {
+  std::ofstream out(depfile, std::ios::trunc);
+  out << DepfilePath(output) << ":";
+  for (const fs::path& input : inputs) out << " \\\n  " << DepfilePath(input);
+  out << "\n";
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::cerr << "usage: layercheck LAYERS.txt ROOT DIR...\n";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<std::pair<fs::path, std::string>> depfile;
+  if (args.size() >= 3 && args[0] == "--depfile") {
+    depfile.emplace(args[1], args[2]);
+    args.erase(args.begin(), args.begin() + 3);
+  }
+  if (args.size() < 3) {
+    std::cerr << "usage: layercheck [--depfile DEPFILE OUTPUT] LAYERS.txt ROOT DIR...\n";
     return 2;
   }
-  const std::optional<Table> table = ReadTable(argv[1]);
+  const std::optional<Table> table = ReadTable(args[0]);
   if (!table) {
-    std::cerr << "layercheck: cannot read the layer table " << argv[1] << "\n";
+    std::cerr << "layercheck: cannot read the layer table " << args[0] << "\n";
     return 2;
   }
-  const fs::path root = fs::weakly_canonical(argv[2]);
+  const fs::path root = fs::weakly_canonical(args[1]);
   int faults = 0, files = 0;
   std::vector<fs::path> sources;
-  for (int i = 3; i < argc; ++i) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / argv[i])) {
+  std::vector<fs::path> walked;
+  for (size_t i = 2; i < args.size(); ++i) {
+    walked.push_back(root / args[i]);
+    for (const auto& entry : fs::recursive_directory_iterator(root / args[i])) {
       const std::string ext = entry.path().extension().string();
+      if (entry.is_directory()) walked.push_back(entry.path());
       if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) sources.push_back(entry.path());
     }
   }
   std::sort(sources.begin(), sources.end());
+  std::sort(walked.begin(), walked.end());
+  if (depfile) {
+    std::vector<fs::path> inputs = walked;
+    inputs.insert(inputs.end(), sources.begin(), sources.end());
+    if (!WriteDepfile(depfile->first, depfile->second, inputs)) {
+      std::cerr << "layercheck: cannot write " << depfile->first.string() << "\n";
+      return 2;
+    }
+  }
   for (const fs::path& file : sources) {
     ++files;
     const std::string rel = fs::relative(file, root).generic_string();
