@@ -10,6 +10,7 @@
 #include "app/scenes/MainGridScene.h"
 #include "config/UserDataStorage.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -33,6 +34,7 @@
 #include "game/Board/WordBoardGrid.h"
 #include "game/Controller/GameController.h"
 #include "menus/Game/LevelCompletePopup.h"
+#include "menus/Spinner/SpinnerController.h"
 #include "menus/UI/UIController.h"
 #include "sdk/common/SdkSettings.h"
 #include "support/EngineFixture.h"
@@ -56,8 +58,7 @@ constexpr Color32 kForestRowFace{232, 245, 233};
 
 class MainGridSceneTest : public testing_support::EngineTest {
  protected:
-  MainGridSceneTest() {
-    engine::AudioSystem::UseNullBackend();
+  MainGridSceneTest() : audio(engine::AudioSystem::UseNullBackend()) {
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(540, 960);
@@ -77,9 +78,10 @@ class MainGridSceneTest : public testing_support::EngineTest {
   Tamsk::ScreenManager* Screens() const { return engine.FindObjectOfType<Tamsk::ScreenManager>(); }
   Tamsk::PopupManager* Popups() const { return engine.FindObjectOfType<Tamsk::PopupManager>(); }
 
-  // Presses and releases on the centre of the first active object of that name, as a finger would.
-  void Click(const std::string& name) {
-    GameObject* o = engine.FindObject(name);
+  // Presses and releases on the centre of the first active object of that name, as a finger would;
+  // with a popup id, the one inside that popup.
+  void Click(const std::string& name, const std::string& popup = "") {
+    GameObject* o = popup.empty() ? engine.FindObject(name) : engine.FindObject(popup, true)->FindDescendant(name, false);
     ASSERT_NE(o, nullptr) << name;
     auto* rt = dynamic_cast<engine::RectTransform*>(o->transform());
     auto corners = rt->GetWorldCorners();
@@ -123,6 +125,15 @@ class MainGridSceneTest : public testing_support::EngineTest {
   }
   std::string LevelTitle() const { return Text("topBarLevelText"); }
 
+  // How often the buttons' click sound was played since the last call.
+  int ClickSounds() {
+    int n = 0;
+    for (const std::string& clip : audio.PlayedClips()) n += clip == "button-click";
+    audio.ClearRequests();
+    return n;
+  }
+
+  engine::NullAudioBackend& audio;
   engine::iotest::TempFolder data;
   engine::iotest::TempFolder shots;
   engine::LogCapture log;
@@ -405,6 +416,54 @@ TEST_F(MainGridSceneTest, LevelCompleteClosesOnAPayloadItCannotUseAndItsCloseBut
   Settle();
   EXPECT_EQ(Text("playButtonText"), "Play level 2");
   EXPECT_EQ(Text("coinsText"), "502");
+}
+
+// Every button of the prize wheel's popups says it was pressed, as the menus' buttons do, also
+// when its popup opens a second time.
+TEST_F(MainGridSceneTest, ThePrizeWheelPopupsButtonsPlayTheClickSound) {
+  const Vellum::SpinnerReward prize{Vellum::SpinnerRewardType::coins, 50};
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    Popups()->Show("spin");
+    Settle();
+    ClickSounds();
+    Click("closeButton", "spin");
+    EXPECT_EQ(ClickSounds(), 1) << "spin/closeButton";
+    Settle();
+
+    Popups()->Show("spin_reward", {engine::Boxed(prize)});
+    Settle();
+    ClickSounds();
+    Click("claimX2Button", "spin_reward");  // no video to show: the popup stays
+    EXPECT_EQ(ClickSounds(), 1) << "claimX2Button";
+    Click("collectButton", "spin_reward");
+    EXPECT_EQ(ClickSounds(), 1) << "collectButton";
+    Settle();
+
+    Popups()->Show("spin_reward_x2", {engine::Boxed(prize)});
+    Settle();
+    ClickSounds();
+    Click("closeButton", "spin_reward_x2");
+    EXPECT_EQ(ClickSounds(), 1) << "spin_reward_x2/closeButton";
+    Settle();
+  }
+  // The spin itself, then the wait's button once the wheel has stopped and its prize is collected.
+  Popups()->Show("spin");
+  Settle();
+  ClickSounds();
+  Click("spinButton", "spin");
+  EXPECT_EQ(ClickSounds(), 1) << "spinButton";
+  // The popup's own listeners went with each closing: one spin, not one per opening.
+  EXPECT_EQ(engine.FindObjectOfType<Vellum::SpinnerController>()->SpinCount(), 1);
+  Frames(60 * 10);
+  ASSERT_TRUE(Popup("spin_reward")->IsShowing());
+  Click("collectButton", "spin_reward");
+  Frames(30);
+  Popups()->Show("spin");
+  Settle();
+  ClickSounds();
+  Click("spinSkipTimerButton", "spin");
+  EXPECT_EQ(ClickSounds(), 1) << "spinSkipTimerButton";
 }
 
 }  // namespace
