@@ -150,6 +150,12 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
       case SDL_MOUSEMOTION:
         if (events && e.motion.which != SDL_TOUCH_MOUSEID) events->PointerMove(FromWindow(e.motion.x, e.motion.y));
         break;
+      case SDL_MOUSEWHEEL:
+        // Taken as SDL gives it: on a flipped (natural-scrolling) wheel the values already follow
+        // the player's fingers, as every other list on that machine does, so they are not turned back.
+        if (events)
+          events->Scroll(FromWindow(e.wheel.mouseX, e.wheel.mouseY), {e.wheel.preciseX, e.wheel.preciseY});
+        break;
       case SDL_FINGERDOWN:
         if (events && e.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {
           fingerDown_ = true;
