@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/scenes/MainGridScene.h"
 #include "config/UserDataStorage.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Text.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -58,7 +61,9 @@ constexpr Color32 kForestRowFace{232, 245, 233};
 
 class MainGridSceneTest : public testing_support::EngineTest {
  protected:
-  MainGridSceneTest() : audio(engine::AudioSystem::UseNullBackend()) {
+  // save: the save file the scene starts from; none when empty.
+  explicit MainGridSceneTest(const std::string& save = "") : audio(engine::AudioSystem::UseNullBackend()) {
+    if (!save.empty()) engine::iotest::WriteFile(data / "save.json", save);
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(540, 960);
@@ -124,6 +129,24 @@ class MainGridSceneTest : public testing_support::EngineTest {
     return count;
   }
   std::string LevelTitle() const { return Text("topBarLevelText"); }
+
+  // Left and right on screen (reference units, y down) of a box, and of what a text draws: its
+  // pen from the first character to the end of the text.
+  static std::pair<float, float> Span(GameObject* o) {
+    const auto corners = engine::AsRectTransform(o->transform())->GetWorldCorners();
+    const float a = engine::WorldToScreen(corners[0]).x, b = engine::WorldToScreen(corners[2]).x;
+    return {std::min(a, b), std::max(a, b)};
+  }
+  static std::pair<float, float> Span(engine::TextGraphic* text) {
+    const int end = static_cast<int>(engine::Text::CodePoints(text->text).size());
+    const engine::RectTransform* rt = text->rectTransform();
+    return {engine::WorldToScreen(rt->TransformPoint(text->GetCharacterPosition(0))).x,
+            engine::WorldToScreen(rt->TransformPoint(text->GetCharacterPosition(end))).x};
+  }
+  engine::TextGraphic* TextIn(GameObject* parent, const std::string& name) const {
+    GameObject* o = parent->FindDescendant(name);
+    return o ? o->GetComponent<engine::TextGraphic>() : nullptr;
+  }
 
   // How often the buttons' click sound was played since the last call.
   int ClickSounds() {
@@ -416,6 +439,42 @@ TEST_F(MainGridSceneTest, LevelCompleteClosesOnAPayloadItCannotUseAndItsCloseBut
   Settle();
   EXPECT_EQ(Text("playButtonText"), "Play level 2");
   EXPECT_EQ(Text("coinsText"), "502");
+}
+
+// A player with 99,998 points: level 1's three count up to 100,001, a digit more than the tile
+// opened with.
+class MainGridScenePointsTest : public MainGridSceneTest {
+ protected:
+  MainGridScenePointsTest()
+      : MainGridSceneTest(R"({"save":{"version":2,"levels":[],"coins":500,"game_points":99998,)"
+                          R"("num_levels_till_ad_shown":3,"last_completed_level_number":0}})") {}
+};
+
+// The star and the number over its caption stay one group in the middle of the points tile as the
+// number grows (within a pixel: two reference units), clear of each other.
+TEST_F(MainGridScenePointsTest, ThePointsTileKeepsItsStarAndNumberTogetherInTheMiddle) {
+  ASSERT_EQ(Game()->GamePoints(), 99998);
+  Click("playButton");
+  Settle();
+  for (const Vellum::WordData& word : Game()->CurrentActiveLevel()->levelData->Words()) Game()->OnWordSelected(word.Word);
+  Frames(31);
+  auto* popup = dynamic_cast<Vellum::LevelCompletePopup*>(Popup("level_complete"));
+  ASSERT_TRUE(popup->IsShowing());
+  GameObject* tile = popup->gameObject()->FindDescendant("points");
+  GameObject* star = tile->FindDescendant("pointsIcon");
+  // How far the group's middle is from the tile's.
+  auto offCentre = [&] {
+    const float right = std::max(Span(popup->gamePointsText.Get()).second, Span(TextIn(tile, "captionText")).second);
+    return (Span(star).first + right) / 2 - (Span(tile).first + Span(tile).second) / 2;
+  };
+  Frames(1);
+  EXPECT_EQ(popup->gamePointsText->text, "99998");
+  EXPECT_NEAR(offCentre(), 0, 2);
+  Frames(90);  // the zoom, the pause and the count-up
+  EXPECT_EQ(popup->gamePointsText->text, "100001");
+  EXPECT_NEAR(offCentre(), 0, 2);
+  EXPECT_GE(Span(popup->gamePointsText.Get()).first, Span(star).second + 20);
+  EXPECT_GE(Span(star).first, Span(tile).first + 12);
 }
 
 // Every button of the prize wheel's popups says it was pressed, as the menus' buttons do, also
