@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/scenes/MainGridScene.h"
@@ -439,6 +440,40 @@ TEST_F(MainGridSceneTest, LevelCompleteClosesOnAPayloadItCannotUseAndItsCloseBut
   Settle();
   EXPECT_EQ(Text("playButtonText"), "Play level 2");
   EXPECT_EQ(Text("coinsText"), "502");
+}
+
+// What a button holds keeps clear of its edges and of its neighbours: each hint button's glyph
+// inside its face less the same margin, and the video pill's amount apart from its play mark and
+// its coin, on the game screen and on the popup that offers a video.
+TEST_F(MainGridSceneTest, ButtonsKeepTheirTextsClearOfTheirEdgesAndIcons) {
+  Click("playButton");
+  Settle();
+  for (const char* name : {"ShowHint", "ShowMultiHint", "TogglePlayerSelectingHint"}) {
+    SCOPED_TRACE(name);
+    GameObject* button = engine.FindObject(name);
+    const auto [left, right] = Span(button);
+    const auto [textLeft, textRight] = Span(TextIn(button, "icon"));
+    EXPECT_GE(textLeft, left + 20);
+    EXPECT_LE(textRight, right - 20);
+  }
+
+  // The pill: play mark, amount, coin, the pill's end.
+  GameObject* pill = engine.FindObject("showRewardAdButton");
+  auto [textLeft, textRight] = Span(TextIn(pill, "rewardText"));
+  EXPECT_GE(textLeft, Span(pill->FindDescendant("playMark")).second + 10);
+  EXPECT_GE(Span(pill->FindDescendant("coin")).first, textRight + 10);
+  EXPECT_LE(Span(pill->FindDescendant("coin")).second, Span(pill).second - 10);
+
+  // The popup's tag over its video button: its edge, amount, coin, its edge.
+  Game()->GiveCoinsAndUpdate(5 - Game()->Coins());
+  Click("ShowMultiHint");
+  ASSERT_TRUE(Popup("not_enough_coins")->IsShowing());
+  Settle();
+  GameObject* tag = Popup("not_enough_coins")->gameObject()->FindDescendant("reward");
+  std::tie(textLeft, textRight) = Span(TextIn(tag, "rewardText"));
+  EXPECT_GE(textLeft, Span(tag).first + 10);
+  EXPECT_GE(Span(tag->FindDescendant("coin")).first, textRight + 8);
+  EXPECT_LE(Span(tag->FindDescendant("coin")).second, Span(tag).second - 10);
 }
 
 // A player with 99,998 points: level 1's three count up to 100,001, a digit more than the tile
