@@ -512,6 +512,44 @@ TEST_F(MainGridScenePointsTest, ThePointsTileKeepsItsStarAndNumberTogetherInTheM
   EXPECT_GE(Span(star).first, Span(tile).first + 12);
 }
 
+// The prize popups' turning rays stay below the coloured headers, whatever their turn; the wait's
+// words and clock stand as one group in the middle of the wheel's popup.
+TEST_F(MainGridSceneTest, ThePrizeRaysStayOutOfTheHeadersAndTheWaitIsCentred) {
+  Popups()->Show("spin");
+  Settle();
+  Click("spinButton", "spin");
+  Frames(60 * 10);
+  ASSERT_TRUE(Popup("spin_reward")->IsShowing());
+  struct Header {
+    const char* popup;
+    int row;  // window pixels: just above the header's lower edge
+    Color32 colour;
+  };
+  for (const Header& h : {Header{"spin_reward", 296, kAmber}, Header{"spin_reward_x2", 301, kForest}}) {
+    SCOPED_TRACE(h.popup);
+    if (!Popup(h.popup)->IsShowing()) {
+      Popups()->Show(h.popup, {engine::Boxed(Vellum::SpinnerReward{Vellum::SpinnerRewardType::coins, 50})});
+      Frames(120);  // the doubled coins fly to the counter over the header first
+    }
+    for (int turn = 0; turn < 4; ++turn) {
+      Frames(30);
+      Shot(std::string(h.popup) + ".png");
+      // Across the rays' width (310 window pixels wide, centred); tight, as a ray is a faint tint.
+      for (int x = 116; x <= 424; x += 4) ASSERT_TRUE(rendertest::PixelIs(*renderer, x, h.row, h.colour, 4));
+    }
+    Click(h.popup == std::string("spin_reward") ? "collectButton" : "closeButton", h.popup);
+    Settle();
+  }
+
+  Popups()->Show("spin");
+  Settle();
+  GameObject* wait = Popup("spin")->gameObject()->FindDescendant("skipTimerHolder");
+  ASSERT_TRUE(wait->activeInHierarchy());
+  const float left = Span(TextIn(wait, "waitText")).first, right = Span(wait->FindDescendant("timer")).second;
+  EXPECT_NEAR((left + right) / 2, (Span(wait).first + Span(wait).second) / 2, 2);
+  EXPECT_GE(Span(wait->FindDescendant("timer")).first, Span(TextIn(wait, "waitText")).second + 10);
+}
+
 // Every button of the prize wheel's popups says it was pressed, as the menus' buttons do, also
 // when its popup opens a second time.
 TEST_F(MainGridSceneTest, ThePrizeWheelPopupsButtonsPlayTheClickSound) {
