@@ -151,8 +151,8 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
         if (events && e.motion.which != SDL_TOUCH_MOUSEID) events->PointerMove(FromWindow(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEWHEEL:
-        // Taken as SDL gives it: on a flipped (natural-scrolling) wheel the values already follow
-        // the player's fingers, as every other list on that machine does, so they are not turned back.
+        // A flipped wheel (natural scrolling) reports its turns the way the player chose, the way
+        // every other list on that machine scrolls: the values are used as SDL gives them.
         if (events)
           events->Scroll(FromWindow(e.wheel.mouseX, e.wheel.mouseY), {e.wheel.preciseX, e.wheel.preciseY});
         break;

@@ -33,7 +33,7 @@ class ScrollRect : public Component,
   float elasticity = 0.1f;  // seconds the spring takes to bring overstretched content back
   bool inertia = true;
   float decelerationRate = 0.135f;  // fraction of the velocity left after one second
-  // Content units one wheel notch moves: about a third of a row of the game's lists.
+  // Content units one wheel notch moves: a short step, about 6 % of a 1920-unit-tall screen.
   float scrollSensitivity = 120;
   // Content units per second.
   Vector2 velocity;
