@@ -150,6 +150,12 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
       case SDL_MOUSEMOTION:
         if (events && e.motion.which != SDL_TOUCH_MOUSEID) events->PointerMove(FromWindow(e.motion.x, e.motion.y));
         break;
+      case SDL_MOUSEWHEEL:
+        // A flipped wheel (natural scrolling) reports its turns the way the player chose, the way
+        // every other list on that machine scrolls: the values are used as SDL gives them.
+        if (events)
+          events->Scroll(FromWindow(e.wheel.mouseX, e.wheel.mouseY), {e.wheel.preciseX, e.wheel.preciseY});
+        break;
       case SDL_FINGERDOWN:
         if (events && e.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {
           fingerDown_ = true;

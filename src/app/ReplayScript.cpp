@@ -45,6 +45,24 @@ ReplayScript::Verb PointerVerb(void (engine::EventSystem::*send)(engine::Vector2
   return verb;
 }
 
+// The mouse wheel turned with the pointer at a point.
+ReplayScript::Verb ScrollVerb() {
+  ReplayScript::Verb verb;
+  verb.parse = [](ReplayEvent& e) -> std::string {
+    double x = 0, y = 0, notches = 0;
+    if (e.args.size() != 3 || !engine::Text::ParseNumber(e.args[0], x) || !engine::Text::ParseNumber(e.args[1], y) ||
+        !engine::Text::ParseNumber(e.args[2], notches))
+      return "'scroll' needs three numbers X Y DY";
+    e.point = {static_cast<float>(x), static_cast<float>(y)};
+    e.notches = static_cast<float>(notches);
+    return {};
+  };
+  verb.play = [](const ReplayEvent& e) {
+    if (engine::EventSystem* events = engine::EventSystem::Current()) events->Scroll(e.point, {0, e.notches});
+  };
+  return verb;
+}
+
 // The centre of a rect on screen.
 engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
   return engine::WorldToScreen(rect.TransformPoint(rect.rect().center()));
@@ -180,6 +198,7 @@ std::map<std::string, ReplayScript::Verb>& ReplayScript::Verbs() {
     v["down"] = PointerVerb(&engine::EventSystem::PointerDown);
     v["move"] = PointerVerb(&engine::EventSystem::PointerMove);
     v["up"] = PointerVerb(&engine::EventSystem::PointerUp);
+    v["scroll"] = ScrollVerb();
     v["key"] = Verb{[](ReplayEvent& e) -> std::string {
                       if (e.args.size() != 1 || e.args[0] != "back") return "'key' takes one key name: back";
                       return {};

@@ -20,15 +20,18 @@ struct ReplayEvent {
   std::string verb;
   std::vector<std::string> args;  // the words after the verb, as written
   engine::Vector2 point;          // filled by the pointer verbs
+  float notches = 0;              // filled by "scroll"
   int line = 0;
 };
 
 class ReplayScript {
  public:
   // A verb checks a line's arguments (and may fill the event from them), then plays the event
-  // when it is due. Built in: "down X Y", "move X Y", "up X Y", "key back", "click NAME" (a press
-  // and release at the centre of the first active object named NAME with a non-empty rect; NAME
-  // may be PARENT/NAME, the first such object inside one named PARENT, at any depth) and
+  // when it is due. Built in: "down X Y", "move X Y", "up X Y", "scroll X Y DY" (the mouse
+  // wheel turned DY notches with the pointer at X Y, positive away from the player), "key back",
+  // "click NAME" (a press and release at the centre of the first active object named NAME with a
+  // non-empty rect; NAME may be PARENT/NAME, the first such object inside one named PARENT, at
+  // any depth) and
   // "word WORD" (down on the centre of the wheel tile of its first letter, a move to each next
   // letter's tile, up on the last). The last two look their targets up when they play; a target
   // that is not there is one error line and nothing is sent. "pause" and "resume" raise the

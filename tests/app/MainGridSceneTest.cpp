@@ -5,15 +5,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/scenes/MainGridScene.h"
 #include "config/UserDataStorage.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Text.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
@@ -33,6 +38,7 @@
 #include "game/Board/WordBoardGrid.h"
 #include "game/Controller/GameController.h"
 #include "menus/Game/LevelCompletePopup.h"
+#include "menus/Spinner/SpinnerController.h"
 #include "menus/UI/UIController.h"
 #include "sdk/common/SdkSettings.h"
 #include "support/EngineFixture.h"
@@ -56,8 +62,9 @@ constexpr Color32 kForestRowFace{232, 245, 233};
 
 class MainGridSceneTest : public testing_support::EngineTest {
  protected:
-  MainGridSceneTest() {
-    engine::AudioSystem::UseNullBackend();
+  // save: the save file the scene starts from; none when empty.
+  explicit MainGridSceneTest(const std::string& save = "") : audio(engine::AudioSystem::UseNullBackend()) {
+    if (!save.empty()) engine::iotest::WriteFile(data / "save.json", save);
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(540, 960);
@@ -77,9 +84,10 @@ class MainGridSceneTest : public testing_support::EngineTest {
   Tamsk::ScreenManager* Screens() const { return engine.FindObjectOfType<Tamsk::ScreenManager>(); }
   Tamsk::PopupManager* Popups() const { return engine.FindObjectOfType<Tamsk::PopupManager>(); }
 
-  // Presses and releases on the centre of the first active object of that name, as a finger would.
-  void Click(const std::string& name) {
-    GameObject* o = engine.FindObject(name);
+  // Presses and releases on the centre of the first active object of that name, as a finger would;
+  // with a popup id, the one inside that popup.
+  void Click(const std::string& name, const std::string& popup = "") {
+    GameObject* o = popup.empty() ? engine.FindObject(name) : engine.FindObject(popup, true)->FindDescendant(name, false);
     ASSERT_NE(o, nullptr) << name;
     auto* rt = dynamic_cast<engine::RectTransform*>(o->transform());
     auto corners = rt->GetWorldCorners();
@@ -123,6 +131,33 @@ class MainGridSceneTest : public testing_support::EngineTest {
   }
   std::string LevelTitle() const { return Text("topBarLevelText"); }
 
+  // Left and right on screen (reference units, y down) of a box, and of what a text draws: its
+  // pen from the first character to the end of the text.
+  static std::pair<float, float> Span(GameObject* o) {
+    const auto corners = engine::AsRectTransform(o->transform())->GetWorldCorners();
+    const float a = engine::WorldToScreen(corners[0]).x, b = engine::WorldToScreen(corners[2]).x;
+    return {std::min(a, b), std::max(a, b)};
+  }
+  static std::pair<float, float> Span(engine::TextGraphic* text) {
+    const int end = static_cast<int>(engine::Text::CodePoints(text->text).size());
+    const engine::RectTransform* rt = text->rectTransform();
+    return {engine::WorldToScreen(rt->TransformPoint(text->GetCharacterPosition(0))).x,
+            engine::WorldToScreen(rt->TransformPoint(text->GetCharacterPosition(end))).x};
+  }
+  engine::TextGraphic* TextIn(GameObject* parent, const std::string& name) const {
+    GameObject* o = parent->FindDescendant(name);
+    return o ? o->GetComponent<engine::TextGraphic>() : nullptr;
+  }
+
+  // How often the buttons' click sound was played since the last call.
+  int ClickSounds() {
+    int n = 0;
+    for (const std::string& clip : audio.PlayedClips()) n += clip == "button-click";
+    audio.ClearRequests();
+    return n;
+  }
+
+  engine::NullAudioBackend& audio;
   engine::iotest::TempFolder data;
   engine::iotest::TempFolder shots;
   engine::LogCapture log;
@@ -405,6 +440,162 @@ TEST_F(MainGridSceneTest, LevelCompleteClosesOnAPayloadItCannotUseAndItsCloseBut
   Settle();
   EXPECT_EQ(Text("playButtonText"), "Play level 2");
   EXPECT_EQ(Text("coinsText"), "502");
+}
+
+// What a button holds keeps clear of its edges and of its neighbours: each hint button's glyph
+// inside its face less the same margin, and the video pill's amount apart from its play mark and
+// its coin, on the game screen and on the popup that offers a video.
+TEST_F(MainGridSceneTest, ButtonsKeepTheirTextsClearOfTheirEdgesAndIcons) {
+  Click("playButton");
+  Settle();
+  for (const char* name : {"ShowHint", "ShowMultiHint", "TogglePlayerSelectingHint"}) {
+    SCOPED_TRACE(name);
+    GameObject* button = engine.FindObject(name);
+    const auto [left, right] = Span(button);
+    const auto [textLeft, textRight] = Span(TextIn(button, "icon"));
+    EXPECT_GE(textLeft, left + 20);
+    EXPECT_LE(textRight, right - 20);
+  }
+
+  // The pill: play mark, amount, coin, the pill's end.
+  GameObject* pill = engine.FindObject("showRewardAdButton");
+  auto [textLeft, textRight] = Span(TextIn(pill, "rewardText"));
+  EXPECT_GE(textLeft, Span(pill->FindDescendant("playMark")).second + 10);
+  EXPECT_GE(Span(pill->FindDescendant("coin")).first, textRight + 10);
+  EXPECT_LE(Span(pill->FindDescendant("coin")).second, Span(pill).second - 10);
+
+  // The popup's tag over its video button: its edge, amount, coin, its edge.
+  Game()->GiveCoinsAndUpdate(5 - Game()->Coins());
+  Click("ShowMultiHint");
+  ASSERT_TRUE(Popup("not_enough_coins")->IsShowing());
+  Settle();
+  GameObject* tag = Popup("not_enough_coins")->gameObject()->FindDescendant("reward");
+  std::tie(textLeft, textRight) = Span(TextIn(tag, "rewardText"));
+  EXPECT_GE(textLeft, Span(tag).first + 10);
+  EXPECT_GE(Span(tag->FindDescendant("coin")).first, textRight + 8);
+  EXPECT_LE(Span(tag->FindDescendant("coin")).second, Span(tag).second - 10);
+}
+
+// A player with 99,998 points: level 1's three count up to 100,001, a digit more than the tile
+// opened with.
+class MainGridScenePointsTest : public MainGridSceneTest {
+ protected:
+  MainGridScenePointsTest()
+      : MainGridSceneTest(R"({"save":{"version":2,"levels":[],"coins":500,"game_points":99998,)"
+                          R"("num_levels_till_ad_shown":3,"last_completed_level_number":0}})") {}
+};
+
+// The star and the number over its caption stay one group in the middle of the points tile as the
+// number grows (within a pixel: two reference units), clear of each other.
+TEST_F(MainGridScenePointsTest, ThePointsTileKeepsItsStarAndNumberTogetherInTheMiddle) {
+  ASSERT_EQ(Game()->GamePoints(), 99998);
+  Click("playButton");
+  Settle();
+  for (const Vellum::WordData& word : Game()->CurrentActiveLevel()->levelData->Words()) Game()->OnWordSelected(word.Word);
+  Frames(31);
+  auto* popup = dynamic_cast<Vellum::LevelCompletePopup*>(Popup("level_complete"));
+  ASSERT_TRUE(popup->IsShowing());
+  GameObject* tile = popup->gameObject()->FindDescendant("points");
+  GameObject* star = tile->FindDescendant("pointsIcon");
+  // How far the group's middle is from the tile's.
+  auto offCentre = [&] {
+    const float right = std::max(Span(popup->gamePointsText.Get()).second, Span(TextIn(tile, "captionText")).second);
+    return (Span(star).first + right) / 2 - (Span(tile).first + Span(tile).second) / 2;
+  };
+  Frames(1);
+  EXPECT_EQ(popup->gamePointsText->text, "99998");
+  EXPECT_NEAR(offCentre(), 0, 2);
+  Frames(90);  // the zoom, the pause and the count-up
+  EXPECT_EQ(popup->gamePointsText->text, "100001");
+  EXPECT_NEAR(offCentre(), 0, 2);
+  EXPECT_GE(Span(popup->gamePointsText.Get()).first, Span(star).second + 20);
+  EXPECT_GE(Span(star).first, Span(tile).first + 12);
+}
+
+// The prize popups' turning rays stay below the coloured headers, whatever their turn; the wait's
+// words and clock stand as one group in the middle of the wheel's popup.
+TEST_F(MainGridSceneTest, ThePrizeRaysStayOutOfTheHeadersAndTheWaitIsCentred) {
+  Popups()->Show("spin");
+  Settle();
+  Click("spinButton", "spin");
+  Frames(60 * 10);
+  ASSERT_TRUE(Popup("spin_reward")->IsShowing());
+  struct Header {
+    const char* popup;
+    int row;  // window pixels: just above the header's lower edge
+    Color32 colour;
+  };
+  for (const Header& h : {Header{"spin_reward", 296, kAmber}, Header{"spin_reward_x2", 301, kForest}}) {
+    SCOPED_TRACE(h.popup);
+    if (!Popup(h.popup)->IsShowing()) {
+      Popups()->Show(h.popup, {engine::Boxed(Vellum::SpinnerReward{Vellum::SpinnerRewardType::coins, 50})});
+      Frames(120);  // the doubled coins fly to the counter over the header first
+    }
+    for (int turn = 0; turn < 4; ++turn) {
+      Frames(30);
+      Shot(std::string(h.popup) + ".png");
+      // Across the rays' width (310 window pixels wide, centred); tight, as a ray is a faint tint.
+      for (int x = 116; x <= 424; x += 4) ASSERT_TRUE(rendertest::PixelIs(*renderer, x, h.row, h.colour, 4));
+    }
+    Click(h.popup == std::string("spin_reward") ? "collectButton" : "closeButton", h.popup);
+    Settle();
+  }
+
+  Popups()->Show("spin");
+  Settle();
+  GameObject* wait = Popup("spin")->gameObject()->FindDescendant("skipTimerHolder");
+  ASSERT_TRUE(wait->activeInHierarchy());
+  const float left = Span(TextIn(wait, "waitText")).first, right = Span(wait->FindDescendant("timer")).second;
+  EXPECT_NEAR((left + right) / 2, (Span(wait).first + Span(wait).second) / 2, 2);
+  EXPECT_GE(Span(wait->FindDescendant("timer")).first, Span(TextIn(wait, "waitText")).second + 10);
+}
+
+// Every button of the prize wheel's popups says it was pressed, as the menus' buttons do, also
+// when its popup opens a second time.
+TEST_F(MainGridSceneTest, ThePrizeWheelPopupsButtonsPlayTheClickSound) {
+  const Vellum::SpinnerReward prize{Vellum::SpinnerRewardType::coins, 50};
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    Popups()->Show("spin");
+    Settle();
+    ClickSounds();
+    Click("closeButton", "spin");
+    EXPECT_EQ(ClickSounds(), 1) << "spin/closeButton";
+    Settle();
+
+    Popups()->Show("spin_reward", {engine::Boxed(prize)});
+    Settle();
+    ClickSounds();
+    Click("claimX2Button", "spin_reward");  // no video to show: the popup stays
+    EXPECT_EQ(ClickSounds(), 1) << "claimX2Button";
+    Click("collectButton", "spin_reward");
+    EXPECT_EQ(ClickSounds(), 1) << "collectButton";
+    Settle();
+
+    Popups()->Show("spin_reward_x2", {engine::Boxed(prize)});
+    Settle();
+    ClickSounds();
+    Click("closeButton", "spin_reward_x2");
+    EXPECT_EQ(ClickSounds(), 1) << "spin_reward_x2/closeButton";
+    Settle();
+  }
+  // The spin itself, then the wait's button once the wheel has stopped and its prize is collected.
+  Popups()->Show("spin");
+  Settle();
+  ClickSounds();
+  Click("spinButton", "spin");
+  EXPECT_EQ(ClickSounds(), 1) << "spinButton";
+  // The popup's own listeners went with each closing: one spin, not one per opening.
+  EXPECT_EQ(engine.FindObjectOfType<Vellum::SpinnerController>()->SpinCount(), 1);
+  Frames(60 * 10);
+  ASSERT_TRUE(Popup("spin_reward")->IsShowing());
+  Click("collectButton", "spin_reward");
+  Frames(30);
+  Popups()->Show("spin");
+  Settle();
+  ClickSounds();
+  Click("spinSkipTimerButton", "spin");
+  EXPECT_EQ(ClickSounds(), 1) << "spinSkipTimerButton";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // End to end: the real program, headless, driven through the menus by a replay as a player goes:
 // past the splash, from the home screen to the pack list, into the first category's level grid, into play and all
-// the way back. The screenshots show each screen on its way, and the save file the level started.
+// the way back. The screenshots show each screen on its way, and the save file the level started. The
+// mouse wheel scrolls the pack list.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,33 @@ TEST(MenuReplayTest, FromHomeThroughThePackAndLevelListsIntoPlayAndBack) {
   EXPECT_EQ(record["last_completed_level_number"].AsInt(), 0) << saved;
   ASSERT_EQ(record["levels"].Count(), 1u) << saved;
   EXPECT_EQ(record["levels"].Items()[0]["id"].AsString(), "forest_1_1") << saved;
+}
+
+TEST(MenuReplayTest, TheMouseWheelScrollsThePackListAndStopsAtItsTop) {
+  engine::iotest::TempFolder folder;
+  // Four notches towards the player over the list, then far more than its length back up.
+  engine::iotest::WriteFile(folder / "wheel.txt",
+                            "1.3 click packsButton\n"
+                            "2.3 scroll 540 1200 -4\n"
+                            "3.3 scroll 540 1200 40\n");
+  const testing_support::RunResult run =
+      RunWordgame("--headless --fixed-fps 60 --seconds 3.6 --assets " + std::string(WORDGAME_ASSETS) + " --data-dir " +
+                  folder.Path() + " --input " + folder / "wheel.txt" + " --screenshot 2.2:" + folder / "before.png" +
+                  " --screenshot 2.5:" + folder / "scrolled.png" + " --screenshot 3.5:" + folder / "top.png");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("[error]"))) << run.output;
+
+  // Window pixels (540 x 960): the riverine pack's blue header, 240 pixels (480 reference units)
+  // higher after the four notches; then the forest's header back where it started.
+  const engine::Color32 forestRows{46, 125, 50}, riverineRows{21, 101, 192};
+  const rendertest::SavedPicture before(folder / "before.png"), scrolled(folder / "scrolled.png"),
+      top(folder / "top.png");
+  EXPECT_TRUE(before.PixelIs(40, 600, riverineRows));
+  EXPECT_FALSE(before.PixelIs(40, 360, riverineRows));
+  EXPECT_TRUE(scrolled.PixelIs(40, 360, riverineRows));
+  EXPECT_FALSE(scrolled.PixelIs(40, 600, riverineRows));
+  EXPECT_TRUE(top.PixelIs(40, 230, forestRows));
+  EXPECT_TRUE(top.PixelIs(40, 600, riverineRows));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-TEST(ReplayScriptTest, ReadsPointerAndKeyEventsSkippingBlanksAndComments) {
+TEST(ReplayScriptTest, ReadsPointerWheelAndKeyEventsSkippingBlanksAndComments) {
   const char* text =
       "# a tap on the button\n"
       "\n"
@@ -18,19 +18,23 @@ TEST(ReplayScriptTest, ReadsPointerAndKeyEventsSkippingBlanksAndComments) {
       "  0.25\tmove 541.5 -3   \r\n"
       "0.25 up 1e3 2000\n"
       "   # indented comment\n"
+      "1 scroll 540 900 -2.5\n"
       "2 key back";  // no final newline
   engine::Result<ReplayScript> script = ReplayScript::Parse(text, "r.txt");
   ASSERT_TRUE(script.Ok()) << script.Error();
   const auto& e = script->Events();
-  ASSERT_EQ(e.size(), 4u);
+  ASSERT_EQ(e.size(), 5u);
   EXPECT_EQ(e[0].verb, "down");
   EXPECT_EQ(e[0].point, engine::Vector2(540, 405));
   EXPECT_EQ(e[0].line, 3);
   EXPECT_DOUBLE_EQ(e[1].time, 0.25);
   EXPECT_EQ(e[1].point, engine::Vector2(541.5f, -3));
   EXPECT_EQ(e[2].point, engine::Vector2(1000, 2000));
-  EXPECT_EQ(e[3].verb, "key");
-  EXPECT_EQ(e[3].line, 7);
+  EXPECT_EQ(e[3].verb, "scroll");
+  EXPECT_EQ(e[3].point, engine::Vector2(540, 900));
+  EXPECT_FLOAT_EQ(e[3].notches, -2.5f);
+  EXPECT_EQ(e[4].verb, "key");
+  EXPECT_EQ(e[4].line, 8);
 }
 
 TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
@@ -54,6 +58,10 @@ TEST(ReplayScriptTest, MalformedLinesAreNamedWithFileAndLine) {
       {"1 move 3 4 5\n", "r.txt:1: 'move' needs two numbers X Y"},
       {"1 up x 4\n", "r.txt:1: 'up' needs two numbers X Y"},
       {"1 up 3 inf\n", "r.txt:1: 'up' needs two numbers X Y"},
+      {"1 scroll 1 2\n", "r.txt:1: 'scroll' needs three numbers X Y DY"},
+      {"1 scroll 1 2 3 4\n", "r.txt:1: 'scroll' needs three numbers X Y DY"},
+      {"1 scroll 1 2 nan\n", "r.txt:1: 'scroll' needs three numbers X Y DY"},
+      {"1 scroll 1 2 +1\n", "r.txt:1: 'scroll' needs three numbers X Y DY"},
       {"1 key escape\n", "r.txt:1: 'key' takes one key name: back"},
       {"1 key\n", "r.txt:1: 'key' takes one key name: back"},
       {"1 down 1 2\n\n\n0.5 up 1 2\n", "r.txt:4: time 0.5 is earlier than the line before"},

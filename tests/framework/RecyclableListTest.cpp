@@ -1,5 +1,5 @@
-// The recyclable list: which rows hold items, recycling while scrolling and after a fling, data
-// changes, refreshing and clicks.
+// The recyclable list: which rows hold items, recycling while scrolling (by drag or mouse wheel)
+// and after a fling, data changes, refreshing and clicks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +124,20 @@ TEST_F(RecyclableListTest, AFlingPastEveryShownRowRefillsAroundTheRowsNowInView)
   EXPECT_EQ(Range(*handler), std::make_pair(1, 5));
   EXPECT_THAT(Shown(*handler), testing::ElementsAre("w1", "w2", "w3", "w4", "w5"));
   EXPECT_EQ(handler->ListItemPool().Objects().size(), 5u);
+}
+
+TEST_F(RecyclableListTest, TheWheelOverARowScrollsTheListAndRefillsIt) {
+  auto handler = Make(Words(30));
+  scroll->scrollSensitivity = 120;
+  events->Scroll({200, 50}, {0, -5});  // five notches towards the player, over the first row
+  Frames(1);
+  EXPECT_EQ(Scroll(), 600);
+  EXPECT_EQ(Range(*handler), std::make_pair(6, 9));
+  EXPECT_THAT(Shown(*handler), testing::ElementsAre("w6", "w7", "w8", "w9"));
+  events->Scroll({200, 350}, {0, 50});  // far back up: the top, and no further
+  Frames(1);
+  EXPECT_EQ(Scroll(), 0);
+  EXPECT_THAT(Shown(*handler), testing::ElementsAre("w0", "w1", "w2", "w3"));
 }
 
 TEST_F(RecyclableListTest, NewDataResizesThePlaceholdersScrollsToTheTopAndRefills) {

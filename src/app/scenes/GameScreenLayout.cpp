@@ -37,6 +37,10 @@ constexpr float kWheelScale = 0.78f;
 constexpr float kWheelCentreFromBottom = kBannerRoom + 242;
 constexpr float kSideButtonX = 400;
 constexpr float kHintButtonSize = 150;
+// Every hint button's glyph keeps this far inside its round face; a wide one ("ABC") is set
+// smaller to stay inside.
+constexpr float kHintIconInset = 22;
+constexpr float kHintIconSize = 62;
 
 const Color kCoinFace = Color::FromBytes(255, 213, 79);
 const Color kCoinRim = Color::FromBytes(214, 140, 18);
@@ -67,7 +71,12 @@ HintButtonParts HintButton(GameObject* parent, const std::string& name, float x,
   engine::Button* button =
       UiKit::RaiseButton(parts.box, UiKit::Cream(), Color::FromBytes(216, 205, 180), kHintButtonSize / 2);
   parts.face = dynamic_cast<engine::Image*>(button->targetGraphic.Get());
-  UiKit::Label("icon", parts.box, glyph, 62, UiKit::LeafDark());
+  GameObject* iconArea = UiKit::Stretched("iconArea", parts.box, kHintIconInset, kHintIconInset, kHintIconInset,
+                                         kHintIconInset);
+  engine::TextGraphic* icon = UiKit::Label("icon", iconArea, glyph, kHintIconSize, UiKit::LeafDark());
+  icon->bestFit = true;
+  icon->minSize = kHintIconSize / 2;
+  icon->maxSize = kHintIconSize;
 
   parts.costHolder = UiKit::Centred("costHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 132, 56);
   UiKit::Fill(parts.costHolder, UiKit::Amber(), 28);

@@ -8,6 +8,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "framework/Popup/Popup.h"
@@ -149,16 +150,27 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   UiKit::Coin(prize);
   popup->categoryCoinPrizeIcon = UiKit::Rt(prize);
 
-  // The points the level added, counting up.
+  // The points the level added, counting up: the star and the number over its caption, one group
+  // centred in the tile whatever the number's width.
   GameObject* points = UiKit::TopCentred("points", container, 0, kHeaderHeight + 460, 520, 190);
   UiKit::Fill(points, kTile, 40);
-  GameObject* badge = UiKit::Centred("pointsIcon", points, -170, 0, 110, 110);
+  UiKit::CentredRow(points, 24);
+  GameObject* badge = UiKit::Centred("pointsIcon", points, 0, 0, 110, 110);
+  UiKit::FixedWidth(badge, 110);
   UiKit::Circle(badge, kBadge);
   UiKit::Label("starText", badge, "\u2605", 70, Color::White());
-  GameObject* amount = UiKit::Stretched("amount", points, 150, 56, 30, 20);
-  popup->gamePointsText = UiKit::Label("gamePointsText", amount, "", 84, UiKit::Ink(), true, TextAnchor::MiddleLeft);
-  GameObject* caption = UiKit::Stretched("caption", points, 150, 20, 30, 124);
-  UiKit::Label("captionText", caption, "POINTS", 34, UiKit::InkSoft(), true, TextAnchor::MiddleLeft);
+  GameObject* amount = UiKit::Centred("amount", points, 0, 0, 0, 150);
+  auto* column = amount->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(-10);
+  column->SetChildAlignment(TextAnchor::MiddleLeft);
+  column->SetChildControlHeight(false);
+  // Expanding, the column would claim the tile's spare width and the group would fill the tile.
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  GameObject* number = UiKit::Centred("gamePointsText", amount, 0, 0, 0, 114);
+  popup->gamePointsText = UiKit::AddText(number, "", 84, UiKit::Ink(), true, TextAnchor::MiddleLeft);
+  GameObject* caption = UiKit::Centred("captionText", amount, 0, 0, 0, 46);
+  UiKit::AddText(caption, "POINTS", 34, UiKit::InkSoft(), true, TextAnchor::MiddleLeft);
 
   // The bonus words found, one coin each, flying from the coin beside them; the coin belongs to
   // the line, so it shows only with it.

@@ -23,6 +23,9 @@ using Vellum::UiKit;
 const Color kVideo = Color::FromBytes(124, 92, 240);
 const Color kVideoDark = Color::FromBytes(88, 60, 196);
 constexpr float kGlowTurnSeconds = 14;
+// The small pill beside the coin counter is as wide as the counter; the wide one is the popups'.
+constexpr float kPillWidth = 300, kPillHeight = 104;
+constexpr float kWideWidth = 680, kWideHeight = 150;
 // The test mode grants coins without a video; a tester switches it on in the settings file.
 constexpr const char* kTestModeSetting = "reward_ad_test_mode";
 constexpr int kTestModeCoins = 50;
@@ -46,13 +49,20 @@ void Glow(GameObject* parent, float y) {
   spin->playOnStart = true;
 }
 
-// A small coin beside an amount.
-void SmallCoin(GameObject* parent, float x, float size) { UiKit::Coin(UiKit::Centred("coin", parent, x, 0, size, size)); }
+// What a video pays, "+100" and a coin, kept together in the middle of box with a gap between
+// them whatever the amount's width.
+void Payout(GameObject* box, const std::string& amount, float textSize, float coinSize, float gap) {
+  UiKit::CentredRow(box, gap);
+  UiKit::AddText(UiKit::Centred("rewardText", box, 0, 0, 0, textSize * 1.3f), amount, textSize, Color::White());
+  GameObject* coin = UiKit::Centred("coin", box, 0, 0, coinSize, coinSize);
+  UiKit::FixedWidth(coin, coinSize);
+  UiKit::Coin(coin);
+}
 
 }  // namespace
 
 GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
-  const float w = wide ? 680 : 280, h = wide ? 150 : 104;
+  const float w = wide ? kWideWidth : kPillWidth, h = wide ? kWideHeight : kPillHeight;
   GameObject* box = UiKit::Centred("showRewardAdButton", parent, 0, 0, w, h);
   engine::Button* button = UiKit::RaiseButton(box, kVideo, kVideoDark, h / 2);
   // One button both asks for the video and, in test mode, grants the test coins.
@@ -75,21 +85,14 @@ GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
     UiKit::Label("labelText", label, "WATCH VIDEO", 50, Color::White(), true, engine::TextAnchor::MiddleCenter);
     GameObject* tag = engine::CreateUIObject("reward", box);
     UiKit::Rt(tag)->SetAnchors({1, 1}, {1, 1});
-    UiKit::Rt(tag)->SetSizeDelta({176, 70});
+    UiKit::Rt(tag)->SetSizeDelta({200, 70});
     UiKit::Rt(tag)->SetAnchoredPosition({-70, 4});
     UiKit::Fill(UiKit::Stretched("shadow", tag, -2, -6, -2, 2), UiKit::Shadow(), 35);
     UiKit::Fill(UiKit::Stretched("face", tag), UiKit::Amber(), 35);
-    UiKit::Label("rewardText", UiKit::Stretched("amount", tag, 8, 0, 66, 0), amount, 38, Color::White());
-    SmallCoin(tag, 52, 48);
+    Payout(UiKit::Stretched("amount", tag), amount, 36, 48, 10);
   } else {
-    GameObject* pay = UiKit::Stretched("reward", box, disc + 14, 0, 0, 0);
-    UiKit::Label("rewardText", UiKit::Stretched("amount", pay, 0, 0, 62, 0), amount, 42, Color::White(), true,
-                 engine::TextAnchor::MiddleCenter);
-    GameObject* coin = engine::CreateUIObject("coinSlot", pay);
-    UiKit::Rt(coin)->SetAnchors({1, 0.5f}, {1, 0.5f});
-    UiKit::Rt(coin)->SetSizeDelta({0, 0});
-    UiKit::Rt(coin)->SetAnchoredPosition({-38, 0});
-    SmallCoin(coin, 0, 46);
+    // Between the play mark and the pill's right end, as far in as the mark is from the left.
+    Payout(UiKit::Stretched("reward", box, 13 + disc + 8, 0, 13, 0), amount, 40, 46, 12);
   }
   return box;
 }
@@ -100,7 +103,7 @@ GameObject* BuildGameScreenRewardAdButton(GameObject* screen, float topBarHeight
   GameObject* slot = engine::CreateUIObject("rewardAdSlot", screen);
   UiKit::Rt(slot)->SetAnchors({1, 1}, {1, 1});
   UiKit::Rt(slot)->SetSizeDelta({0, 0});
-  UiKit::Rt(slot)->SetAnchoredPosition({-(kCounterRight + kCounterWidth + kGap + 140), -topBarHeight / 2});
+  UiKit::Rt(slot)->SetAnchoredPosition({-(kCounterRight + kCounterWidth + kGap + kPillWidth / 2), -topBarHeight / 2});
   return BuildRewardAdButton(slot, false);
 }
 

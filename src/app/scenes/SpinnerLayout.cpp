@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/PopupManager.h"
@@ -120,11 +121,15 @@ engine::Button* WideButton(GameObject* parent, const std::string& name, float x,
   return button;
 }
 
-// Light rays turning slowly behind a prize, centred centreFromTop below the parent's top.
-void Rays(GameObject* parent, float centreFromTop, float size) {
-  GameObject* rays = UiKit::TopCentred("rays", parent, 0, centreFromTop - size / 2, size, size);
+// Light rays turning slowly behind a prize, centred centreFromTop below the panel's top; they
+// show only below the header, whose title they would otherwise wash out.
+void Rays(GameObject* container, float centreFromTop, float size) {
+  GameObject* area = UiKit::Stretched("raysArea", container, 0, 0, 0, kPopupHeaderHeight);
+  area->AddComponent<engine::RectMask2D>();
+  const float centre = centreFromTop - kPopupHeaderHeight;
+  GameObject* rays = UiKit::TopCentred("rays", area, 0, centre - size / 2, size, size);
   Rt(rays)->SetPivot({0.5f, 0.5f});
-  Rt(rays)->SetAnchoredPosition({0, -centreFromTop});
+  Rt(rays)->SetAnchoredPosition({0, -centre});
   std::vector<Color> colors;
   for (int i = 0; i < 16; ++i) colors.push_back(i % 2 ? Color(1, 0.86f, 0.4f, 0) : Color(1, 0.86f, 0.4f, 0.38f));
   auto* graphic = rays->AddComponent<Vellum::SpinnerWheelGraphic>();
@@ -174,10 +179,12 @@ Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerS
   UiKit::Label("nextSpinText", next, "Spin the wheel for a prize!", 50, UiKit::Ink());
   popup->nextSpinHolder = next;
 
+  // The wait's words and its clock, one group in the middle.
   GameObject* wait = UiKit::TopCentred("skipTimerHolder", container, 0, stateTop, 760, 80);
-  UiKit::Label("waitText", UiKit::Stretched("waitLabel", wait, 0, 0, 300, 0), "Next spin in", 46, UiKit::InkSoft(),
-               true, engine::TextAnchor::MiddleRight);
-  GameObject* clock = UiKit::Centred("timer", wait, 210, 0, 220, 80);
+  UiKit::CentredRow(wait, 20);
+  UiKit::AddText(UiKit::Centred("waitText", wait, 0, 0, 0, 80), "Next spin in", 46, UiKit::InkSoft());
+  GameObject* clock = UiKit::Centred("timer", wait, 0, 0, 220, 80);
+  UiKit::FixedWidth(clock, 220);
   UiKit::Fill(clock, kTile, 40);
   popup->spinSkipTimerText = UiKit::Label("spinSkipTimerText", clock, "10:00", 52, UiKit::Ink());
   popup->skipTimerHolder = wait;

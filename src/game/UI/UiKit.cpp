@@ -9,6 +9,8 @@
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Sound/ButtonSound.h"
@@ -156,6 +158,24 @@ engine::Button* UiKit::AddButton(engine::GameObject* box, engine::Graphic* targe
   button->targetGraphic = target;
   box->AddComponent<Tamsk::ButtonSound>()->soundId = kClickSound;
   return button;
+}
+
+engine::HorizontalLayoutGroup* UiKit::CentredRow(engine::GameObject* o, float spacing) {
+  auto* row = o->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(spacing);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  return row;
+}
+
+void UiKit::FixedWidth(engine::GameObject* o, float width) {
+  auto* element = o->GetComponent<engine::LayoutElement>();
+  if (!element) element = o->AddComponent<engine::LayoutElement>();
+  element->SetMinWidth(width);
+  element->SetPreferredWidth(width);
 }
 
 engine::GameObject* UiKit::VerticalScrollView(const std::string& name, engine::GameObject* parent, float left,

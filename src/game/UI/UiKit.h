@@ -14,7 +14,8 @@
 
 namespace engine {
 class Button;
-}
+class HorizontalLayoutGroup;
+}  // namespace engine
 
 namespace Vellum {
 
@@ -41,6 +42,8 @@ namespace Vellum {
 //    graphic. Both play the click sound.
 // 5. Lists longer than the page: VerticalScrollView gives a content box that grows with what is
 //    put in it; give the content a layout group.
+// 6. Things side by side whose width is only known when drawn (a text and its icon): CentredRow
+//    keeps them together and centred in their box; FixedWidth gives a plain box its width there.
 // Name objects after the field or operation they serve ("closeButton", "ShowHint"): tests and
 // replays find them by name.
 class UiKit {
@@ -110,6 +113,12 @@ class UiKit {
   static engine::Button* RaiseButton(engine::GameObject* box, engine::Color color, engine::Color lip, float radius);
   // Makes a box a button with the click sound, tinting target while pressed.
   static engine::Button* AddButton(engine::GameObject* box, engine::Graphic* target);
+
+  // Lays o's children side by side with spacing between them, as one group centred in o: each as
+  // wide as it prefers (a text as its text), each keeping its own height.
+  static engine::HorizontalLayoutGroup* CentredRow(engine::GameObject* o, float spacing);
+  // The width a box without text keeps in a row.
+  static void FixedWidth(engine::GameObject* o, float width);
 
   // A vertical scroll view filling the parent less the insets, clipped to its rect, and its
   // content: the full width, pinned to the top, as tall as its layout's preferred height.

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/graphics/Pictures.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
 #include "game/Utilities/Utilities.h"
@@ -28,6 +29,12 @@ constexpr float kProgressFloor = 0.095f;
 
 void SetActive(engine::Component* c, bool active) {
   if (c) c->gameObject()->SetActive(active);
+}
+
+// The points tile keeps the star and the number together in its middle through its layout, which
+// a text edit does not wake.
+void RelayoutPoints(engine::TextGraphic* text) {
+  if (text) engine::LayoutRebuilder::MarkLayoutForRebuild(text->rectTransform());
 }
 
 // How far through a step that ends at end the clock is, 0 to 1.
@@ -136,6 +143,7 @@ void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
   if (packNameText) packNameText->text = pack.packName;
   if (levelText) levelText->text = MenuTexts::Get(MenuTexts::LevelNumber, {std::to_string(level.GameLevelNumber)});
   if (gamePointsText) gamePointsText->text = std::to_string(p.gamePoints);
+  RelayoutPoints(gamePointsText.Get());
   if (nextLevelButtonText) {
     nextLevelButtonText->text = p.isLastLevel ? MenuTexts::Get(MenuTexts::Home)
                                               : MenuTexts::Get(MenuTexts::PlayNextLevel,
@@ -181,6 +189,7 @@ engine::Routine LevelCompletePopup::AnimateRewards(Payload payload, float progre
     const double t = StepProgress(end);
     const int shown = static_cast<int>(1 + (payload.pointsAdded - 1) * t);
     if (gamePointsText) gamePointsText->text = std::to_string(payload.gamePoints + shown);
+    RelayoutPoints(gamePointsText.Get());
     if (t >= 1) break;
     co_await engine::NextFrame();
   }

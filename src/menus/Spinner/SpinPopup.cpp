@@ -49,9 +49,10 @@ void SpinPopup::OnEnable() {
       SpinnerTimerFinishedHandler();
     });
   }
-  if (engine::Button* b = spinButton.Get()) b->onClick.AddListener([this] { SpinHandler(); });
-  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
-  if (engine::Button* b = closeButton.Get()) b->onClick.AddListener([this] { CloseHandler(); });
+  if (engine::Button* b = spinButton.Get()) spinToken_ = b->onClick.AddListener([this] { SpinHandler(); });
+  if (engine::Button* b = spinSkipTimerButton.Get())
+    skipToken_ = b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
+  if (engine::Button* b = closeButton.Get()) closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
 }
 
 void SpinPopup::OnDisable() {
@@ -61,9 +62,10 @@ void SpinPopup::OnDisable() {
   timerUpdateSubscription_.Cancel();
   spinnerUsedSubscription_.Cancel();
   dayFinishedSubscription_.Cancel();
-  for (const engine::Ref<engine::Button>* button : {&spinButton, &spinSkipTimerButton, &closeButton}) {
-    if (engine::Button* b = button->Get()) b->onClick.RemoveAllListeners();
-  }
+  // Only the popup's own: the buttons' click sound listens from when it woke, for good.
+  if (engine::Button* b = spinButton.Get()) b->onClick.RemoveListener(spinToken_);
+  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.RemoveListener(skipToken_);
+  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(closeToken_);
   Popup::OnDisable();
 }
 

@@ -70,6 +70,9 @@ class SpinPopup : public Tamsk::Popup {
   engine::Subscription timerUpdateSubscription_;
   engine::Subscription spinnerUsedSubscription_;
   engine::Subscription dayFinishedSubscription_;
+  engine::Transient<int> spinToken_;
+  engine::Transient<int> skipToken_;
+  engine::Transient<int> closeToken_;
 };
 
 }  // namespace Vellum

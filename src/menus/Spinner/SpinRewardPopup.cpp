@@ -51,13 +51,14 @@ void SpinRewardPopup::Inject(engine::DiContainer& container) {
 
 void SpinRewardPopup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = claimX2Button.Get()) b->onClick.AddListener([this] { ClaimX2Handler(); });
-  if (engine::Button* b = collectButton.Get()) b->onClick.AddListener([this] { CollectHandler(); });
+  if (engine::Button* b = claimX2Button.Get()) claimX2Token_ = b->onClick.AddListener([this] { ClaimX2Handler(); });
+  if (engine::Button* b = collectButton.Get()) collectToken_ = b->onClick.AddListener([this] { CollectHandler(); });
 }
 
 void SpinRewardPopup::OnDisable() {
-  if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveAllListeners();
-  if (engine::Button* b = collectButton.Get()) b->onClick.RemoveAllListeners();
+  // Only the popup's own: the buttons' click sound listens from when it woke, for good.
+  if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveListener(claimX2Token_);
+  if (engine::Button* b = collectButton.Get()) b->onClick.RemoveListener(collectToken_);
   Popup::OnDisable();
 }
 

@@ -65,6 +65,8 @@ class SpinRewardPopup : public Tamsk::Popup {
 
   engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
+  engine::Transient<int> claimX2Token_;
+  engine::Transient<int> collectToken_;
 };
 
 }  // namespace Vellum

@@ -43,6 +43,7 @@ class SpinnerRewardX2Popup : public Tamsk::Popup {
   engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
   // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
   engine::Transient<bool> flightPending_;
+  engine::Transient<int> closeToken_;
 };
 
 }  // namespace Vellum

@@ -99,6 +99,7 @@ void EventSystem::PointerDown(Vector2 screen) { queue_.push_back({Kind::Down, sc
 void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
 void EventSystem::PointerUp(Vector2 screen) { queue_.push_back({Kind::Up, screen}); }
 void EventSystem::FocusLost() { queue_.push_back({Kind::FocusLost, data_.position}); }
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) { queue_.push_back({Kind::Scroll, screen, delta}); }
 
 void EventSystem::DispatchQueued() {
   Input::BeginFrame();
@@ -113,6 +114,7 @@ void EventSystem::DispatchQueued() {
       case Kind::FocusLost:
         if (pressed_) Release(false);
         break;
+      case Kind::Scroll: HandleScroll(e.position, e.delta); break;
     }
   }
 }
@@ -226,6 +228,16 @@ void EventSystem::HandleUp(Vector2 screen) {
   if (pressed_ && !(screen == data_.position)) HandleMove(screen);
   else UpdatePosition(screen);
   if (pressed_) Release(true);
+}
+
+void EventSystem::HandleScroll(Vector2 screen, Vector2 delta) const {
+  // A wheel event of its own: a press or drag in progress keeps its state untouched.
+  PointerEventData scroll;
+  scroll.position = screen;
+  scroll.scrollDelta = delta;
+  scroll.pointerCurrentRaycast = Raycast(screen);
+  Execute(GetEventHandler<IScrollHandler>(scroll.pointerCurrentRaycast.gameObject.Get()), scroll,
+          &IScrollHandler::OnScroll);
 }
 
 void EventSystem::Release(bool allowClick) {

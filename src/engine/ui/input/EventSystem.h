@@ -34,6 +34,9 @@ class EventSystem {
   void PointerMove(Vector2 screen);
   void PointerUp(Vector2 screen);
   void FocusLost();
+  // A mouse wheel turned by delta notches (see PointerEventData::scrollDelta) with the pointer at
+  // screen; it goes to the nearest scroll handler up the tree from what is under the pointer.
+  void Scroll(Vector2 screen, Vector2 delta);
   size_t QueuedCount() const { return queue_.size(); }
   // Runs the queue now; the input phase calls it.
   void DispatchQueued();
@@ -59,15 +62,17 @@ class EventSystem {
   static bool Execute(GameObject* object, PointerEventData& data, void (H::*fn)(PointerEventData&));
 
  private:
-  enum class Kind { Down, Move, Up, FocusLost };
+  enum class Kind { Down, Move, Up, FocusLost, Scroll };
   struct RawEvent {
     Kind kind;
     Vector2 position;
+    Vector2 delta = {};  // Scroll only
   };
   EventSystem() = default;
   void HandleDown(Vector2 screen);
   void HandleMove(Vector2 screen);
   void HandleUp(Vector2 screen);
+  void HandleScroll(Vector2 screen, Vector2 delta) const;
   void Release(bool allowClick);
   void UpdatePosition(Vector2 screen);
 

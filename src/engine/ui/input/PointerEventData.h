@@ -26,6 +26,9 @@ class PointerEventData {
   Vector2 position;
   Vector2 delta;          // since the previous pointer event
   Vector2 pressPosition;  // where the current press went down
+  // A scroll event's wheel turn in notches: y positive away from the player (towards the top of
+  // a list), x positive to the right.
+  Vector2 scrollDelta;
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
 

@@ -50,4 +50,10 @@ class IEndDragHandler : public virtual IEventSystemHandler {
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// A turn of the mouse wheel over the object (eventData.scrollDelta), whether or not a press is on.
+class IScrollHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

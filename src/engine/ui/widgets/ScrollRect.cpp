@@ -159,6 +159,19 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  // The finger on the list has the say while it drags.
+  if (dragging_ || !isActiveAndEnabled() || !content) return;
+  // Turning the wheel away shows what lies above: the content moves down. A wheel turned to the
+  // right shows what lies there: the content moves left.
+  Vector2 position = content->anchoredPosition() - eventData.scrollDelta * scrollSensitivity;
+  // A wheel step is a destination, not a pull: it stops at the edge instead of stretching past
+  // it, and ends a fling.
+  position += CalculateOffset(ComputeBounds(), position - content->anchoredPosition());
+  velocity = {};
+  SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnEnable() {
   hasPrev_ = false;
   if (RectTransform* c = content.Get()) {

@@ -1,6 +1,7 @@
 // A scroll view: dragging moves the content inside the viewport; on release the content keeps its
 // velocity and slows down, and content dragged past its edges is held back (clamped) or springs
-// back (elastic). It runs on unscaled time, so a paused game still scrolls.
+// back (elastic). The mouse wheel moves it by steps that stop at its edges. It runs on unscaled
+// time, so a paused game still scrolls.
 #pragma once
 
 #include "engine/core/SceneAction.h"
@@ -15,7 +16,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   ENGINE_COMPONENT(ScrollRect)
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -31,6 +33,8 @@ class ScrollRect : public Component,
   float elasticity = 0.1f;  // seconds the spring takes to bring overstretched content back
   bool inertia = true;
   float decelerationRate = 0.135f;  // fraction of the velocity left after one second
+  // Content units one wheel notch moves: a short step, about 6 % of a 1920-unit-tall screen.
+  float scrollSensitivity = 120;
   // Content units per second.
   Vector2 velocity;
   // Raised once a frame (in the late update) when the position or the bounds changed.
@@ -56,6 +60,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void OnEnable() override;

@@ -1,5 +1,5 @@
 // Hit testing and pointer dispatch: what is under the finger, who gets the press, the drag, the
-// release and the click.
+// release, the click and the mouse wheel.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -22,6 +22,21 @@ class DragOnly : public engine::Component, public engine::IBeginDragHandler, pub
   DragOnly(const DragOnly&) = default;
   void OnBeginDrag(PointerEventData&) override { journal_->push_back(name() + ".BeginDrag"); }
   void OnDrag(PointerEventData&) override { journal_->push_back(name() + ".Drag"); }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+// A list that only takes the mouse wheel, noting each turn's notches.
+class ScrollOnly : public engine::Component, public engine::IScrollHandler {
+  ENGINE_COMPONENT(ScrollOnly)
+ public:
+  explicit ScrollOnly(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
+  ScrollOnly(const ScrollOnly&) = default;
+  void OnScroll(PointerEventData& e) override {
+    journal_->push_back(name() + ".Scroll " + std::to_string(static_cast<int>(e.scrollDelta.x)) + "," +
+                        std::to_string(static_cast<int>(e.scrollDelta.y)));
+  }
 
  private:
   std::vector<std::string>* journal_;
@@ -187,6 +202,31 @@ TEST_F(InputTest, ADragTakenOverByAParentCancelsTheChildsClick) {
   Move(50, 80);
   Up(50, 50);
   EXPECT_THAT(journal, ElementsAre("row.Down", "list.BeginDrag", "row.Up", "list.Drag", "list.Drag"));
+}
+
+TEST_F(InputTest, AWheelTurnGoesToTheNearestScrollHandlerUnderThePointer) {
+  GameObject* left = Box("left", canvas, 0, 0, 400, 400);
+  left->AddComponent<ScrollOnly>(&journal);
+  Box("row", left, 0, 0, 400, 100)->AddComponent<PressOnly>(&journal);
+  Box("right", canvas, 500, 0, 400, 400)->AddComponent<ScrollOnly>(&journal);
+  Box("blank", canvas, 0, 600, 400, 400);  // nothing up its tree takes the wheel
+
+  auto scroll = [&](float x, float y, Vector2 notches) {
+    events->Scroll({x, y}, notches);
+    Frames(1);
+  };
+  scroll(50, 50, {0, -2});  // over a row of the left list: the row does not scroll, its list does
+  scroll(600, 300, {1, 0});
+  scroll(50, 700, {0, 1});
+  scroll(50, 1500, {0, 1});  // over nothing
+  EXPECT_THAT(journal, ElementsAre("left.Scroll 0,-2", "right.Scroll 1,0"));
+
+  // A turn in the middle of a tap leaves the press alone: it still clicks.
+  journal.clear();
+  Down(50, 50);
+  scroll(50, 50, {0, 3});
+  Up(50, 50);
+  EXPECT_THAT(journal, ElementsAre("row.Down", "left.Scroll 0,3", "row.Up", "row.Click"));
 }
 
 TEST_F(InputTest, LosingFocusEndsThePressWithoutAClick) {

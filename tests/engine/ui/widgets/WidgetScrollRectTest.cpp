@@ -1,6 +1,7 @@
 // Scroll views on the simulated clock: the content follows the finger, stays inside its bounds
 // (clamped) or springs back (elastic), keeps its velocity after a fling and slows at the
-// deceleration rate; rows outside the viewport cannot be tapped.
+// deceleration rate; the mouse wheel moves it by steps up to its edges; rows outside the
+// viewport cannot be tapped.
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
@@ -130,6 +131,43 @@ TEST_F(ScrollRectTest, AFlingKeepsItsVelocityAndSlowsAtTheDecelerationRate) {
   float stop = Y();
   Frames(30);
   EXPECT_EQ(Y(), stop);
+}
+
+TEST_F(ScrollRectTest, TheWheelMovesTheContentByStepsAndStopsAtItsEdges) {
+  auto wheel = [&](float x, float y, float notches) {
+    events->Scroll({x, y}, {0, notches});
+    Frames(1);
+  };
+  scroll->scrollSensitivity = 120;
+  wheel(200, 200, -1);  // towards the player: further down the list
+  EXPECT_FLOAT_EQ(Y(), 120);
+  wheel(200, 50, -2.5f);  // over a row (a button) and a smooth wheel's part notches
+  EXPECT_FLOAT_EQ(Y(), 420);
+  wheel(200, 200, 1);
+  EXPECT_FLOAT_EQ(Y(), 300);
+  wheel(200, 600, -1);  // below the view: not this list
+  EXPECT_FLOAT_EQ(Y(), 300);
+
+  // Elastic as it is, the wheel never stretches the list past an end.
+  wheel(200, 200, 5);
+  EXPECT_FLOAT_EQ(Y(), 0);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+  wheel(200, 200, -30);
+  EXPECT_FLOAT_EQ(Y(), 2600);
+  Frames(30);
+  EXPECT_FLOAT_EQ(Y(), 2600);
+  EXPECT_FLOAT_EQ(values.back(), 0);
+
+  // A turn ends a fling where the step puts the list.
+  wheel(200, 200, 10);
+  Flick(200, 390, 30, 5);
+  ASSERT_GT(scroll->velocity.y, 0);
+  const float flung = Y();
+  wheel(200, 200, 1);
+  EXPECT_EQ(scroll->velocity, Vector2());
+  EXPECT_FLOAT_EQ(Y(), flung - 120);
+  Frames(10);
+  EXPECT_FLOAT_EQ(Y(), flung - 120);
 }
 
 TEST_F(ScrollRectTest, NormalizedPositionRunsFromTopOneToBottomZero) {
