@@ -175,10 +175,12 @@ TEST_F(WindowRunTest, ResizedWhilePopupsFadeAndAnAdvertisementShowsTheGameRunsOn
 
 TEST_F(WindowRunTest, MinimisedTheGamePausesAndSavesAndRestoredItResumes) {
   // An interstitial whose close button comes after 3 s of its countdown, pressed every quarter
-  // second from then on: it closes only once 3 s have passed unpaused.
-  Start("0.5 click playButton\n1.0 ad interstitial\n" + ClickEvery("adCloseButton", 1.5, 60, 0.25), 60,
+  // second from then on: it closes only once 3 s have passed unpaused. It is asked for well after
+  // the network has loaded it, which takes longer on a busy machine.
+  Start("0.5 click playButton\n3.0 ad interstitial\n" + ClickEvery("adCloseButton", 3.5, 60, 0.25), 60,
         R"({"interstitial":{"countdownSeconds":3}})");
-  ASSERT_TRUE(WaitFor("analytics_app_services.jsonl", "\"ad_format\":\"interstitial\"")) << Output();
+  ASSERT_TRUE(WaitFor("analytics_app_services.jsonl", "\"ad_format\":\"interstitial\""))
+      << "no interstitial was shown\n" << Output();
   struct stat before {};
   const bool savedBefore = stat((folder / "data/save.json").c_str(), &before) == 0;
   SetHidden(true);
