@@ -46,9 +46,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
 }
 
 DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
-    : window_(window), renderer_(std::move(renderer)) {}
+    : window_(window), renderer_(std::move(renderer)) {
+  SDL_AddEventWatch(&DesktopWindow::WatchEvent, this);
+}
 
 DesktopWindow::~DesktopWindow() {
+  SDL_DelEventWatch(&DesktopWindow::WatchEvent, this);
   renderer_.reset();  // the renderer goes before its window
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -107,6 +110,52 @@ void DesktopWindow::SetMinimised(engine::Engine& engine, bool minimised) {
   engine.SendApplicationPause(minimised);
 }
 
+int DesktopWindow::WatchEvent(void* window, SDL_Event* event) {
+  // SDL invalidates the window's surface whenever the window's size in pixels changes, and queues
+  // SIZE_CHANGED right then; the next SDL_GetWindowSurface frees the old surface (unmapping its
+  // pixels on X11), so the renderer lets go of it here, before any frame can draw.
+  auto* self = static_cast<DesktopWindow*>(window);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(self->window_))
+    self->renderer_->WindowSurfaceInvalidated();
+  return 0;
+}
+
+void DesktopWindow::OnWindowEvent(engine::Engine& engine, engine::EventSystem* events, const SDL_WindowEvent& e) {
+  // Each event has one case doing all it asks for (a restore redraws and resumes), so no event is
+  // taken by another's branch.
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenPixels();
+      redraw_ = true;
+      break;
+    // Uncovered or shown again, the window may have lost the picture it had.
+    case SDL_WINDOWEVENT_EXPOSED:
+      redraw_ = true;
+      break;
+    // Hidden comes with minimised on X11 (an unmapped window), shown with restored; a window
+    // minimised and brought back maximised reports maximised alone.
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetMinimised(engine, true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      redraw_ = true;
+      SetMinimised(engine, false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      LoseFocus(events);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      engine.Quit();
+      break;
+    default:
+      break;
+  }
+}
+
 void DesktopWindow::PumpEvents(engine::Engine& engine) {
   engine::EventSystem* events = engine::EventSystem::Current();
   SDL_Event e;
@@ -116,15 +165,7 @@ void DesktopWindow::PumpEvents(engine::Engine& engine) {
         engine.Quit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenPixels();
-        // Uncovered or shown again, the window may have lost the picture it had.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-          redraw_ = true;
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus(events);
-        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
-        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(engine, true);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetMinimised(engine, false);
+        OnWindowEvent(engine, events, e.window);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         LoseFocus(events);

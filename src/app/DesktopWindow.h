@@ -31,6 +31,7 @@ class DesktopWindow {
   // closing the window asks the engine to quit.
   void PumpEvents(engine::Engine& engine);
   engine::SdlRenderer& renderer() { return *renderer_; }
+  SDL_Window* sdlWindow() const { return window_; }
   // Draws and presents the canvases when the picture differs from the one the window shows, or
   // when forced (a screenshot is due) or the window needs it again (uncovered, its renderer
   // reset). Returns whether the picture changed.
@@ -47,6 +48,9 @@ class DesktopWindow {
   engine::Vector2 FromTouch(float x, float y) const;
   void LoseFocus(engine::EventSystem* events);
   void SetMinimised(engine::Engine& engine, bool minimised);
+  void OnWindowEvent(engine::Engine& engine, engine::EventSystem* events, const SDL_WindowEvent& e);
+  // Called by SDL as each event is queued, wherever events are pumped (the idle wait too).
+  static int WatchEvent(void* window, SDL_Event* event);
 
   SDL_Window* window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;

@@ -135,11 +135,29 @@ bool SdlRenderer::MakeSoftwareTarget(int width, int height, SDL_Surface* onto) {
   renderer_ = r;
   target_ = surface;
   ownsTarget_ = !onto;
+  targetSize_ = {surface->w, surface->h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   compositor_ = std::make_unique<SurfaceCompositor>(target_);
   clipOn_ = false;
   sdlQueued_ = false;
   return true;
+}
+
+void SdlRenderer::ReleaseWindowSurface() {
+  if (ownsTarget_) return;
+  compositor_.reset();
+  ReleaseTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  target_ = nullptr;
+  ownsTarget_ = true;
+  targetSize_ = {};
+}
+
+void SdlRenderer::WindowSurfaceInvalidated() {
+  if (!window_) return;
+  ReleaseWindowSurface();
+  windowSurfaceStale_ = true;
 }
 
 void SdlRenderer::ReleaseTextures() {
@@ -168,14 +186,20 @@ PixelSize SdlRenderer::OutputPixels() const {
 void SdlRenderer::BeginFrame(Color clear) {
   if (window_) {
     // After a resize SDL makes the window a new surface (freeing the old one): draw into that, or
-    // into a frame of the new size when the window's surface cannot be drawn into.
-    SDL_Surface* drawable = DrawableWindowSurface(window_);
+    // into a frame of the new size when the window's surface cannot be drawn into. A size that
+    // differs from the frame's also means a new surface, should its invalidation go unreported;
+    // what is bound to the old one goes before the new one is asked for.
     const PixelSize size = OutputPixels();
-    if (drawable ? drawable != target_ : !ownsTarget_ || size.width != target_->w || size.height != target_->h)
-      MakeSoftwareTarget(size.width, size.height, drawable);
+    if (windowSurfaceStale_ || !target_ || !(size == targetSize_)) {
+      ReleaseWindowSurface();
+      windowSurfaceStale_ = false;
+      MakeSoftwareTarget(size.width, size.height, DrawableWindowSurface(window_));
+    }
   }
   ++frame_;
   drawCalls_ = 0;
+  // Without a frame to draw into (the window's new surface could not be had) nothing is drawn.
+  if (!renderer_) return;
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (compositor_) {
@@ -281,7 +305,7 @@ bool AsRectCopy(const RenderVertex* q, const Texture* texture, RectCopy& out) {
 
 void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                const Texture* texture, const std::optional<Rect>& clip) {
-  if (vertices.empty() || indices.size() < 3) return;
+  if (!renderer_ || vertices.empty() || indices.size() < 3) return;
   if (clip && (clip->width < 0.5f || clip->height < 0.5f)) return;  // clipped away entirely
   SDL_Texture* t = nullptr;
   Cached* cached = nullptr;
@@ -349,6 +373,7 @@ void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span
 }
 
 void SdlRenderer::EndFrame() {
+  if (!renderer_) return;
   if (!target_ && captureFrames_) {
     PixelSize size = OutputPixels();
     if (!capture_ || capture_->w != size.width || capture_->h != size.height) {
@@ -366,7 +391,7 @@ void SdlRenderer::EndFrame() {
     // A frame drawn apart is copied to the window's surface (converted to its format); shown.
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (shown) {
-      if (shown != target_) {
+      if (ownsTarget_) {
         SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(target_, nullptr, shown, nullptr);
       }

@@ -40,6 +40,12 @@ class SdlRenderer : public Renderer {
   void EndFrame() override;
   PixelSize OutputPixels() const override;
 
+  // The window's owner calls this as soon as SDL invalidates the window's surface (a size
+  // change), before anything can ask for the new one, which frees the old: nothing bound to the
+  // old surface is touched again, and the next frame draws into the surface that is current then.
+  // SDL may make the new surface at the old one's address, so an address says nothing.
+  void WindowSurfaceInvalidated();
+
   // A window renderer keeps a copy of each finished frame while this is on, for SavePng and
   // ReadPixel (a presented frame cannot be read back). The software renderer always has its frame.
   void SetCaptureFrames(bool capture) { captureFrames_ = capture; }
@@ -58,6 +64,8 @@ class SdlRenderer : public Renderer {
   // A software renderer over a new surface of this size, or over onto (a window's own surface,
   // not owned), in place of the one there is.
   bool MakeSoftwareTarget(int width, int height, SDL_Surface* onto = nullptr);
+  // Drops the SDL renderer and compositor over the window's surface, without touching it.
+  void ReleaseWindowSurface();
   void ReleaseTextures();
   struct Cached {
     SDL_Texture* texture = nullptr;
@@ -79,6 +87,9 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;  // the window a software frame is shown in
   // False while target_ is the window's own surface (drawn in place, freed by SDL on a resize).
   bool ownsTarget_ = true;
+  // The size target_ was made at; and whether the window's surface was invalidated since.
+  PixelSize targetSize_;
+  bool windowSurfaceStale_ = false;
   SDL_Surface* capture_ = nullptr;  // a window's last captured frame
   // The software renderer draws rects itself, meshes through SDL; SDL's queue is flushed before
   // a rect is drawn, so the two keep their order.

@@ -117,8 +117,11 @@ TEST(SdlRendererTest, SoftwareWindowFramesReachTheWindowAlsoAfterAResize) {
     EXPECT_EQ(WindowPixel(window, 20, 20), Color32(0, 255, 0));
     EXPECT_EQ(r->ReadPixel(2, 2), Color32(255, 0, 0));
 
-    // The window's surface is made anew at the new size; the next frame fills all of it.
+    // The window's surface is made anew at the new size; the next frame fills all of it. Told of
+    // the invalidation, the renderer keeps nothing of the old surface.
     SDL_SetWindowSize(window, 48, 40);
+    r->WindowSurfaceInvalidated();
+    EXPECT_EQ(r->ReadPixel(2, 2), Color32(0, 0, 0, 0));
     SDL_PumpEvents();
     EXPECT_EQ(r->OutputPixels(), (engine::PixelSize{48, 40}));
     r->BeginFrame(engine::Color(0, 0, 1));
