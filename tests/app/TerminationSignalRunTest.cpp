@@ -41,9 +41,10 @@ TEST(TerminationSignalRunTest, EachSignalEndsTheRunAsQuittingDoesInEveryMode) {
   };
   testing_support::VirtualDisplay display;
   engine::iotest::TempFolder folder;
-  // The word is found at 1.5 s; the screenshot at 2.5 s tells the test the game is past it, and
-  // the run would go on far longer than the test waits.
-  engine::iotest::WriteFile(folder / "replay.txt", "1 click playButton\n1.5 word BAG\n");
+  // The word is found at 5 s; the screenshot at 6 s tells the test the game is past it, and the
+  // run would go on far longer than the test waits. On the real clock the splash may take its
+  // whole 3 s on a busy machine, so the play button is pressed well after that.
+  engine::iotest::WriteFile(folder / "replay.txt", "4 click playButton\n5 word BAG\n");
 
   struct Run {
     const Case* c;
@@ -56,7 +57,7 @@ TEST(TerminationSignalRunTest, EachSignalEndsTheRunAsQuittingDoesInEveryMode) {
     Run run{&c, folder / ("run" + std::to_string(runs.size())), nullptr};
     std::vector<std::string> args = {WORDGAME_BINARY, "--assets", WORDGAME_ASSETS, "--data-dir", run.data,
                                      "--input", folder / "replay.txt", "--seconds", "600",
-                                     "--screenshot", "2.5:" + run.data + "/marker.png"};
+                                     "--screenshot", "6:" + run.data + "/marker.png"};
     if (!c.window) args.push_back("--headless");
     if (c.simulated) args.insert(args.end(), {"--fixed-fps", "60"});
     std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
