@@ -173,8 +173,8 @@ int GameApp::Run() {
   engine::Registration signalHook = engine.AddPhaseHook(engine::FramePhase::Input, [&engine] {
     const int signal = TerminationSignals::Received();
     if (signal == 0 || engine.QuitRequested()) return;
-    engine::Log::Warning(std::string("wordgame: ") + TerminationSignals::Name(signal) +
-                         " received; the run ends as on quitting, and the save is written.");
+    engine::Log::Warning(std::string(TerminationSignals::Name(signal)) +
+                         " received: the run ends as on quitting, and the save is written.");
     engine.Quit();
   });
   engine::Registration pumpHook;

@@ -2,11 +2,13 @@
 #include "app/TerminationSignals.h"
 
 #include <atomic>
+#include <iterator>
 
 namespace app {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+static_assert(std::size(kSignals) == TerminationSignals::kCount);
 
 // A lock-free atomic is safe to write from a handler on any thread and to read from the loop.
 std::atomic<int> received{0};

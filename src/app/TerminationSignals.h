@@ -21,8 +21,11 @@ class TerminationSignals {
   // The signal's name, as "SIGTERM".
   static const char* Name(int signal);
 
+  // SIGTERM, SIGINT and SIGHUP.
+  static constexpr int kCount = 3;
+
  private:
-  struct sigaction previous_[3];
+  struct sigaction previous_[kCount];
 };
 
 }  // namespace app

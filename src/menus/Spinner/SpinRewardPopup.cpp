@@ -2,6 +2,8 @@
 #include "menus/Spinner/SpinRewardPopup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "ads/AdsShower.h"
@@ -126,7 +128,8 @@ void SpinRewardPopup::PayBeforeSave() {
 
 int SpinRewardPopup::Owed(bool isX2) const {
   if (!_spinnerReward) return 0;
-  return std::max(0, (isX2 ? 2 : 1) * _spinnerReward->rewardCount - paid_);
+  const int64_t whole = static_cast<int64_t>(isX2 ? 2 : 1) * _spinnerReward->rewardCount;
+  return static_cast<int>(std::clamp<int64_t>(whole - paid_, 0, std::numeric_limits<int>::max()));
 }
 
 void SpinRewardPopup::ClaimX2Handler() {
