@@ -63,11 +63,11 @@ bool DesktopWindow::Present(bool force) {
   return changed;
 }
 
-void DesktopWindow::WaitForEvent(double seconds) {
+bool DesktopWindow::WaitForEvent(double seconds) {
   // Whole milliseconds, rounded up, so the wait does not end just before a timer is due. The
   // event stays queued for the next pump.
   const int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
-  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+  return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 void DesktopWindow::UpdateScreenPixels() {

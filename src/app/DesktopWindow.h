@@ -36,8 +36,9 @@ class DesktopWindow {
   // when forced (a screenshot is due) or the window needs it again (uncovered, its renderer
   // reset). Returns whether the picture changed.
   bool Present(bool force);
-  // Blocks until an event is waiting or the time is up; the engine's idle wait.
-  void WaitForEvent(double seconds);
+  // Blocks until an event is waiting or the time is up; the engine's idle wait. Returns whether
+  // an event is waiting.
+  bool WaitForEvent(double seconds);
   // Reads the window's size in pixels into the canvas scale (at start and after a resize).
   void UpdateScreenPixels();
 

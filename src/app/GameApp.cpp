@@ -20,6 +20,7 @@
 #include "app/Screenshots.h"
 #include "app/SoundOutput.h"
 #include "app/StartUp.h"
+#include "app/TerminationSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,8 @@ constexpr const char* kWindowTitle = "Word Wheel";
 constexpr int kDefaultFrameRate = 60;
 // Without a window there is nothing to close, so a headless run without --seconds stops here.
 constexpr double kHeadlessDefaultSeconds = 10;
+// SDL's wait for an event does not end on a signal: the idle wait looks at the flag this often.
+constexpr double kSignalCheckSeconds = 0.05;
 
 // A run killed while it replaced the save or the preferences leaves its temporary file behind;
 // the file it was replacing is whole (old or new), so the leftover is only clutter.
@@ -102,6 +105,11 @@ int GameApp::Run() {
     replay = std::move(loaded).Value();
   }
 
+  // From here on a termination signal ends the run as quitting does; SDL must not take the
+  // signals over, as its window subsystem would.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  TerminationSignals signals;
+
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
   // Warnings and errors reach a person here also after the start-up switches the log off.
   engine::LogFile logFile(engine::DataFolder::PathOf("wordgame.log"));
@@ -151,9 +159,24 @@ int GameApp::Run() {
   }
   engine::Engine engine(std::move(clock));
   if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
-  // While nothing moves, the window's loop sleeps until its next event (or a timer).
-  if (window) engine.SetIdleWait([&window](double seconds) { window->WaitForEvent(seconds); });
+  // While nothing moves, the window's loop sleeps until its next event (or a timer), or until a
+  // termination signal comes.
+  if (window) {
+    engine.SetIdleWait([&window](double seconds) {
+      for (double left = seconds; left > 0 && !TerminationSignals::Received(); left -= kSignalCheckSeconds) {
+        if (window->WaitForEvent(std::min(left, kSignalCheckSeconds))) return;
+      }
+    });
+  }
 
+  // First in the frame: a signal that came during the last one ends the run after this one.
+  engine::Registration signalHook = engine.AddPhaseHook(engine::FramePhase::Input, [&engine] {
+    const int signal = TerminationSignals::Received();
+    if (signal == 0 || engine.QuitRequested()) return;
+    engine::Log::Warning(std::string(TerminationSignals::Name(signal)) +
+                         " received: the run ends as on quitting, and the save is written.");
+    engine.Quit();
+  });
   engine::Registration pumpHook;
   if (window) pumpHook = engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
   // Replay times are read on the unscaled clock, like the run's limit, so a paused game cannot
@@ -189,7 +212,8 @@ int GameApp::Run() {
   if (!window && limit < 0) limit = kHeadlessDefaultSeconds;
   engine.Run(limit);
   double endTime = engine::Time::UnscaledElapsed();
-  // Closing the window or the time limit both end the run as an application pause, then quit.
+  // Closing the window, a termination signal or the time limit: each ends the run as an
+  // application pause, then quit.
   engine.Shutdown();
   // The device closes before the window and the video system go.
   engine::AudioSystem::SetBackend(nullptr);

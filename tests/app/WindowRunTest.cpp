@@ -42,17 +42,11 @@ std::string ClickEvery(const std::string& name, double from, double to, double e
 class WindowRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* require = std::getenv("WORDGAME_REQUIRE_WINDOW_TESTS");
-    const bool required = require && std::string(require) == "1";
-    const std::string missing = XvfbDisplay::MissingTools();
-    if (!missing.empty()) {
-      if (required) FAIL() << "window tests are required, but these are not installed: " << missing << " (scripts/deps.sh)";
-      GTEST_SKIP() << "no X display can be started here; not installed: " << missing << " (scripts/deps.sh)";
-    }
-    display = std::make_unique<XvfbDisplay>(folder / "xvfb.txt");
-    if (!display->Ready()) {
-      if (required) FAIL() << "window tests are required, but " << display->error();
-      GTEST_SKIP() << "no X display can be started here: " << display->error();
+    std::string problem;
+    display = XvfbDisplay::Start(folder / "xvfb.txt", problem);
+    if (!display) {
+      if (XvfbDisplay::WindowTestsRequired()) FAIL() << "window tests are required, but " << problem;
+      GTEST_SKIP() << problem;
     }
   }
   void TearDown() override {

@@ -149,6 +149,25 @@ TEST_F(SaveManagerTest, TwoPausesWithoutAChangeWriteTheSameText) {
   EXPECT_EQ(first, R"({"save":{"coins":4,"hints":{"a":true}}})");
 }
 
+// What is paid just before a pause's or a quit's write is in that write, whichever component hears
+// the pause first; a payment that throws is logged and costs nothing else.
+TEST_F(SaveManagerTest, WhatIsPaidJustBeforeAPauseOrAQuitIsInItsWrite) {
+  LogCapture log;
+  AddManager();
+  TestSaveable* game = AddSaveable("save", {{"coins", int32_t{1}}});
+  int32_t coins = 1;
+  engine::Subscription payer = SaveManager::OnBeforePauseSave.Subscribe([&] { game->record.Set("coins", ++coins); });
+  engine::Subscription failing =
+      SaveManager::OnBeforePauseSave.Subscribe([] { throw std::runtime_error("the prize is not there"); });
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(SaveText(), R"({"save":{"coins":2}})");
+  EXPECT_EQ(log.Count(LogLevel::Exception, "the prize is not there"), 1);
+  engine.SendApplicationPause(false);
+  EXPECT_EQ(SaveText(), R"({"save":{"coins":2}})");
+  engine.Shutdown();
+  EXPECT_EQ(SaveText(), R"({"save":{"coins":3}})");
+}
+
 TEST_F(SaveManagerTest, DamagedFileIsKeptAsideBeforeTheFirstWrite) {
   struct Case {
     const char* name;

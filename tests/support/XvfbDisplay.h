@@ -64,6 +64,25 @@ class XvfbDisplay {
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
+  // A server for a test, or null with why none could start in problem. Whether that is a skip or
+  // a failure is the test's to say: WindowTestsRequired() (CI sets WORDGAME_REQUIRE_WINDOW_TESTS=1).
+  static std::unique_ptr<XvfbDisplay> Start(const std::string& log, std::string& problem) {
+    if (const std::string missing = MissingTools(); !missing.empty()) {
+      problem = "no X display can be started here; not installed: " + missing + " (scripts/deps.sh)";
+      return nullptr;
+    }
+    auto display = std::make_unique<XvfbDisplay>(log);
+    if (!display->Ready()) {
+      problem = "no X display can be started here: " + display->error();
+      return nullptr;
+    }
+    return display;
+  }
+  static bool WindowTestsRequired() {
+    const char* require = std::getenv("WORDGAME_REQUIRE_WINDOW_TESTS");
+    return require && std::string(require) == "1";
+  }
+
   bool Ready() const { return !name_.empty(); }
   const std::string& error() const { return error_; }
   // ":N", for DISPLAY.

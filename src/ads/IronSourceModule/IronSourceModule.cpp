@@ -5,6 +5,7 @@
 #include "analytics/MonitoringActions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Text.h"
+#include "framework/Save/SaveManager.h"
 #include "sdk/ad_mediation/AdMediationEvents.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
 #include "sdk/app_services/Analytics.h"
@@ -87,6 +88,9 @@ void IronSourceModule::Initialize() {
       [](const auto&) { engine::Log::Info("BannerOnAdLeftApplicationEvent"); }));
   subscriptions_.push_back(AdMediationEvents::ImpressionDataReady.Subscribe(
       [this](const AdMediation::ImpressionData* d) { ImpressionDataReady(d); }));
+  // A reward earned on a video still on screen when the game pauses or quits is the player's:
+  // it is paid before the save is written, or the game could end before the video closes.
+  subscriptions_.push_back(Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayEarnedReward(); }));
 }
 
 void IronSourceModule::Dispose() { subscriptions_.clear(); }
@@ -108,6 +112,12 @@ void IronSourceModule::ShowRewardVideo(std::function<void(bool)> callback, AdsPl
   rewardedVideoResult = false;
   if (std::optional<std::string> name = GetPlacementId(placement)) AdMediationSdk::ShowRewardedVideo(*name);
   else AdMediationSdk::ShowRewardedVideo();
+}
+
+void IronSourceModule::PayEarnedReward() {
+  if (!rewardedVideoResult) return;
+  // Taken before it runs, as at the close, which then finds nothing to pay.
+  if (std::function<void(bool)> callback = std::exchange(rewardedCallback, nullptr)) callback(true);
 }
 
 void IronSourceModule::SetOnBeforeRewardedShowAds(std::function<void()> action) {

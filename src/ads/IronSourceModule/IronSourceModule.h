@@ -48,7 +48,8 @@ class IronSourceModule final : public IRewardedVideoAdController,
   IronSourceModule(const IronSourceModule&) = delete;
   IronSourceModule& operator=(const IronSourceModule&) = delete;
 
-  // Hides the banner and subscribes to the SDK's reports; once, right after creation.
+  // Hides the banner and subscribes to the SDK's reports and to the save's pause; once, right
+  // after creation.
   void Initialize();
   // Ends every subscription Initialize made.
   void Dispose();
@@ -56,6 +57,8 @@ class IronSourceModule final : public IRewardedVideoAdController,
   bool IsRewardedLoaded() override;
   bool IsRewardedCapped(AdsPlacement placement) override;
   void ShowRewardVideo(std::function<void(bool)> callback, AdsPlacement placement) override;
+  // Also when the application pauses or quits, before the save is written.
+  void PayEarnedReward() override;
   bool IsRewardedVideoAvailable(AdsPlacement placement) override;
   void SetOnBeforeRewardedShowAds(std::function<void()> action) override;
   void SetOnAfterRewardedShowAds(std::function<void()> action) override;

@@ -178,7 +178,18 @@ void SaveManager::Save() {
 void SaveManager::Start() { engine::Log::Info("Save file path: " + SaveFilePath()); }
 
 void SaveManager::OnApplicationPause(bool paused) {
-  if (paused) Save();
+  if (!paused) return;
+  // Raised here, not left to each holder's own pause handler, so the payments come before the
+  // write whatever order the components hear the pause in. A payment that fails must not cost
+  // the player the rest of the save.
+  try {
+    OnBeforePauseSave.Invoke();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("[SaveManager] Paying what was won before the save failed: ") + e.what());
+  } catch (...) {
+    engine::Log::Exception("[SaveManager] Paying what was won before the save failed.");
+  }
+  Save();
 }
 
 void SaveManager::OnDestroy() { Save(); }

@@ -1,5 +1,6 @@
 // Owns the save file: hands each saveable its stored member and writes every registered
-// saveable's record, in registration order, when the application pauses or the manager goes.
+// saveable's record, in registration order, when the application pauses or quits, when the
+// manager goes and when the game asks (a level completed).
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/io/JsonDocumentFile.h"
 #include "engine/io/JsonNode.h"
@@ -24,6 +26,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static std::string SaveFilePath();
 
   void Register(ISaveable* saveable);
+
+  // Raised when the application pauses (a quit pauses first), just before the save is written:
+  // whoever holds something the player has won and not yet been paid (a prize on show, a video's
+  // earned reward) pays it now, so the write holds it. Static, because the ad front that holds
+  // a video's reward outlives the scene of the manager.
+  static inline engine::Event<> OnBeforePauseSave;
+
+  // Writes every registered saveable's record now, by atomic replace of the whole file.
+  void Save();
 
   std::optional<engine::JsonNode> LoadSave(ISaveable* saveable);
   // The member stored under saveId, or none (no file, an unreadable file, or no such member).
@@ -60,7 +71,6 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // The save file of the data folder in use; made on first use.
   engine::JsonDocumentFile& File();
   std::optional<std::string> MemberText(Registration& registration);
-  void Save();
 
   // A copy starts with no registrations, no document and no file of its own.
   engine::Transient<std::vector<Registration>> saveables;

@@ -197,6 +197,9 @@ void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std:
   if (ExtraWords* counter = extraWords.Get()) counter->SetNumExtraWordsFound(record->extraWords);
   if (LetterWheel* wheel = letterWheel.Get()) wheel->Setup(active);
   if (IUIController* ui = uiController_.Get()) ui->OnNewLevelStarted();
+  // A record that already holds every answer (edited by hand, or its level file changed by an
+  // update) would leave a full board that no word or hint can finish: it completes now.
+  if (WordJudging::IsBoardComplete(*levelData, *record)) CompleteLevel();
 }
 
 void GameController::PlayNextLevel(const ActiveLevel& completed) {
@@ -301,6 +304,9 @@ void GameController::CompleteLevel() {
 
 engine::Routine GameController::ShowLevelCompletePopup(engine::BoxedArray payload) {
   co_await engine::WaitForSeconds(kLevelCompletePopupDelay);
+  // What the level paid reaches the disk as its popup opens, so a crash or a kill later loses
+  // at most the level in play; written first, so anything the opening reports is on disk already.
+  if (Tamsk::SaveManager* saves = Tamsk::SaveManager::TryInstance()) saves->Save();
   if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) {
     popups->Show(kLevelCompletePopupId, payload,
                  [this](bool cancelled, const engine::BoxedArray& outData) { OnLevelCompletePopupClosed(cancelled, outData); });

@@ -1,6 +1,9 @@
 // The prize popup: shows the prize, pays it plain or doubled, and reports the claim.
 #include "menus/Spinner/SpinRewardPopup.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "ads/AdsShower.h"
@@ -8,6 +11,7 @@
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "framework/Popup/PopupManager.h"
+#include "framework/Save/SaveManager.h"
 #include "framework/Utilities/Utilities.h"
 #include "game/Controller/GameController.h"
 #include "menus/Spinner/SpinnerController.h"
@@ -53,18 +57,21 @@ void SpinRewardPopup::OnEnable() {
   Popup::OnEnable();
   if (engine::Button* b = claimX2Button.Get()) claimX2Token_ = b->onClick.AddListener([this] { ClaimX2Handler(); });
   if (engine::Button* b = collectButton.Get()) collectToken_ = b->onClick.AddListener([this] { CollectHandler(); });
+  pauseSubscription_ = Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayBeforeSave(); });
 }
 
 void SpinRewardPopup::OnDisable() {
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
   if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveListener(claimX2Token_);
   if (engine::Button* b = collectButton.Get()) b->onClick.RemoveListener(collectToken_);
+  pauseSubscription_.Cancel();
   Popup::OnDisable();
 }
 
 void SpinRewardPopup::OnShowing(const engine::BoxedArray& inData) {
   Popup::OnShowing(inData);
   _spinnerReward = PrizeOf(inData, "SpinRewardPopup");
+  paid_ = 0;
   if (!_spinnerReward) {
     ShowCoins(false);
     ShowDiscount(false);
@@ -101,11 +108,29 @@ void SpinRewardPopup::ShowDiscount(bool shown) {
 
 void SpinRewardPopup::CollectHandler() {
   if (!IsShowing()) return;
-  if (_spinnerReward) {
+  if (_spinnerReward && Owed(false) > 0) {
     if (_spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
     else CollectDiscount(false);
   }
   Close();
+}
+
+void SpinRewardPopup::PayBeforeSave() {
+  if (!IsShowing() || !_spinnerReward || Owed(false) <= 0) return;
+  // The doubling video first: when it has earned its reward, its handler pays the double and
+  // closes this popup, and the plain prize is not due on top.
+  if (AdsShower* ads = AdsShower::Instance()) {
+    if (Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController()) videos->PayEarnedReward();
+  }
+  if (!IsShowing() || Owed(false) <= 0) return;
+  if (_spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
+  else CollectDiscount(false);
+}
+
+int SpinRewardPopup::Owed(bool isX2) const {
+  if (!_spinnerReward) return 0;
+  const int64_t whole = static_cast<int64_t>(isX2 ? 2 : 1) * _spinnerReward->rewardCount;
+  return static_cast<int>(std::clamp<int64_t>(whole - paid_, 0, std::numeric_limits<int>::max()));
 }
 
 void SpinRewardPopup::ClaimX2Handler() {
@@ -130,18 +155,24 @@ void SpinRewardPopup::RewardX2Handler(bool isSuccess) {
   // Paid once: a video that reports twice, or after the prize was collected, pays nothing more.
   if (!isSuccess || !IsShowing() || !_spinnerReward) return;
   const SpinnerReward reward = *_spinnerReward;
+  // What the doubled prize's popup credits: the double, less a plain prize a pause paid already.
+  const int owed = Owed(true);
   if (reward.rewardType == SpinnerRewardType::discountType) CollectDiscount(true);
   else CollectCoins(true);
-  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) popups->Show(X2PopupId, {engine::Boxed(reward)});
+  if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) {
+    popups->Show(X2PopupId, {engine::Boxed(reward), engine::Boxed(owed)});
+  }
   Close();
 }
 
 void SpinRewardPopup::CollectCoins(bool isX2) {
   if (!_spinnerReward) return;
+  const int owed = Owed(isX2);
+  paid_ = paid_ + owed;
   GameController* game = GameController::Instance();
   if (game) {
     // Doubled coins are paid by the doubled prize's popup, as it opens.
-    if (!isX2) game->GiveCoins(_spinnerReward->rewardCount, false);
+    if (!isX2) game->GiveCoins(owed, false);
     game->UpdateCoins();
   }
   CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
@@ -149,9 +180,9 @@ void SpinRewardPopup::CollectCoins(bool isX2) {
 
 void SpinRewardPopup::CollectDiscount(bool isX2) {
   if (!_spinnerReward) return;
-  if (SpinnerController* spinner = _spinnerController.Get()) {
-    spinner->AddDiscount(isX2 ? _spinnerReward->rewardCount * 2 : _spinnerReward->rewardCount);
-  }
+  const int owed = Owed(isX2);
+  paid_ = paid_ + owed;
+  if (SpinnerController* spinner = _spinnerController.Get()) spinner->AddDiscount(owed);
   CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
 }
 

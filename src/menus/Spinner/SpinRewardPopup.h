@@ -1,5 +1,7 @@
 // The popup "spin_reward": the prize where the wheel stopped, collected as it is or doubled for a
 // rewarded video. It cannot be closed by the back key: the prize is always collected or doubled.
+// A pause or a quit while it is open pays the prize before the save is written, once: a later
+// collect pays nothing more, and a later doubling pays only the rest of the double.
 #pragma once
 
 #include <optional>
@@ -45,6 +47,9 @@ class SpinRewardPopup : public Tamsk::Popup {
   void RewardX2Handler(bool isSuccess);
   void CollectCoins(bool isX2);
   void CollectDiscount(bool isX2);
+  // The part of the prize not paid yet: the sector's amount, or twice it when doubled, less what
+  // was paid already.
+  int Owed(bool isX2) const;
 
   // The prize on show; none when the payload held no prize the popup knows.
   const std::optional<SpinnerReward>& Reward() const { return _spinnerReward; }
@@ -62,8 +67,14 @@ class SpinRewardPopup : public Tamsk::Popup {
   void ShowDiscount(bool shown);
   // Closes this popup and asks the wheel to close "spin".
   void Close();
+  // On a pause or a quit: a doubling video that has earned its reward pays the double, else the
+  // plain prize is paid.
+  void PayBeforeSave();
 
   engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
+  // Coins or minutes of the prize on show paid so far.
+  engine::Transient<int> paid_;
+  engine::Subscription pauseSubscription_;
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
   engine::Transient<int> claimX2Token_;
   engine::Transient<int> collectToken_;

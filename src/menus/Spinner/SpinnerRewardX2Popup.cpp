@@ -1,6 +1,7 @@
 // The doubled prize: coins are credited as the popup opens and fly a moment later.
 #include "menus/Spinner/SpinnerRewardX2Popup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/Controller/GameController.h"
@@ -53,7 +54,9 @@ void SpinnerRewardX2Popup::OnShowing(const engine::BoxedArray& inData) {
     GameController* game = GameController::Instance();
     if (!game) return;
     const int before = game->Coins();
-    game->GiveCoins(doubled, false);
+    // The double, less a plain prize a pause paid before the video ended, when the payload says.
+    const int owed = inData.size() > 1 ? std::clamp(ReadValue(inData, 1, doubled), 0, doubled) : doubled;
+    game->GiveCoins(owed, false);
     flightPending_ = true;
     StartRoutine(FlyCoins(before, game->Coins()));
   }

@@ -30,6 +30,8 @@ class SpinnerRewardX2Popup : public Tamsk::Popup {
   engine::Ref<engine::RectTransform> coinMarker;
   float _giveMoneyDelay = 0.1f;
 
+  // Takes the prize (a SpinnerReward) and, optionally, the coins it still owes (an int; the whole
+  // double when absent).
   void OnShowing(const engine::BoxedArray& inData) override;
   void CloseHandler();
 

@@ -35,6 +35,56 @@ TEST_F(GameControllerTest, ProgressCoinsAndLevelsSurviveARestart) {
   EXPECT_EQ(SaveText().find("f1_1"), std::string::npos);
 }
 
+// A completed level is on disk as its popup opens, with no pause or quit: a crash later loses at
+// most the level in play.
+TEST_F(GameControllerTest, ACompletedLevelIsWrittenAsItsPopupOpens) {
+  Load();
+  controller->StartLevel(2);
+  wheel->OnWordSelected.Invoke("TEA");
+  wheel->OnWordSelected.Invoke("EAT");
+  engine.StepFor(0.45);
+  EXPECT_EQ(Read(dir / "save.json"), "<missing>");
+  engine.StepFor(0.1);
+  ASSERT_EQ(levelComplete->openings, 1);
+  EXPECT_EQ(Read(dir / "save.json"),
+            R"({"save":{"version":2,"levels":[],"coins":550,"game_points":3,"num_levels_till_ad_shown":1,)"
+            R"("last_completed_level_number":2},"sound_manager":{"is_music_on":true,"is_sound_effects_on":true}})");
+}
+
+// A saved record that already holds every answer word (edited by hand, or the level file changed
+// by an update) completes when its level starts: points, coins, the next level open and the popup.
+TEST_F(GameControllerTest, ALevelWhoseRecordHoldsEveryAnswerCompletesWhenItStarts) {
+  struct Case {
+    const char* record;
+    int level;
+    int coins;   // 500, and the category's 50 when the level ends it
+    int points;  // the wheel letters times the rounded square root of the level number
+  };
+  const Case cases[] = {
+      {R"({"id":"f1_2","data":{"found_words":["EAT","OLD","TEA"]}})", 2, 550, 3},
+      // A grid whose character grid is missing: repaired from the found words, then complete.
+      {R"({"id":"cattea","data":{"found_words":["TEA","CAT"],"extra_words":1}})", 3, 501, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    Unload();
+    Write(dir / "save.json", std::string(R"({"save":{"version":2,"levels":[)") + c.record +
+                                 R"(],"coins":500,"game_points":0,"last_completed_level_number":)" +
+                                 std::to_string(c.level - 1) + "}}");
+    Load();
+    levelComplete->openings = 0;
+    controller->StartLevel(c.level);
+    EXPECT_EQ(controller->LastCompletedLevelNumber(), c.level);
+    EXPECT_EQ(controller->Coins(), c.coins);
+    EXPECT_EQ(controller->GamePoints(), c.points);
+    EXPECT_TRUE(controller->LevelSaveDatas().empty());
+    EXPECT_FALSE(controller->IsLevelLocked(*controller->Catalogue().LevelByNumber(c.level + 1).levelData));
+    engine.StepFor(0.55);
+    EXPECT_EQ(levelComplete->openings, 1);
+    ASSERT_TRUE(engine::Files::Delete(dir / "save.json").Ok());
+  }
+}
+
 TEST_F(GameControllerTest, SavedRecordSetsBalanceLockingAndResumesLevels) {
   packs = {Pack("FOREST", {ListCategory("f", 20)})};
   Write(dir / "save.json",

@@ -11,11 +11,14 @@
 #include "analytics/AnalyticsCapture.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonNode.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/Popup/PopupManager.h"
+#include "framework/Save/SaveManager.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
 #include "game/Counters/CountersLayout.h"
@@ -122,6 +125,7 @@ class SpinnerPopupsTest : public adtest::AdNetworkTest {
     GameObject* initializer = GameObject::Create("AppInitializer");
     ads = initializer->AddComponent<AdsShower>();
     strings = initializer->AddComponent<Utility::LocalizedManager>();
+    GameObject::Create("SaveManager")->AddComponent<Tamsk::SaveManager>();
     game = GameObject::Create("GameController")->AddComponent<Vellum::GameController>();
     game->coinsToStart = 100;
     game->wordFile = "";
@@ -406,5 +410,115 @@ TEST_F(SpinnerPopupsTest, APopupWithoutAPrizeShowsNoneAndOnlyCloses) {
   EXPECT_FALSE(spinner->HasDiscount());
   EXPECT_TRUE(Claims().empty());
 }
+
+// The game paused or quit at each step of a prize: what was won and not yet paid is paid before
+// the save is written, and once. After a pause the player goes on to the end of the step (collect,
+// or the video's close), which pays only what is still owed.
+enum class Step { WheelTurning, PrizeShown, DiscountShown, VideoPlaying, DiscountVideoPlaying, VideoEarned, DoubleShown };
+
+struct EndCase {
+  const char* name;
+  Step step;
+  bool quit;
+  int savedCoins;       // in the save file after the pause or the quit (100 to start with)
+  int savedMinutes;     // of discount stored then
+  int finalCoins;       // after a pause, once the step has gone on to its end
+  int finalMinutes;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class PrizeAtPauseOrQuitTest : public SpinnerPopupsTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  int SavedCoins() const {
+    const std::string text = engine::Files::ReadAll(data / "save.json").ValueOr("");
+    return engine::JsonNode::Parse(text, "save.json").ValueOr({})["save"]["coins"].AsInt();
+  }
+  // Whole minutes of discount left, 0 when none is stored.
+  static int DiscountMinutes() {
+    const std::string end = Preferences::GetString(PlayerPrefsConst::DISCOUNT_END_TIME);
+    if (end.empty()) return 0;
+    return static_cast<int>((std::stoll(end) - engine::WallClock::NowUtcSeconds() + 30) / 60);
+  }
+};
+
+TEST_P(PrizeAtPauseOrQuitTest, WhatWasWonIsPaidOnceBeforeTheSave) {
+  const EndCase& c = GetParam();
+  Load();
+  StartAds();
+  const bool discount = c.step == Step::DiscountShown || c.step == Step::DiscountVideoPlaying;
+  if (c.step == Step::WheelTurning) {
+    spinner->spinnerRewards = std::vector<SpinnerReward>(6, SpinnerReward(SpinnerRewardType::coins, 50));
+    popups->Show("spin");
+    spinner->UseSpinner();
+    Frames(10);
+    ASSERT_TRUE(spinner->IsSpinning());
+  } else {
+    OpenPrize(discount ? SpinnerReward(SpinnerRewardType::discountType, 15) : SpinnerReward(SpinnerRewardType::coins, 50));
+  }
+  if (c.step >= Step::VideoPlaying) {
+    reward->ClaimX2Handler();
+    Frames(2);
+  }
+  if (c.step == Step::VideoEarned) Seconds(1.2);  // earned; the video is still on screen
+  if (c.step == Step::DoubleShown) FinishVideo(true);
+
+  if (c.quit) engine.Shutdown();
+  else engine.SendApplicationPause(true);
+  EXPECT_EQ(SavedCoins(), c.savedCoins);
+  EXPECT_EQ(DiscountMinutes(), c.savedMinutes);
+  if (c.quit) return;
+
+  engine.SendApplicationPause(false);
+  switch (c.step) {
+    case Step::WheelTurning:
+      while (spinner->IsSpinning()) Frames(1);
+      reward->CollectHandler();
+      break;
+    case Step::PrizeShown:
+    case Step::DiscountShown:
+      reward->CollectHandler();
+      break;
+    case Step::VideoPlaying:
+    case Step::DiscountVideoPlaying:
+      FinishVideo(true);
+      x2->CloseHandler();
+      break;
+    case Step::VideoEarned:
+      FinishVideo(false);
+      x2->CloseHandler();
+      break;
+    case Step::DoubleShown:
+      x2->CloseHandler();
+      break;
+  }
+  Frames(2);
+  EXPECT_FALSE(reward->IsShowing());
+  EXPECT_EQ(Balance(), c.finalCoins);
+  EXPECT_EQ(DiscountMinutes(), c.finalMinutes);
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(SavedCoins(), c.finalCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PrizeAtPauseOrQuitTest,
+    ::testing::Values(
+        // Nothing is won before the wheel stops.
+        EndCase{"WheelTurningPause", Step::WheelTurning, false, 100, 0, 150, 0},
+        EndCase{"WheelTurningQuit", Step::WheelTurning, true, 100, 0, 0, 0},
+        EndCase{"PrizeShownPause", Step::PrizeShown, false, 150, 0, 150, 0},
+        EndCase{"PrizeShownQuit", Step::PrizeShown, true, 150, 0, 0, 0},
+        EndCase{"DiscountShownPause", Step::DiscountShown, false, 100, 15, 100, 15},
+        EndCase{"DiscountShownQuit", Step::DiscountShown, true, 100, 15, 0, 0},
+        // The video has not earned the double yet: the plain prize is paid, the video the rest.
+        EndCase{"VideoPlayingPause", Step::VideoPlaying, false, 150, 0, 200, 0},
+        EndCase{"VideoPlayingQuit", Step::VideoPlaying, true, 150, 0, 0, 0},
+        EndCase{"DiscountVideoPlayingPause", Step::DiscountVideoPlaying, false, 100, 15, 100, 30},
+        EndCase{"DiscountVideoPlayingQuit", Step::DiscountVideoPlaying, true, 100, 15, 0, 0},
+        EndCase{"VideoEarnedPause", Step::VideoEarned, false, 200, 0, 200, 0},
+        EndCase{"VideoEarnedQuit", Step::VideoEarned, true, 200, 0, 0, 0},
+        EndCase{"DoubleShownPause", Step::DoubleShown, false, 200, 0, 200, 0},
+        EndCase{"DoubleShownQuit", Step::DoubleShown, true, 200, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "ads/AdsFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonNode.h"
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/PopupManager.h"
+#include "framework/Save/SaveManager.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
 #include "game/Counters/CountersLayout.h"
@@ -52,6 +55,7 @@ class RewardAdButtonTest : public adtest::AdsTest {
   void Build(bool testMode) {
     GameObject* root = GameObject::Create("scene");
     root->SetActive(false);
+    GameObject::Create("SaveManager", root)->AddComponent<Tamsk::SaveManager>();
     auto* game = GameObject::Create("GameController", root)->AddComponent<GameController>();
     game->coinsToStart = 200;
     GameObject* canvas = engine::CreateCanvas("Canvas");
@@ -80,6 +84,10 @@ class RewardAdButtonTest : public adtest::AdsTest {
     Frames(1);
   }
   GameController* Game() const { return GameController::Instance(); }
+  int SavedCoins() const {
+    const std::string text = engine::Files::ReadAll(data / "save.json").ValueOr("");
+    return engine::JsonNode::Parse(text, "save.json").ValueOr({})["save"]["coins"].AsInt();
+  }
   Showing NetworkShowing() const { return AdMediation::SimulatedAdNetwork::Current()->CurrentShow(); }
 
   engine::TextGraphic* counterText = nullptr;
@@ -169,5 +177,43 @@ TEST_F(RewardAdButtonTest, TheGrantedPopupClosesOnABadPayloadAndTheCounterShowsT
     Seconds(1);
   }
 }
+
+// The game paused or quit while the video is on screen: a reward it has earned is paid before the
+// save is written, as its close would pay it, and the close then pays nothing more.
+struct EndCase {
+  const char* name;
+  double watched;  // seconds of the 15 s video
+  bool quit;
+  int saved;       // coins in the save after the pause or the quit
+  int afterClose;  // after a pause: once the video is watched to the end and closed
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class RewardAtPauseOrQuitTest : public RewardAdButtonTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RewardAtPauseOrQuitTest, AnEarnedRewardIsPaidOnceBeforeTheSave) {
+  const EndCase& c = GetParam();
+  Build(false);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  Seconds(c.watched);
+  if (c.quit) engine.Shutdown();
+  else engine.SendApplicationPause(true);
+  EXPECT_EQ(SavedCoins(), c.saved);
+  if (c.quit) return;
+  engine.SendApplicationPause(false);
+  Seconds(15.1);
+  ASSERT_TRUE(Click("adCloseButton"));
+  EXPECT_EQ(Game()->Coins(), c.afterClose);
+  EXPECT_EQ(counterText->text, std::to_string(c.afterClose));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RewardAtPauseOrQuitTest,
+                         ::testing::Values(EndCase{"PauseBeforeTheReward", 5, false, 200, 300},
+                                           EndCase{"PauseAfterTheReward", 15.1, false, 300, 300},
+                                           EndCase{"QuitBeforeTheReward", 5, true, 200, 0},
+                                           EndCase{"QuitAfterTheReward", 15.1, true, 300, 0}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,31 @@
+// SIGTERM, SIGINT and SIGHUP end a run as quitting does: the handler only raises a flag, and the
+// frame loop, which reads it every frame, asks the engine to quit, so the save is written and the
+// program exits 0 in a window and headless alike.
+#pragma once
+
+#include <csignal>
+
+namespace app {
+
+class TerminationSignals {
+ public:
+  // Installs the handlers; the flag starts clear. One owner at a time.
+  TerminationSignals();
+  // Puts back the handlers that were there before.
+  ~TerminationSignals();
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+  // The signal that asked the run to end, or 0 while none has.
+  static int Received();
+  // The signal's name, as "SIGTERM".
+  static const char* Name(int signal);
+
+  // SIGTERM, SIGINT and SIGHUP.
+  static constexpr int kCount = 3;
+
+ private:
+  struct sigaction previous_[kCount];
+};
+
+}  // namespace app
