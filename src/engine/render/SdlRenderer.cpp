@@ -377,7 +377,7 @@ bool SdlRenderer::DrawTurned(std::span<const RenderVertex> vertices, std::span<c
   // A pixel of transparency all round, for the edges to fade into.
   const float left = std::floor(u0) - 1, top = std::floor(v0) - 1;
   const float width = std::ceil(u1) + 1 - left, height = std::ceil(v1) + 1 - top;
-  if (width * height > 4096.0f * 4096.0f) return false;
+  if (!(width * height <= 4096.0f * 4096.0f)) return false;
   std::vector<RectCopy> copies;
   for (size_t i = 0; i < indices.size(); i += 6) {
     RenderVertex* q = &snapped_[static_cast<size_t>(indices[i])];
@@ -404,9 +404,16 @@ bool SdlRenderer::DrawTurned(std::span<const RenderVertex> vertices, std::span<c
       y1 = std::max(y1, y);
     }
   }
-  const SDL_Rect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                      static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
-  if (copies.empty()) return true;
+  // Within the frame, so that nothing far off it is converted to pixels.
+  const float w = static_cast<float>(target_->w), h = static_cast<float>(target_->h);
+  const int ix0 = static_cast<int>(std::clamp(std::floor(x0), 0.0f, w));
+  const int iy0 = static_cast<int>(std::clamp(std::floor(y0), 0.0f, h));
+  const int ix1 = static_cast<int>(std::clamp(std::ceil(x1), 0.0f, w));
+  const int iy1 = static_cast<int>(std::clamp(std::ceil(y1), 0.0f, h));
+  const SDL_Rect area{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  SDL_Rect seen;
+  if (copies.empty() || area.w <= 0 || area.h <= 0 || (clip && SDL_IntersectRect(&area, clip, &seen) != SDL_TRUE))
+    return true;  // nothing of it shows
   if (sdlQueued_) SDL_RenderFlush(renderer_);
   sdlQueued_ = false;
   if (!compositor_->BeginLayer(static_cast<int>(width), static_cast<int>(height))) return true;

@@ -23,7 +23,7 @@ class Canvas : public Component {
   struct Viewport {
     Rect pixels;  // origin top-left, y down
     float scale = 1;
-    // Whether the canvas leaves bars beside or above and below it.
+    // Whether the canvas covers all of an output of that size, leaving no bars.
     bool Covers(Vector2 output) const;
   };
   static Viewport FitViewport(Vector2 outputPixels);
