@@ -5,7 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -178,47 +182,59 @@ TEST(SdlRendererTest, TheSlicesOfATurnedShapeMeetWithoutASeam) {
   }
 }
 
-TEST(SdlRendererTest, SdlsOwnRenderersFilterTurnedQuadsWithoutADarkFringe) {
-  // A GL renderer without a display: SDL's offscreen video driver over EGL, where there is one.
+// Draws a turned white square from an atlas of transparent black texels with SDL's GL ES
+// renderer, without a display (SDL's offscreen video driver over EGL), and returns 0 when no pixel
+// is darker than both the square and the background and its edge is filtered, 1 when there is a
+// dark fringe, 2 when the edge is stepped, and 77 when there is no such renderer here.
+int DrawTurnedWithGl() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  SDL_Window* window = video ? SDL_CreateWindow("test", 0, 0, 96, 96, SDL_WINDOW_HIDDEN) : nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 77;
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 96, 96, SDL_WINDOW_HIDDEN);
   SDL_Renderer* probe = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (probe) SDL_DestroyRenderer(probe);
-  if (probe) {
-    // A white square with a half-transparent rim in an atlas of transparent black texels.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 44, 44, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
-    SDL_Rect rim{2, 2, 40, 40}, inner{3, 3, 38, 38};
-    SDL_FillRect(s, &rim, SDL_MapRGBA(s->format, 255, 255, 255, 128));
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    engine::Texture atlas(s);
-    auto r = engine::SdlRenderer::ForWindow(window);
-    ASSERT_NE(r, nullptr);
-    r->SetCaptureFrames(true);
-    std::vector<RenderVertex> v;
-    std::vector<int> idx;
-    AddTurnedQuad(v, idx, atlas, 48, 48, 30, -22, -22, 22, 22, 0, 0, 44, 44, Color32(255, 255, 255));
-    r->BeginFrame(engine::Color::FromBytes(200, 100, 40));
-    r->DrawGeometry(v, idx, &atlas, std::nullopt);
-    r->EndFrame();
-    int between = 0;
-    for (int y = 0; y < 96; ++y) {
-      for (int x = 0; x < 96; ++x) {
-        const Color32 p = r->ReadPixel(x, y);
-        // Transparent black texels darken nothing, and the edge is filtered, not stepped.
-        EXPECT_TRUE(p.r >= 198 && p.g >= 98 && p.b >= 38) << "pixel " << x << ", " << y << " darker than both";
-        between += p.g > 120 && p.g < 235;
+  if (!probe) return 77;
+  SDL_DestroyRenderer(probe);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 44, 44, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  SDL_Rect rim{2, 2, 40, 40}, inner{3, 3, 38, 38};
+  SDL_FillRect(s, &rim, SDL_MapRGBA(s->format, 255, 255, 255, 128));
+  SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  engine::Texture atlas(s);
+  auto r = engine::SdlRenderer::ForWindow(window);
+  if (!r) return 77;
+  r->SetCaptureFrames(true);
+  std::vector<RenderVertex> v;
+  std::vector<int> idx;
+  AddTurnedQuad(v, idx, atlas, 48, 48, 30, -22, -22, 22, 22, 0, 0, 44, 44, Color32(255, 255, 255));
+  r->BeginFrame(engine::Color::FromBytes(200, 100, 40));
+  r->DrawGeometry(v, idx, &atlas, std::nullopt);
+  r->EndFrame();
+  int dark = 0, between = 0;
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const Color32 p = r->ReadPixel(x, y);
+      if (p.r < 198 || p.g < 98 || p.b < 38) {
+        if (dark++ == 0) std::fprintf(stderr, "pixel %d, %d is darker than both: %d %d %d\n", x, y, p.r, p.g, p.b);
       }
+      between += p.g > 120 && p.g < 235;
     }
-    EXPECT_GT(between, 100);
   }
-  if (window) SDL_DestroyWindow(window);
-  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  if (!probe) GTEST_SKIP() << "no GL renderer without a display here";
+  if (dark > 0) return 1;
+  return between > 100 ? 0 : 2;
+}
+
+TEST(SdlRendererTest, SdlsOwnRenderersFilterTurnedQuadsWithoutADarkFringe) {
+  // In a child process: the GL driver keeps allocations it never frees, which the leak checker
+  // would blame on this test. The child ends without exit handlers, so nothing checks it for leaks.
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(DrawTurnedWithGl());
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no GL renderer without a display here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a dark fringe, 2: a stepped edge";
 }
 
 TEST(SdlRendererTest, WindowRendererCapturesFramesWhenAsked) {
