@@ -36,6 +36,9 @@ std::string UsageText() {
          "                        'T ad interstitial|rewarded [PLACEMENT]', 'T ad banner',\n"
          "                        'T ad nobanner': ask the ad front for an advertisement\n"
          "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
+         "  --window-size WxH     the window's size in pixels, also of a headless run's\n"
+         "                        screenshots (default 540x960); the game keeps its portrait\n"
+         "                        shape, centred, with bars beside it\n"
          "  --seed N              seed the random source\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
          "  --check-level FILE... validate single level files, then exit\n"
@@ -91,6 +94,16 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return fail("--screenshot needs T:FILE.png, got '" + v + "'");
       shot.path = v.substr(colon + 1);
       o.screenshots.push_back(shot);
+    } else if (arg == "--window-size") {
+      const std::string error = "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels";
+      if (!value(v)) return fail(error);
+      const auto x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !Text::ParseNumber(v.substr(0, x), w) || !Text::ParseNumber(v.substr(x + 1), h) ||
+          w < 16 || h < 16 || w > 8192 || h > 8192)
+        return fail(error + ", got '" + v + "'");
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
     } else if (arg == "--check-assets") {
       o.checkAssets = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') o.assetsDir = argv[++i];

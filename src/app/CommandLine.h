@@ -27,6 +27,8 @@ struct Options {
   std::string remoteConfig;
   std::vector<ScreenshotRequest> screenshots;
   std::optional<unsigned> seed;
+  // The window's size in pixels (a headless run's screenshots are this size too).
+  int windowWidth = 540, windowHeight = 960;
   // Asset checking instead of playing.
   bool checkAssets = false;
   std::vector<std::string> checkLevels;

@@ -85,15 +85,16 @@ engine::Vector2 DesktopWindow::FromWindow(int x, int y) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
   engine::PixelSize pixels = renderer_->OutputPixels();
-  float px = x * (w > 0 ? static_cast<float>(pixels.width) / w : 1.0f);
-  float py = y * (h > 0 ? static_cast<float>(pixels.height) / h : 1.0f);
-  float scale = engine::Canvas::ScaleFactor();
-  return {px / scale, py / scale};
+  // A point is taken at its pixel's centre, where the drawing samples it.
+  float px = (x + 0.5f) * (w > 0 ? static_cast<float>(pixels.width) / w : 1.0f);
+  float py = (y + 0.5f) * (h > 0 ? static_cast<float>(pixels.height) / h : 1.0f);
+  return engine::Canvas::WindowToScreen({px, py});
 }
 
 engine::Vector2 DesktopWindow::FromTouch(float x, float y) const {
-  engine::Vector2 size = engine::Canvas::ScreenSize();
-  return {x * size.x, y * size.y};
+  // A touch is a fraction of the window's width and height.
+  const engine::Vector2 window = engine::Canvas::WindowPixels();
+  return engine::Canvas::WindowToScreen({x * window.x, y * window.y});
 }
 
 void DesktopWindow::LoseFocus(engine::EventSystem* events) {

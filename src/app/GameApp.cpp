@@ -45,7 +45,6 @@
 
 namespace app {
 namespace {
-constexpr int kWindowWidth = 540, kWindowHeight = 960;
 constexpr const char* kWindowTitle = "Word Wheel";
 // A real clock paces frames to this unless the game asks for another rate.
 constexpr int kDefaultFrameRate = 60;
@@ -120,9 +119,9 @@ int GameApp::Run() {
   std::unique_ptr<DesktopWindow> window;
   std::unique_ptr<engine::SdlRenderer> software;
   if (options_.headless) {
-    engine::Canvas::SetScreenPixels(kWindowWidth, kWindowHeight);
+    engine::Canvas::SetScreenPixels(options_.windowWidth, options_.windowHeight);
     if (!options_.screenshots.empty()) {
-      software = engine::SdlRenderer::Software(kWindowWidth, kWindowHeight);
+      software = engine::SdlRenderer::Software(options_.windowWidth, options_.windowHeight);
       if (!software) {
         std::fprintf(stderr, "wordgame: cannot create the software renderer for screenshots\n");
         return 1;
@@ -130,7 +129,7 @@ int GameApp::Run() {
     }
   } else {
     std::string error;
-    window = DesktopWindow::Open(kWindowTitle, kWindowWidth, kWindowHeight, error);
+    window = DesktopWindow::Open(kWindowTitle, options_.windowWidth, options_.windowHeight, error);
     if (!window) {
       std::fprintf(stderr, "wordgame: %s (use --headless to run without a display)\n", error.c_str());
       return 1;

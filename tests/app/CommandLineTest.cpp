@@ -35,6 +35,12 @@ TEST(CommandLineTest, NumbersAreDecimalTextAndNothingElse) {
       {{"--fixed-fps", "60.0"}, "--fixed-fps needs a frame rate from 1 to 1000"},
       {{"--seed", "7"}, ""},
       {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--window-size", "800x600"}, ""},
+      {{"--window-size", "800X600"}, "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels, got '800X600'"},
+      {{"--window-size", "800x"}, "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels, got '800x'"},
+      {{"--window-size", "800x-600"}, "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels, got '800x-600'"},
+      {{"--window-size", "8x600"}, "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels, got '8x600'"},
+      {{"--window-size", "800x9000"}, "--window-size needs WIDTHxHEIGHT, each from 16 to 8192 pixels, got '800x9000'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -42,6 +48,10 @@ TEST(CommandLineTest, NumbersAreDecimalTextAndNothingElse) {
   }
   EXPECT_EQ(Parse({"--seconds", "2.5"}).options.seconds, 2.5);
   EXPECT_EQ(Parse({"--screenshot", "0.5:shot.png"}).options.screenshots[0].time, 0.5);
+  EXPECT_EQ(Parse({}).options.windowWidth, 540);
+  EXPECT_EQ(Parse({}).options.windowHeight, 960);
+  EXPECT_EQ(Parse({"--window-size", "800x600"}).options.windowWidth, 800);
+  EXPECT_EQ(Parse({"--window-size", "800x600"}).options.windowHeight, 600);
 }
 
 TEST(CommandLineTest, TheRemoteConfigurationIsAFileOrAUrl) {

@@ -1,5 +1,6 @@
-// The canvas walk: canvas units become window pixels (y flipped), group alpha and mask clips
-// are carried down the tree, and graphics wholly outside their clip are skipped.
+// The canvas walk: canvas units become pixels of the canvas's viewport in the window (y flipped),
+// group alpha and mask clips are carried down the tree, and graphics wholly outside their clip
+// (or the viewport) are skipped.
 #include "engine/render/CanvasDrawer.h"
 
 #include <algorithm>
@@ -26,13 +27,14 @@ Color& Background() {
 
 struct Walk {
   DrawList& list;
-  float kx, ky;       // pixels per canvas unit on each axis
+  float k;            // pixels per canvas unit
+  float left, top;    // the viewport's corner in pixels
   float screenTop;    // the screen's height in canvas units: world y is flipped against it
   CanvasDrawer::Stats stats;
   std::vector<RenderVertex> buffer;
 
   Rect ToPixels(const Rect& world) const {
-    return {world.x * kx, (screenTop - world.yMax()) * ky, world.width * kx, world.height * ky};
+    return {left + world.x * k, top + (screenTop - world.yMax()) * k, world.width * k, world.height * k};
   }
 
   void DrawGraphic(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
@@ -48,8 +50,8 @@ struct Walk {
       const UIVertex& v = mesh.vertices[i];
       const Vector2 w = m.MultiplyPoint(v.position);
       RenderVertex& out = buffer[i];
-      out.x = w.x * kx;
-      out.y = (screenTop - w.y) * ky;
+      out.x = left + w.x * k;
+      out.y = top + (screenTop - w.y) * k;
       out.color = v.color;
       out.color.a = static_cast<uint8_t>(v.color.a * alpha + 0.5f);
       out.u = v.uv.x;
@@ -140,21 +142,23 @@ CanvasDrawer::Stats CanvasDrawer::Record(DrawList& list, PixelSize output) {
   list.Begin(Background(), output);
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
 
-  // The canvas lays out for Canvas::ScreenPixels; a renderer of another size stretches it to fit.
-  const Vector2 screen = Canvas::ScreenPixels();
-  const float scale = Canvas::ScaleFactor();
-  Walk walk{list,
-            scale * (output.width > 0 ? output.width / screen.x : 1),
-            scale * (output.height > 0 ? output.height / screen.y : 1),
-            Canvas::ScreenSize().y,
-            {},
-            {}};
+  // The canvas fits the output whole (the window, or a renderer of another size), and nothing
+  // draws into the bars beside it: a screen sliding in or out stops at the viewport's edge.
+  const Vector2 size{static_cast<float>(output.width), static_cast<float>(output.height)};
+  const Canvas::Viewport viewport =
+      output.width > 0 && output.height > 0 ? Canvas::FitViewport(size) : Canvas::WindowViewport();
+  std::optional<Rect> viewportClip;
+  if (output.width > 0 && output.height > 0 && !viewport.Covers(size)) viewportClip = viewport.pixels;
+  Walk walk{list, viewport.scale, viewport.pixels.x, viewport.pixels.y, Canvas::ScreenSize().y, {}, {}};
   for (Canvas* canvas : canvases) {
     GameObject* object = canvas->gameObject();
     float alpha = object->parent() ? CanvasGroup::EffectiveAlpha(object->parent()) : 1;
-    std::optional<Rect> clip;
+    std::optional<Rect> clip = viewportClip;
     if (object->parent()) {
-      if (auto c = RectMask2D::ClipRectFor(object->parent())) clip = walk.ToPixels(*c);
+      if (auto c = RectMask2D::ClipRectFor(object->parent())) {
+        const Rect r = walk.ToPixels(*c);
+        clip = clip ? clip->Intersect(r) : r;
+      }
     }
     walk.DrawObject(*object, alpha, clip);
   }

@@ -1,7 +1,9 @@
 // SDL drawing with alpha blending: quads that are plain rects (images, slices, glyphs, filled
-// rects) as rect copies, other meshes (the line, turned tiles) through SDL_RenderGeometryRaw. A
-// texture drawn 1:1 samples its nearest texel (glyphs and shapes are made for the pixel scale and
-// stay sharp); scaled or turned, it is filtered linearly. Each texture is uploaded once.
+// rects) as rect copies, other meshes (the line, and turned tiles under SDL's own renderers)
+// through SDL_RenderGeometryRaw; the software renderer turns a turned textured mesh as one
+// filtered layer. A texture drawn 1:1 samples its nearest texel (glyphs and shapes are made for
+// the pixel scale and stay sharp); scaled or turned, it is filtered linearly. Each texture is
+// uploaded once.
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -226,6 +228,37 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+// Premultiplied alpha: a filtered texel between a visible one and a transparent one fades out
+// instead of darkening towards the transparent texel's colour (black in a glyph atlas).
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+uint8_t Times(uint8_t v, uint8_t a) { return static_cast<uint8_t>((v * a + 127) / 255); }
+Color32 Premultiplied(Color32 c) { return Color32(Times(c.r, c.a), Times(c.g, c.a), Times(c.b, c.a), c.a); }
+}  // namespace
+
+void SdlRenderer::UpdatePixels(const Cached& cached, const SDL_Surface& s) {
+  if (!cached.premultiplied) {
+    SDL_UpdateTexture(cached.texture, nullptr, s.pixels, s.pitch);
+    return;
+  }
+  premultipliedPixels_.resize(static_cast<size_t>(s.w) * s.h * 4);
+  for (int y = 0; y < s.h; ++y) {
+    const auto* in = static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch;
+    uint8_t* out = premultipliedPixels_.data() + static_cast<size_t>(y) * s.w * 4;
+    for (int x = 0; x < s.w * 4; x += 4) {
+      const uint8_t a = in[x + 3];
+      out[x] = Times(in[x], a);
+      out[x + 1] = Times(in[x + 1], a);
+      out[x + 2] = Times(in[x + 2], a);
+      out[x + 3] = a;
+    }
+  }
+  SDL_UpdateTexture(cached.texture, nullptr, premultipliedPixels_.data(), s.w * 4);
+}
+
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
   if (!texture.surface()) return nullptr;
   Cached& cached = textures_[texture.id()];
@@ -243,14 +276,17 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
       textures_.erase(texture.id());
       return nullptr;
     }
-    SDL_UpdateTexture(cached.texture, nullptr, s->pixels, s->pitch);
-    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    // SDL's own renderers (GL and the like) filter turned and scaled copies on premultiplied
+    // texels; SDL's software renderer, which cannot blend so, draws straight ones unfiltered.
+    cached.premultiplied = !compositor_ && SDL_SetTextureBlendMode(cached.texture, PremultipliedBlend()) == 0;
+    if (!cached.premultiplied) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    UpdatePixels(cached, *s);
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     cached.version = texture.version();
     cached.width = s->w;
     cached.height = s->h;
   } else if (cached.version != texture.version()) {
-    SDL_UpdateTexture(cached.texture, nullptr, s->pixels, s->pitch);
+    UpdatePixels(cached, *s);
     cached.version = texture.version();
   }
   return cached.texture;
@@ -262,6 +298,7 @@ void SdlRenderer::Prepare(Cached& cached, bool pixelExact, Color32 modulate) {
     SDL_SetTextureScaleMode(cached.texture, static_cast<SDL_ScaleMode>(mode));
     cached.scaleMode = mode;
   }
+  if (cached.premultiplied) modulate = Premultiplied(modulate);
   if (!(cached.modulate == modulate)) {
     SDL_SetTextureColorMod(cached.texture, modulate.r, modulate.g, modulate.b);
     SDL_SetTextureAlphaMod(cached.texture, modulate.a);
@@ -301,7 +338,117 @@ bool AsRectCopy(const RenderVertex* q, const Texture* texture, RectCopy& out) {
   out.src = {s0, t0, s1 - s0, t1 - t0};
   return s0 >= 0 && t0 >= 0 && s1 <= texture->width() && t1 <= texture->height();
 }
+
+bool IsHelperQuad(std::span<const RenderVertex> v, std::span<const int> idx, size_t i) {
+  const int a = idx[i];
+  return a >= 0 && static_cast<size_t>(a) + 3 < v.size() && idx[i + 1] == a + 1 && idx[i + 2] == a + 2 &&
+         idx[i + 3] == a + 2 && idx[i + 4] == a + 3 && idx[i + 5] == a;
+}
+
+// A mesh of quads all turned (or mirrored) alike, as a graphic under a rotation is, seen in its own
+// upright frame: a point p of the frame is at (dot(p - origin, ex), dot(p - origin, ey)) in it.
+struct UprightFrame {
+  float ox = 0, oy = 0;
+  float exx = 1, exy = 0, eyx = 0, eyy = 1;
+  float U(const RenderVertex& p) const { return (p.x - ox) * exx + (p.y - oy) * exy; }
+  float V(const RenderVertex& p) const { return (p.x - ox) * eyx + (p.y - oy) * eyy; }
+};
+
+// The frame from the mesh's first quad that has a size: its top edge gives x, its left edge y.
+// None when that quad is sheared (a non-uniform scale applied after a rotation).
+bool FindUprightFrame(std::span<const RenderVertex> v, std::span<const int> idx, UprightFrame& frame) {
+  for (size_t i = 0; i + 6 <= idx.size(); i += 6) {
+    const RenderVertex &bl = v[idx[i]], &tl = v[idx[i] + 1], &tr = v[idx[i] + 2];
+    const float xx = tr.x - tl.x, xy = tr.y - tl.y, yx = bl.x - tl.x, yy = bl.y - tl.y;
+    const float lx = std::hypot(xx, xy), ly = std::hypot(yx, yy);
+    if (lx < 1e-3f || ly < 1e-3f) continue;
+    if (std::fabs((xx * yx + xy * yy) / (lx * ly)) > 1e-3f) return false;
+    frame = {tl.x, tl.y, xx / lx, xy / lx, yx / ly, yy / ly};
+    return true;
+  }
+  return false;
+}
 }  // namespace
+
+bool SdlRenderer::DrawTurned(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Texture& texture, const SDL_Rect* clip) {
+  if (indices.size() % 6 != 0) return false;
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    if (!IsHelperQuad(vertices, indices, i)) return false;
+  }
+  UprightFrame frame;
+  if (!FindUprightFrame(vertices, indices, frame)) return false;
+  // Upright already: drawn as rect copies (the odd quad that is not one goes through SDL).
+  constexpr float e = 1e-4f;
+  if (std::fabs(frame.exx - 1) < e && std::fabs(frame.eyy - 1) < e) return false;
+
+  // The quads in the upright frame, and what they cover there.
+  snapped_.resize(vertices.size());
+  float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    for (int k = indices[i]; k < indices[i] + 4; ++k) {
+      RenderVertex p = vertices[static_cast<size_t>(k)];
+      const float u = frame.U(p), v = frame.V(p);
+      p.x = u;
+      p.y = v;
+      snapped_[static_cast<size_t>(k)] = p;
+      u0 = std::min(u0, u);
+      u1 = std::max(u1, u);
+      v0 = std::min(v0, v);
+      v1 = std::max(v1, v);
+    }
+  }
+  // A pixel of transparency all round, for the edges to fade into.
+  const float left = std::floor(u0) - 1, top = std::floor(v0) - 1;
+  const float width = std::ceil(u1) + 1 - left, height = std::ceil(v1) + 1 - top;
+  if (!(width * height <= 4096.0f * 4096.0f)) return false;
+  std::vector<RectCopy> copies;
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    RenderVertex* q = &snapped_[static_cast<size_t>(indices[i])];
+    for (int k = 0; k < 4; ++k) {
+      q[k].x -= left;
+      q[k].y -= top;
+    }
+    RectCopy copy;
+    const bool empty = std::fabs(q[2].x - q[1].x) < 1e-3f || std::fabs(q[0].y - q[1].y) < 1e-3f;
+    if (empty) continue;
+    if (!AsRectCopy(q, &texture, copy)) return false;
+    if (copy.dst.w > 0 && copy.dst.h > 0 && copy.color.a > 0) copies.push_back(copy);
+  }
+
+  // Where the layer lands on the frame: its corners turned back.
+  const float ax = frame.exx, ay = frame.exy, bx = frame.eyx, by = frame.eyy;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (float cu : {left, left + width}) {
+    for (float cv : {top, top + height}) {
+      const float x = frame.ox + ax * cu + bx * cv, y = frame.oy + ay * cu + by * cv;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  // Within the frame, so that nothing far off it is converted to pixels.
+  const float w = static_cast<float>(target_->w), h = static_cast<float>(target_->h);
+  const int ix0 = static_cast<int>(std::clamp(std::floor(x0), 0.0f, w));
+  const int iy0 = static_cast<int>(std::clamp(std::floor(y0), 0.0f, h));
+  const int ix1 = static_cast<int>(std::clamp(std::ceil(x1), 0.0f, w));
+  const int iy1 = static_cast<int>(std::clamp(std::ceil(y1), 0.0f, h));
+  const SDL_Rect area{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  SDL_Rect seen;
+  if (copies.empty() || area.w <= 0 || area.h <= 0 || (clip && SDL_IntersectRect(&area, clip, &seen) != SDL_TRUE))
+    return true;  // nothing of it shows
+  if (sdlQueued_) SDL_RenderFlush(renderer_);
+  sdlQueued_ = false;
+  if (!compositor_->BeginLayer(static_cast<int>(width), static_cast<int>(height))) return true;
+  for (const RectCopy& copy : copies) compositor_->Copy(texture, copy.src, copy.dst, copy.color, nullptr);
+  // Frame point p to the layer: (dot(p - origin, ex) - left, dot(p - origin, ey) - top).
+  const double toLayer[6] = {ax, ay, -(frame.ox * ax + frame.oy * ay) - left,
+                             bx, by, -(frame.ox * bx + frame.oy * by) - top};
+  compositor_->EndLayer(toLayer, area, clip);
+  ++drawCalls_;
+  return true;
+}
 
 void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                const Texture* texture, const std::optional<Rect>& clip) {
@@ -320,6 +467,9 @@ void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span
   SetClip(clip);
   SDL_Rect clipRect{clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]};
   const SDL_Rect* pixelClip = clip ? &clipRect : nullptr;
+  // A turned picture or text is drawn upright and turned as one, filtered, so its edges are as
+  // smooth as an upright one's and its slices meet without seams.
+  if (compositor_ && texture && DrawTurned(vertices, indices, *texture, pixelClip)) return;
   // Quads that are plain rect copies go through SDL's rect path; the other triangles, in order,
   // through its geometry path.
   indices_.clear();
@@ -328,8 +478,14 @@ void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span
       indices_.clear();
       return;
     }
-    const bool snappedAny = PreferRectCopies(vertices, indices_, snapped_);
-    const RenderVertex& first = snappedAny ? snapped_[0] : vertices[0];
+    bool copied = PreferRectCopies(vertices, indices_, snapped_);
+    if (cached && cached->premultiplied) {
+      // The vertex colours multiply premultiplied texels, so they are premultiplied too.
+      if (!copied) snapped_.assign(vertices.begin(), vertices.end());
+      copied = true;
+      for (RenderVertex& v : snapped_) v.color = Premultiplied(v.color);
+    }
+    const RenderVertex& first = copied ? snapped_[0] : vertices[0];
     if (cached) Prepare(*cached, DrawnPixelExact(vertices, indices_, *texture), Color32(255, 255, 255, 255));
     constexpr int stride = sizeof(RenderVertex);
     SDL_RenderGeometryRaw(renderer_, t, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
@@ -343,10 +499,7 @@ void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span
   for (; i + 6 <= indices.size(); i += 6) {
     const int a = indices[i];
     RectCopy copy;
-    const bool quad = a >= 0 && static_cast<size_t>(a) + 3 < vertices.size() && indices[i + 1] == a + 1 &&
-                      indices[i + 2] == a + 2 && indices[i + 3] == a + 2 && indices[i + 4] == a + 3 &&
-                      indices[i + 5] == a;
-    if (!quad || !AsRectCopy(&vertices[static_cast<size_t>(a)], texture, copy)) {
+    if (!IsHelperQuad(vertices, indices, i) || !AsRectCopy(&vertices[static_cast<size_t>(a)], texture, copy)) {
       indices_.insert(indices_.end(), indices.begin() + static_cast<ptrdiff_t>(i),
                       indices.begin() + static_cast<ptrdiff_t>(i + 6));
       continue;

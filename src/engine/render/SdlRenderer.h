@@ -75,11 +75,17 @@ class SdlRenderer : public Renderer {
     // What the texture is set to draw with now: its sampling and colour modulation.
     int scaleMode = -1;
     Color32 modulate{255, 255, 255, 255};
+    bool premultiplied = false;  // texels and the colours they are drawn in
   };
   SDL_Texture* Upload(const Texture& texture);
+  void UpdatePixels(const Cached& cached, const SDL_Surface& surface);
   // Sampling nearest texels for 1:1 copies, linear otherwise, and the colour a copy multiplies in.
   void Prepare(Cached& cached, bool pixelExact, Color32 modulate);
   void SetClip(const std::optional<Rect>& clip);
+  // The software renderer's drawing of a textured mesh of quads turned alike: drawn upright into a
+  // layer, then turned onto the frame. False when the mesh is not such a mesh (or not turned).
+  bool DrawTurned(std::span<const RenderVertex> vertices, std::span<const int> indices, const Texture& texture,
+                  const SDL_Rect* clip);
   void EvictUnused();
 
   SDL_Renderer* renderer_;
@@ -99,6 +105,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies
   std::vector<RenderVertex> snapped_;  // the draw's vertices with rect copies on whole pixels
+  std::vector<uint8_t> premultipliedPixels_;  // a texture's pixels as they are uploaded
   int64_t frame_ = 0;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   bool clipOn_ = false;

@@ -36,10 +36,9 @@ Color32 Tint(uint32_t texel, Color32 colour) {
                  static_cast<uint8_t>(Mul(straight(texel & 255), colour.b)), static_cast<uint8_t>(Mul(a, colour.a)));
 }
 
-// The part of dst inside the frame and inside clip; false when nothing is left. pixman clips
-// composites to the frame but not fills, which would write past its rows.
-bool Clipped(const SDL_Rect& dst, const SDL_Rect* clip, const SDL_Surface& frame, SDL_Rect& out) {
-  const SDL_Rect all{0, 0, frame.w, frame.h};
+// The part of dst inside the image drawn into and inside clip; false when nothing is left. pixman
+// clips composites to the image but not fills, which would write past its rows.
+bool Clipped(const SDL_Rect& dst, const SDL_Rect* clip, const SDL_Rect& all, SDL_Rect& out) {
   if (SDL_IntersectRect(&dst, &all, &out) != SDL_TRUE) return false;
   return !clip || SDL_IntersectRect(&out, clip, &out) == SDL_TRUE;
 }
@@ -89,10 +88,10 @@ void SurfaceCompositor::Clear(Color32 colour, int64_t frame) {
 
 void SurfaceCompositor::Fill(const SDL_Rect& dst, Color32 colour, const SDL_Rect* clip) {
   SDL_Rect area;
-  if (!dst_ || colour.a == 0 || !Clipped(dst, clip, *target_, area)) return;
+  if (!Into() || colour.a == 0 || !Clipped(dst, clip, IntoBounds(), area)) return;
   pixman_color_t c = PremultipliedColour(colour);
   pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
-  pixman_image_fill_boxes(colour.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, dst_, &c, 1, &box);
+  pixman_image_fill_boxes(colour.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, Into(), &c, 1, &box);
 }
 
 SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture) {
@@ -223,7 +222,8 @@ const SurfaceCompositor::Image* SurfaceCompositor::ScaledPart(Converted& c, cons
 void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, Color32 colour,
                              const SDL_Rect* clip) {
   SDL_Rect area;
-  if (!dst_ || colour.a == 0 || src.w <= 0 || src.h <= 0 || !Clipped(dst, clip, *target_, area)) return;
+  pixman_image_t* into = Into();
+  if (!into || colour.a == 0 || src.w <= 0 || src.h <= 0 || !Clipped(dst, clip, IntoBounds(), area)) return;
   Converted* c = Convert(texture);
   if (!c) return;
   // One texel stretched (the middle and the edges' inner parts of a sliced shape) is a fill.
@@ -242,21 +242,21 @@ void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const 
   const bool plain = colour == Color32(255, 255, 255, 255) && !c->white;
   if (plain) {
     const pixman_op_t op = c->opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, part->image, nullptr, dst_, ox, oy, 0, 0, area.x, area.y, area.w, area.h);
+    pixman_image_composite32(op, part->image, nullptr, into, ox, oy, 0, 0, area.x, area.y, area.w, area.h);
     return;
   }
   if (c->white) {
     // A white shape or glyph in a colour: the colour, shaped by the texture's alpha.
     pixman_color_t tint = PremultipliedColour(colour);
     pixman_image_t* solid = pixman_image_create_solid_fill(&tint);
-    pixman_image_composite32(PIXMAN_OP_OVER, solid, part->image, dst_, 0, 0, ox, oy, area.x, area.y, area.w, area.h);
+    pixman_image_composite32(PIXMAN_OP_OVER, solid, part->image, into, 0, 0, ox, oy, area.x, area.y, area.w, area.h);
     pixman_image_unref(solid);
     return;
   }
   if (colour.r == 255 && colour.g == 255 && colour.b == 255) {
     pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(colour.a * 257)};
     pixman_image_t* solid = pixman_image_create_solid_fill(&alpha);
-    pixman_image_composite32(PIXMAN_OP_OVER, part->image, solid, dst_, ox, oy, 0, 0, area.x, area.y, area.w, area.h);
+    pixman_image_composite32(PIXMAN_OP_OVER, part->image, solid, into, ox, oy, 0, 0, area.x, area.y, area.w, area.h);
     pixman_image_unref(solid);
     return;
   }
@@ -275,8 +275,48 @@ void SurfaceCompositor::Copy(const Texture& texture, const SDL_Rect& src, const 
   }
   pixman_image_t* tinted = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, tinted_.data(), area.w * 4);
   if (!tinted) return;
-  pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, dst_, 0, 0, 0, 0, area.x, area.y, area.w, area.h);
+  pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, into, 0, 0, 0, 0, area.x, area.y, area.w, area.h);
   pixman_image_unref(tinted);
+}
+
+SDL_Rect SurfaceCompositor::IntoBounds() const {
+  if (layer_.image) return {0, 0, layer_.width, layerHeight_};
+  return {0, 0, target_->w, target_->h};
+}
+
+bool SurfaceCompositor::BeginLayer(int width, int height) {
+  if (layer_.image) pixman_image_unref(std::exchange(layer_.image, nullptr));
+  if (!dst_ || width <= 0 || height <= 0) return false;
+  layer_.width = width;
+  layerHeight_ = height;
+  layer_.stride = width * 4;
+  layer_.pixels.assign(static_cast<size_t>(width) * height, 0);
+  layer_.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, layer_.pixels.data(), layer_.stride);
+  return layer_.image != nullptr;
+}
+
+void SurfaceCompositor::EndLayer(const double (&toLayer)[6], const SDL_Rect& area, const SDL_Rect* clip) {
+  pixman_image_t* layer = std::exchange(layer_.image, nullptr);
+  if (!layer) return;
+  SDL_Rect drawn;
+  if (Clipped(area, clip, IntoBounds(), drawn)) {
+    pixman_f_transform_t f;
+    pixman_f_transform_init_identity(&f);
+    f.m[0][0] = toLayer[0];
+    f.m[0][1] = toLayer[1];
+    f.m[0][2] = toLayer[2];
+    f.m[1][0] = toLayer[3];
+    f.m[1][1] = toLayer[4];
+    f.m[1][2] = toLayer[5];
+    pixman_transform_t transform;
+    // Past its edge the layer is transparent (pixman's default), so its outline fades out.
+    if (pixman_transform_from_pixman_f_transform(&transform, &f) && pixman_image_set_transform(layer, &transform)) {
+      pixman_image_set_filter(layer, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+      pixman_image_composite32(PIXMAN_OP_OVER, layer, nullptr, dst_, drawn.x, drawn.y, 0, 0, drawn.x, drawn.y, drawn.w,
+                               drawn.h);
+    }
+  }
+  pixman_image_unref(layer);
 }
 
 void SurfaceCompositor::EvictUnusedBefore(int64_t before) {

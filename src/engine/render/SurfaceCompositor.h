@@ -1,6 +1,7 @@
 // The software renderer's rect drawing: fills and texture copies (tinted, faded, scaled) composited
 // into a 32-bit ARGB surface with pixman, whose blending loops are many times faster than SDL's
-// software blits once a copy is tinted or faded, as every shape and glyph is.
+// software blits once a copy is tinted or faded, as every shape and glyph is. A turned graphic is
+// drawn upright into a layer, which is then turned onto the frame, filtered.
 #pragma once
 
 #include <array>
@@ -37,6 +38,15 @@ class SurfaceCompositor {
   // Blends the src texels of texture, multiplied by colour, over dst (scaled to it and filtered
   // when the sizes differ), inside clip when given.
   void Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, Color32 colour, const SDL_Rect* clip);
+
+  // A layer of the given size, cleared to transparent, that Fill and Copy draw into (in its own
+  // pixels) until EndLayer. False, drawing nothing, when no layer of that size can be made.
+  bool BeginLayer(int width, int height);
+  // Blends the layer over the frame inside area (and clip, when given), each frame pixel taking
+  // the layer's pixels around the point toLayer maps its centre to, filtered bilinearly and
+  // premultiplied, so the layer's edges fade out smoothly with no dark fringe. toLayer is the
+  // affine map x' = m[0] x + m[1] y + m[2], y' = m[3] x + m[4] y + m[5].
+  void EndLayer(const double (&toLayer)[6], const SDL_Rect& area, const SDL_Rect* clip);
 
   // Converted textures not drawn since frame `before` are let go.
   void EvictUnusedBefore(int64_t before);
@@ -86,8 +96,14 @@ class SurfaceCompositor {
   bool Uniform(Converted& c, const SDL_Rect& src, uint32_t* texel);
   const Image* ScaledPart(Converted& c, const SDL_Rect& src, int width, int height);
 
+  // What Fill and Copy draw into: the open layer, else the frame.
+  pixman_image_t* Into() const { return layer_.image ? layer_.image : dst_; }
+  SDL_Rect IntoBounds() const;
+
   SDL_Surface* target_;
   pixman_image_t* dst_ = nullptr;
+  Image layer_;  // its pixels are kept for the next layer
+  int layerHeight_ = 0;
   std::unordered_map<uint64_t, Converted> textures_;
   std::vector<uint32_t> tinted_;  // scratch for a coloured texture tinted by another colour
   int64_t frame_ = 0;

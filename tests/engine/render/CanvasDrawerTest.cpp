@@ -1,12 +1,15 @@
 // The canvas walk: vertices to pixels, drawing order, alpha, skipping and clipping.
 #include <gtest/gtest.h>
 
+#include "PixelCheck.h"
 #include "RecordingRenderer.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "support/EngineFixture.h"
 
@@ -34,6 +37,10 @@ struct Triangle : engine::Graphic {
 class CanvasDrawerTest : public testing_support::EngineTest {
  protected:
   CanvasDrawerTest() { engine::Canvas::SetScreenPixels(540, 960); }
+  ~CanvasDrawerTest() override {
+    engine::Canvas::SetScreenPixels(540, 960);
+    CanvasDrawer::SetBackgroundColor(engine::Color::Black());
+  }
   static RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
   Triangle* Add(GameObject* parent, uint8_t tag, Vector2 position = {}) {
     GameObject* o = engine::CreateUIObject(std::string("t") + std::to_string(tag), parent);
@@ -152,6 +159,38 @@ TEST_F(CanvasDrawerTest, RectMasksClipTheirSubtreeInPixels) {
   ASSERT_TRUE(world.has_value());
   EXPECT_EQ(*world, engine::Rect(490, 860, 100, 200));
   EXPECT_FALSE(engine::RectMask2D::ClipRectFor(canvas).has_value());
+}
+
+TEST_F(CanvasDrawerTest, AWindowOfAnotherShapeShowsTheCanvasWholeWithNothingInTheBars) {
+  // 800x600: the canvas is 337.5 pixels wide from x 231, 0.3125 pixels a unit.
+  engine::Canvas::SetScreenPixels(800, 600);
+  GameObject* canvas = engine::CreateCanvas("Canvas");
+  GameObject* back = engine::CreateUIObject("back", canvas);
+  Rt(back)->Stretch();
+  back->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 1));
+  // A screen halfway through sliding out to the right, and a strip far wider than the canvas.
+  GameObject* screen = engine::CreateUIObject("screen", canvas);
+  Rt(screen)->Stretch();
+  Rt(screen)->SetAnchoredPosition({540, 0});
+  screen->AddComponent<engine::Image>()->SetColor(engine::Color(1, 0, 0));
+  GameObject* strip = engine::CreateUIObject("strip", canvas);
+  Rt(strip)->SetSizeDelta({5000, 100});
+  strip->AddComponent<engine::Image>()->SetColor(engine::Color(0, 1, 0));
+  CanvasDrawer::SetBackgroundColor(engine::Color(0.2f, 0.2f, 0.2f));
+  auto renderer = engine::SdlRenderer::Software(800, 600);
+  CanvasDrawer::Draw(*renderer);
+
+  const engine::Color32 bar(51, 51, 51), blue(0, 0, 255), red(255, 0, 0), green(0, 255, 0);
+  for (int y : {0, 150, 300, 450, 599}) {
+    SCOPED_TRACE(y);
+    for (int x : {0, 100, 230, 569, 700, 799}) EXPECT_TRUE(rendertest::PixelIs(*renderer, x, y, bar, 0));
+  }
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 231, 150, blue, 0));
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 390, 150, blue, 0));
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 410, 150, red, 0));
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 568, 150, red, 0));
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 231, 300, green, 0));
+  EXPECT_TRUE(rendertest::PixelIs(*renderer, 568, 300, green, 0));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/UiSystem.h"
@@ -13,7 +12,8 @@
 namespace engine {
 namespace {
 struct ScreenState {
-  Vector2 pixels{540, 960};
+  Vector2 window{540, 960};
+  Canvas::Viewport viewport{{0, 0, 540, 960}, 0.5f};
   Rect safeArea{0, 0, 540, 960};
   bool customSafeArea = false;
 };
@@ -23,19 +23,43 @@ ScreenState& Screen() {
 }
 }  // namespace
 
+bool Canvas::Viewport::Covers(Vector2 output) const {
+  // Within a tenth of a pixel: the last column of a canvas 337.5 pixels wide is drawn half.
+  constexpr float e = 0.1f;
+  return pixels.x < e && pixels.y < e && pixels.xMax() > output.x - e && pixels.yMax() > output.y - e;
+}
+
+Canvas::Viewport Canvas::FitViewport(Vector2 output) {
+  const Vector2 reference = ReferenceResolution();
+  const float scale = std::max(1e-6f, std::min(output.x / reference.x, output.y / reference.y));
+  const Vector2 size = reference * scale;
+  // A corner on a whole pixel keeps texts and shapes, drawn at this scale, on the pixel grid.
+  return {{std::round((output.x - size.x) / 2), std::round((output.y - size.y) / 2), size.x, size.y}, scale};
+}
+
 void Canvas::SetScreenPixels(int width, int height) {
-  Screen().pixels = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
-  if (!Screen().customSafeArea) Screen().safeArea = {0, 0, Screen().pixels.x, Screen().pixels.y};
+  ScreenState& s = Screen();
+  s.window = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+  s.viewport = FitViewport(s.window);
+  if (!s.customSafeArea) s.safeArea = {0, 0, s.viewport.pixels.width, s.viewport.pixels.height};
 }
 
-Vector2 Canvas::ScreenPixels() { return Screen().pixels; }
+Vector2 Canvas::WindowPixels() { return Screen().window; }
 
-float Canvas::ScaleFactor() {
-  Vector2 p = Screen().pixels;
-  return std::sqrt((p.x / ReferenceResolution().x) * (p.y / ReferenceResolution().y));
+Canvas::Viewport Canvas::WindowViewport() { return Screen().viewport; }
+
+Vector2 Canvas::ScreenPixels() { return Screen().viewport.pixels.size(); }
+
+float Canvas::ScaleFactor() { return Screen().viewport.scale; }
+
+Vector2 Canvas::ScreenSize() { return ReferenceResolution(); }
+
+Vector2 Canvas::WindowToScreen(Vector2 window) {
+  const Viewport& v = Screen().viewport;
+  return (window - v.pixels.min()) / v.scale;
 }
 
-Vector2 Canvas::ScreenSize() { return Screen().pixels / ScaleFactor(); }
+bool Canvas::OnScreen(Vector2 screen) { return Rect::MinMax({0, 0}, ScreenSize()).Contains(screen); }
 
 Rect Canvas::SafeArea() { return Screen().safeArea; }
 

@@ -133,7 +133,9 @@ bool EventSystem::IsRaycastTarget(const Graphic& graphic, Vector2 screen) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
   std::vector<Hit> hits;
-  if (!Engine::HasCurrent()) return {};
+  // The bars beside the canvas are not part of the screen: whatever reaches past its edge is not
+  // there to be pressed.
+  if (!Engine::HasCurrent() || !Canvas::OnScreen(screen)) return {};
   // The canvases the drawer draws, in the same order: a nested canvas is part of its parent's tree.
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   const Vector2 world = ScreenToWorld(screen);

@@ -42,7 +42,8 @@ class EventSystem {
   void DispatchQueued();
 
   // Graphics under a screen point, topmost first: canvases by sorting order, and within a canvas
-  // later siblings and children above their parents. Colour and alpha play no part.
+  // later siblings and children above their parents. Colour and alpha play no part, and a point
+  // off the screen (in the bars beside the canvas) hits nothing.
   std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
   RaycastResult Raycast(Vector2 screen) const;
   // Whether this graphic takes a hit at the point (active, enabled, raycast target, not behind a

@@ -213,7 +213,7 @@ TEST_F(LayoutRebuildTest, GroupResizedFromOutsideLaysOutOnceInTheSameFrame) {
   EXPECT_EQ(passes->layoutPasses, settledPasses + 1);
 }
 
-TEST_F(LayoutRebuildTest, CanvasFollowsTheWindowAndLayoutFollowsTheCanvas) {
+TEST_F(LayoutRebuildTest, TheCanvasKeepsItsShapeInAWindowOfAnotherShape) {
   RectTransform* box = Rt(engine::CreateUIObject("box", canvas));
   box->Stretch();
   box->gameObject()->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
@@ -221,11 +221,11 @@ TEST_F(LayoutRebuildTest, CanvasFollowsTheWindowAndLayoutFollowsTheCanvas) {
   Wishes(row, {-1, -1}, {-1, 50});
   Frames(1);
   EXPECT_NEAR(row->rect().width, 1080, 1e-3f);
-  engine::Canvas::SetScreenPixels(540, 1200);  // a taller window: the canvas narrows
+  engine::Canvas::SetScreenPixels(540, 1200);  // a taller window: bars above and below
   Frames(1);
-  EXPECT_NEAR(Rt(canvas)->rect().width, engine::Canvas::ScreenSize().x, 1e-3f);
-  EXPECT_NEAR(row->rect().width, engine::Canvas::ScreenSize().x, 1e-3f);
-  EXPECT_LT(row->rect().width, 1000);
+  EXPECT_NEAR(Rt(canvas)->rect().width, 1080, 1e-3f);
+  EXPECT_NEAR(Rt(canvas)->rect().height, 1920, 1e-3f);
+  EXPECT_NEAR(row->rect().width, 1080, 1e-3f);
 }
 
 TEST_F(LayoutRebuildTest, ImmediateRebuildAndInstallOnce) {
