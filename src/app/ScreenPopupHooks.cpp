@@ -7,6 +7,7 @@
 #include "analytics/AnalyticScreen.h"
 #include "analytics/MonitoringActions.h"
 #include "config/Constants.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "framework/Screen/Screen.h"
 #include "game/Controller/GameController.h"
@@ -83,7 +84,7 @@ void ScreenPopupHooks::OnPopupOpening(const std::string& popupId) {
   if (Constants::CompleteLevel % 10 == 0) {
     if (Utility::ReviewController* review = Review("the level-complete rating request")) review->ShowRateUs();
   }
-  Constants::CompleteLevel += 1;
+  Constants::CompleteLevel = engine::SaturatingIncrement(Constants::CompleteLevel);
 }
 
 }  // namespace app

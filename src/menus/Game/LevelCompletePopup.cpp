@@ -11,6 +11,7 @@
 #include "config/UserDataStorage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "game/Controller/GameController.h"
 #include "game/Counters/CoinController.h"
@@ -180,7 +181,7 @@ engine::Routine LevelCompletePopup::AnimateRewards(Payload payload, float progre
   for (;;) {
     const double t = StepProgress(end);
     const int shown = static_cast<int>(1 + (payload.pointsAdded - 1) * t);
-    if (gamePointsText) gamePointsText->text = std::to_string(payload.gamePoints + shown);
+    if (gamePointsText) gamePointsText->text = std::to_string(engine::SaturatingAdd(payload.gamePoints, shown));
     if (t >= 1) break;
     co_await engine::NextFrame();
   }
