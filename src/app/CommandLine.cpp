@@ -36,7 +36,9 @@ std::string UsageText() {
          "                        'T ad interstitial|rewarded [PLACEMENT]', 'T ad banner',\n"
          "                        'T ad nobanner': ask the ad front for an advertisement\n"
          "  --screenshot T:FILE   save the screen at T seconds to FILE (PNG); repeatable\n"
-         "  --seed N              seed the random source\n"
+         "  --seed N              seed the random source (else from the system's entropy on\n"
+         "                        the real clock, 24301 on a simulated one); wordgame.log names\n"
+         "                        the seed of every run\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
          "  --check-level FILE... validate single level files, then exit\n"
          "  --help                show this text\n";
