@@ -97,6 +97,20 @@ TEST_F(LimitsRunTest, ABonusWordCountPastTheIntRangeIsDamageAndPaysNothing) {
   EXPECT_EQ(GameRecord()["coins"].AsInt(), 502);
 }
 
+// The largest bonus-word count an int holds pays up to the largest balance, and the popup flies a
+// few coins for it rather than one for each.
+TEST_F(LimitsRunTest, ABonusWordCountAtTheIntLimitPaysUpToTheLimit) {
+  engine::iotest::WriteFile(
+      data + "/save.json",
+      R"({"save":{"version":2,"levels":[{"id":"forest_1_1","data":{"found_words":[],"hint_indices":[],)"
+      R"("character_grid":[],"extra_words":2147483647}}],"coins":500,"game_points":0,"num_levels_till_ad_shown":0,)"
+      R"("last_completed_level_number":0}})");
+  const RunResult run = Play(kLevelOneSeconds);
+  EXPECT_THAT(run.output, Not(HasSubstr("[error]"))) << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("[exception]"))) << run.output;
+  EXPECT_EQ(GameRecord()["coins"].AsInt(), 2147483647);
+}
+
 // A category prize below 0 is refused where the catalogue is read: completing the category leaves
 // the balance as it was, and the checker fails the catalogue naming the category.
 TEST_F(LimitsRunTest, ANegativeCategoryPrizeIsRefusedAndTakesNoCoins) {

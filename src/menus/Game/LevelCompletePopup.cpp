@@ -214,7 +214,8 @@ void LevelCompletePopup::FlyCoins(int count, int from, int to, engine::RectTrans
     counter->SetCoinsText(to);
     return;
   }
-  counter->AnimateCoins(from, to, std::vector<engine::RectTransform*>(static_cast<size_t>(count), fromRect));
+  const int flying = std::clamp(count, 0, CoinController::MaxFlyingCoins);
+  counter->AnimateCoins(from, to, std::vector<engine::RectTransform*>(static_cast<size_t>(flying), fromRect));
 }
 
 // ---------------------------------------------------------------- ways out
