@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LogLimit.h"
 #include "game/Data/CategoryInfo.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/PackInfo.h"
