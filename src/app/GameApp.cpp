@@ -112,9 +112,15 @@ int GameApp::Run() {
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
   // Warnings and errors reach a person here also after the start-up switches the log off.
   engine::LogFile logFile(engine::DataFolder::PathOf("wordgame.log"));
+  // A player's run differs from every other; a replay on the simulated clock repeats. The log file
+  // names the seed, so any run can be repeated with --seed.
+  const uint32_t seed = options_.seed          ? *options_.seed
+                        : options_.fixedFps > 0 ? engine::Random::DefaultSeed
+                                                : engine::Random::EntropySeed();
+  engine::Random::InitState(seed);
+  logFile.Info("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats it)");
   RemoveLeftoverTemporaryFiles();
   UseAssetsFolder();
-  if (options_.seed) engine::Random::InitState(*options_.seed);
 
   std::unique_ptr<DesktopWindow> window;
   std::unique_ptr<engine::SdlRenderer> software;

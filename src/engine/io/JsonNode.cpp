@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
 
 namespace engine {
@@ -49,12 +50,6 @@ int64_t SaturateToLong(double value) {
   if (value >= kLimit) return std::numeric_limits<int64_t>::max();
   if (value <= -kLimit) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(value);  // truncates toward zero
-}
-
-int SaturateToInt(int64_t value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
 }
 
 std::string ErrorDetail(const char* what) {
@@ -212,6 +207,14 @@ int64_t JsonNode::AsLong() const {
 }
 
 int JsonNode::AsInt() const { return SaturateToInt(AsLong()); }
+
+std::string JsonNode::Described() const {
+  if (IsString()) return Text::Quote(AsString());
+  if (IsNumber() || IsBool()) return AsString();
+  if (IsObject()) return "an object";
+  if (IsArray()) return "an array";
+  return "null";
+}
 
 double JsonNode::AsDouble() const {
   if (value_ == nullptr) return 0;

@@ -65,6 +65,10 @@ class JsonNode {
   float AsFloat() const;
   bool AsBool() const;
 
+  // How the value reads in a damage report: a string quoted, a number or bool as AsString gives
+  // it, else "an object", "an array" or "null".
+  std::string Described() const;
+
  private:
   using Json = nlohmann::ordered_json;
   JsonNode(std::shared_ptr<const Json> document, const Json* value)

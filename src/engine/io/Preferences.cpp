@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -25,6 +26,8 @@ struct Store {
   bool loaded = false;
   std::string folder;  // the data folder the values were loaded from
   std::map<std::string, Value> values;
+  // Keys whose value is still the one the file held: read as the other kind, that value is damage.
+  std::set<std::string> fromFile;
   // The file in that folder; made on the first load.
   std::optional<JsonDocumentFile> file;
 };
@@ -77,6 +80,7 @@ void Load(Store& store, const std::string& folder, Pending& log) {
   store.loaded = true;
   store.folder = folder;
   store.values.clear();
+  store.fromFile.clear();
   store.file.emplace(folder + "/prefs.json");
 
   std::map<std::string, Value> values;
@@ -88,6 +92,24 @@ void Load(Store& store, const std::string& folder, Pending& log) {
     return;
   }
   store.values = std::move(values);
+  for (const auto& entry : store.values) store.fromFile.insert(entry.first);
+}
+
+// A value of the file read as the other kind was not written for this key: the file is copied
+// aside before the next write replaces it, and the default is used. Reported once a key.
+template <typename T>
+const T* ReadKind(Store& store, const std::string& key, const char* wanted, const std::string& def, Pending& log) {
+  auto it = store.values.find(key);
+  if (it == store.values.end()) return nullptr;
+  if (const T* value = std::get_if<T>(&it->second)) return value;
+  if (store.fromFile.erase(key) == 0) return nullptr;
+  const int* number = std::get_if<int>(&it->second);
+  const std::string shown = number ? std::to_string(*number) : Text::Quote(std::get<std::string>(it->second));
+  const Result<std::string> copy = store.file->KeepDamagedCopy();
+  log.push_back("Preferences file " + store.file->Path() + ": " + Text::Quote(key) + " is " + shown + ", not " +
+                wanted + "; read as " + def + "; " +
+                (copy ? "kept a copy as " + *copy : copy.Error() + ", so the file is not written this run"));
+  return nullptr;
 }
 
 void Write(Store& store, Pending& log) {
@@ -128,10 +150,8 @@ auto WithStore(Fn&& fn) {
 }  // namespace
 
 int Preferences::GetInt(const std::string& key, int def) {
-  return WithStore([&](Store& store, Pending&) {
-    auto it = store.values.find(Key(key));
-    if (it == store.values.end()) return def;
-    const int* value = std::get_if<int>(&it->second);
+  return WithStore([&](Store& store, Pending& log) {
+    const int* value = ReadKind<int>(store, Key(key), "a whole number", std::to_string(def), log);
     return value != nullptr ? *value : def;
   });
 }
@@ -139,15 +159,14 @@ int Preferences::GetInt(const std::string& key, int def) {
 void Preferences::SetInt(const std::string& key, int value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = value;
+    store.fromFile.erase(Key(key));
     Write(store, log);
   });
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& def) {
-  return WithStore([&](Store& store, Pending&) {
-    auto it = store.values.find(Key(key));
-    if (it == store.values.end()) return def;
-    const std::string* value = std::get_if<std::string>(&it->second);
+  return WithStore([&](Store& store, Pending& log) {
+    const std::string* value = ReadKind<std::string>(store, Key(key), "a text", Text::Quote(def), log);
     return value != nullptr ? *value : def;
   });
 }
@@ -155,6 +174,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 void Preferences::SetString(const std::string& key, const std::string& value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = Text::ToValidUtf8(value);
+    store.fromFile.erase(Key(key));
     Write(store, log);
   });
 }

@@ -11,7 +11,9 @@ namespace engine {
 // file that cannot be parsed, or holds anything but ints and strings, is kept aside
 // (JsonDocumentFile) with one error line, and the store starts empty; if it cannot be moved
 // aside, changes stay in memory only so the unreadable file is never overwritten.
-// A key holds either an int or a text; reading it as the other kind gives the default.
+// A key holds either an int or a text; reading it as the other kind gives the default. When the
+// value came from the file, that is damage: one error line names the key, and the file is copied
+// aside (prefs.json.bad) before the next change replaces it.
 // Meant for the main thread; calls are guarded by a lock all the same.
 class Preferences {
  public:

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Slot.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAssets.h"
@@ -104,7 +105,10 @@ void GameController::OnEnable() {
 
 void GameController::OnDisable() { discountSubscription_.Cancel(); }
 
-void GameController::Update() { TakeOverDictionary(); }
+void GameController::Update() {
+  TakeOverDictionary();
+  catalogue_.FinishReports();
+}
 
 void GameController::OnDestroy() {
   gameControllerSlot_.Reset();
@@ -182,7 +186,7 @@ void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std:
   } else {
     record->Reconcile(*levelData);
   }
-  ++record_.numLevelsTillAdShown;
+  record_.numLevelsTillAdShown = engine::SaturatingIncrement(record_.numLevelsTillAdShown);
   currentActiveLevel_ = ActiveLevel{at.packInfo, at.categoryInfo, levelData, record};
   levelCompleted_ = false;
   const ActiveLevel& active = *currentActiveLevel_;

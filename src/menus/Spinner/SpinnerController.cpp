@@ -10,6 +10,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Text.h"
@@ -164,7 +165,7 @@ void SpinnerController::UseSpinner() {
   if (_isSpinning) return;
   _spinCount = ReadSpinCount();
   if (_spinCount >= _maxSpinCount) return;
-  _spinCount = _spinCount + 1;
+  _spinCount = engine::SaturatingIncrement(_spinCount);
   Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, _spinCount);
 
   _spinnerTimer = _spinnerPressTimer;

@@ -7,6 +7,7 @@
 #include "config/UserDataStorage.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "framework/Popup/PopupManager.h"
@@ -112,7 +113,7 @@ void UIController::UpdateUI() {
   // A finished game keeps the last label it showed; the button itself is hidden.
   if (!game->IsLastLevelInGameCompleted() && playButtonText) {
     playButtonText->text =
-        MenuTexts::Get(MenuTexts::PlayLevel, {std::to_string(game->LastCompletedLevelNumber() + 1)});
+        MenuTexts::Get(MenuTexts::PlayLevel, {std::to_string(engine::SaturatingIncrement(game->LastCompletedLevelNumber()))});
   }
   UpdatePackList();
   UpdateLevelGrid();
@@ -208,7 +209,7 @@ void UIController::StartGame() {
   GameController* game = GameController::Instance();
   if (!game) return;
   const int startsBefore = levelStarts_;
-  game->StartLevel(game->LastCompletedLevelNumber() + 1);
+  game->StartLevel(engine::SaturatingIncrement(game->LastCompletedLevelNumber()));
   ShowGameIfLevelStarted(startsBefore);
 }
 
@@ -222,7 +223,7 @@ void UIController::ShowGameIfLevelStarted(int startsBefore) {
 }
 
 void UIController::OnNewLevelStarted() {
-  levelStarts_ += 1;
+  levelStarts_ = engine::SaturatingIncrement(levelStarts_);
   SelectActiveLevel();
   GameController* game = GameController::Instance();
   if (game && game->CurrentActiveLevel()) {

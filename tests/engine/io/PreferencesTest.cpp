@@ -84,6 +84,30 @@ TEST_F(PreferencesTest, ReadingTheOtherKindGivesTheDefault) {
   EXPECT_EQ(Preferences::GetString("number"), "now text");
 }
 
+// A file whose member is of the other kind than the game reads it as: the default is used, the
+// key named once, and the file copied aside before the next change replaces it.
+TEST_F(PreferencesTest, AFileValueOfTheOtherKindIsDamageKeptAsideOnce) {
+  const std::string path = dir_ / "prefs.json";
+  const std::string content = "{\"session_count\": \"x\", \"spinner_date\": 17, \"kept\": 4}";
+  WriteFile(path, content);
+  LogCapture log;
+  EXPECT_EQ(Preferences::GetInt("session_count", 0), 0);
+  EXPECT_EQ(Preferences::GetInt("session_count", 0), 0);
+  EXPECT_EQ(Preferences::GetString("spinner_date", ""), "");
+  EXPECT_EQ(Preferences::GetInt("kept"), 4);
+  EXPECT_THAT(log.Lines(), testing::SizeIs(2));
+  EXPECT_EQ(log.Count(LogLevel::Error, path + ": \"session_count\" is \"x\", not a whole number; read as 0; kept a copy as " +
+                                           path + ".bad"),
+            1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"spinner_date\" is 17, not a text; read as \"\""), 1);
+
+  Preferences::SetInt("session_count", 1);
+  EXPECT_EQ(ReadFile(path + ".bad"), content);
+  EXPECT_EQ(ReadFile(path), "{\n\"kept\": 4,\n\"session_count\": 1,\n\"spinner_date\": 17\n}\n");
+  EXPECT_EQ(Preferences::GetInt("session_count"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST_F(PreferencesTest, IllFormedUtf8IsStoredSoTheFileStillParses) {
   LogCapture log;
   Preferences::SetString("name\xFF", "a\xC3");
