@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 
 namespace Tamsk {
 
