@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "framework/Save/ISaveable.h"
-#include "game/Controller/IGameController.h"
+#include "game/Board/IGameController.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/GameRecord.h"
 #include "game/Data/PackInfo.h"
