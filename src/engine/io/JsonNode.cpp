@@ -1,7 +1,6 @@
 // Lenient JSON node: parsing with position-bearing errors and forgiving typed reads.
 #include "engine/io/JsonNode.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -172,11 +171,9 @@ std::string JsonNode::AsString() const {
       return std::to_string(value_->get<int64_t>());
     case Json::value_t::number_unsigned:
       return std::to_string(value_->get<uint64_t>());
-    case Json::value_t::number_float: {
-      char buffer[64];
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value_->get<double>());
-      return ec == std::errc() ? std::string(buffer, end) : std::string();
-    }
+    case Json::value_t::number_float:
+      // A parsed document holds finite numbers only: the reader refuses one past the double range.
+      return Text::FormatNumber(value_->get<double>());
     default:
       return {};
   }
