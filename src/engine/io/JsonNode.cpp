@@ -205,6 +205,13 @@ int64_t JsonNode::AsLong() const {
 
 int JsonNode::AsInt() const { return SaturateToInt(AsLong()); }
 
+uint64_t JsonNode::AsUnsigned() const {
+  if (value_ == nullptr) return 0;
+  if (value_->is_number_unsigned()) return value_->get<uint64_t>();
+  if (value_->is_number_integer() && value_->get<int64_t>() >= 0) return static_cast<uint64_t>(value_->get<int64_t>());
+  return 0;
+}
+
 std::string JsonNode::Described() const {
   if (IsString()) return Text::Quote(AsString());
   if (IsNumber() || IsBool()) return AsString();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "framework/Utilities/SaveValue.h"
 
@@ -11,6 +10,5 @@ namespace Tamsk {
 // addQuoteEscapes puts a reverse solidus before every quotation mark the writer adds itself,
 // for embedding the text in a quoted string.
 std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes = false);
-void AppendJsonString(std::string& out, std::string_view text, bool addQuoteEscapes = false);
 
 }  // namespace Tamsk
