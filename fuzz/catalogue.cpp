@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "game/Data/CatalogueLoader.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();

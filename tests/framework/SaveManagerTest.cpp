@@ -294,4 +294,24 @@ TEST_F(SaveManagerTest, ASaveableGoneBeforeAnyWriteKeepsItsMemberFromTheFile) {
             R"({"save":{"coins":7,"words":["a\"b",true,-3,{}],"n":null},"sound_manager":{"sound":false}})");
 }
 
+// A member kept from the file is written as the writer writes every value: numbers in their
+// shortest text, whole numbers past the int range as they stand, text as UTF-8 with only the
+// escapes JSON needs.
+TEST_F(SaveManagerTest, AMemberKeptFromTheFileIsWrittenInTheWritersOwnForm) {
+  WriteFile(SavePath(), R"({"save": {
+      "real": [2.5, 1.0, -0.0, 1E2, 1e-7, 0.1, 1e+300, 4.9e-324],
+      "whole": [5000000000, -9223372036854775808, 18446744073709551615, 18446744073709551616, -0],
+      "text": ["\u00e9\u2028\ud83d\ude00", "\/ \n\t\u0001\u007f", "\"\\\b\f\r"]}})");
+  AddManager();
+  TestSaveable* game = AddSaveable("save", {});
+  engine::Destroy(game->gameObject());
+  Frames(1);
+  engine.Shutdown();
+  EXPECT_EQ(SaveText(),
+            "{\"save\":{"
+            "\"real\":[2.5,1,-0,100,1e-07,0.1,1e+300,5e-324],"
+            "\"whole\":[5000000000,-9223372036854775808,18446744073709551615,18446744073709551616,0],"
+            "\"text\":[\"\u00e9\u2028\U0001F600\",\"/ \\n\\t\\u0001\x7f\",\"\\\"\\\\\\b\\f\\r\"]}}");
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Slot.h"
-#include "framework/Screen/IScreenPopupHooks.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 
 namespace Tamsk {
 

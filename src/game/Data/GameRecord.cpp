@@ -8,7 +8,7 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 namespace Vellum {
 namespace {

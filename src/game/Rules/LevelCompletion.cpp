@@ -9,7 +9,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
 #include "game/Data/GameRecord.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 namespace Vellum {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/Utilities/JsonWriter.h"
 #include "game/Data/GameRecord.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Rules/RulesTestLevels.h"
 
 namespace Vellum {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Texture.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ std::string Font::RegularPath() { return "/usr/share/fonts/truetype/dejavu/DejaV
 std::string Font::BoldPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
 std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
+  // The UI pass the texts are built under closes the sizes they let go of, now and then.
+  if (UiSystem* pass = UiSystem::Current()) pass->AddSweep(&ReleaseUnused);
   pixelSize = std::clamp(pixelSize, 1, 1000);
   auto key = std::make_pair(file, pixelSize);
   auto& fonts = Fonts();

@@ -1,5 +1,5 @@
 // The spawner's pool and its timer.
-#include "framework/Utilities/ObjectSpawner.h"
+#include "framework/UI/ObjectSpawner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

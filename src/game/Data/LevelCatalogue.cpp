@@ -1,5 +1,5 @@
 // Pack ordering, level numbering and the progression questions.
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 #include <algorithm>
 

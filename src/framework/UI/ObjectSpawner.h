@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "framework/UI/SpawnObject.h"
 #include "framework/UI/UIMonoBehaviour.h"
 #include "framework/Utilities/ObjectPool.h"
-#include "framework/Utilities/SpawnObject.h"
 
 namespace Tamsk {
 
