@@ -28,10 +28,10 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Fonts() {
   return fonts;
 }
 
-// Room for a line of glyphs or two; most sizes show a few words and never grow past it.
-int InitialAtlasSide(int lineSkip) {
-  int side = 64;
-  while (side < lineSkip * 2 && side < Font::MaxAtlasSize) side *= 2;
+// The smallest power of two from 32 up that is at least atLeast pixels.
+int AtlasSide(int atLeast) {
+  int side = 32;
+  while (side < atLeast && side < Font::MaxAtlasSize) side *= 2;
   return side;
 }
 }  // namespace
@@ -162,9 +162,10 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
 
 bool Font::Place(int width, int height, int* x, int* y) {
   if (!atlas_) {
-    int side = InitialAtlasSide(lineSkip_);
-    while (side < width + 2 && side < MaxAtlasSize) side *= 2;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    // One shelf two lines long: most sizes show a few words and never grow past it.
+    const int atlasWidth = AtlasSide(std::max({64, lineSkip_ * 2, width + 2}));
+    const int atlasHeight = AtlasSide(std::max(lineSkip_, height) + 2);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, atlasWidth, atlasHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     atlas_ = std::make_shared<Texture>(surface);
   }
