@@ -179,7 +179,7 @@ void BuildMainGridScene(engine::Scene&) {
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
   m.menu->backgroundImage = BuildBackground(canvas);
-  m.menu->mainBackgroundSprite = m.menu->backgroundImage->sprite;
+  m.menu->mainBackgroundSprite = engine::PictureRef(kMainBackground);
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
   // The screens stay clear of a notch or status bar.

@@ -270,7 +270,7 @@ engine::Routine UIController::ShowScreenWhenReady(std::string screenId) {
 void UIController::OnScreenShowing(const std::string& screenId) {
   Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
   if (!screens || (screenId != screens->HomeScreenId() && screenId != PackScreenId)) return;
-  SetBackground(mainBackgroundSprite);
+  SetBackground(mainBackgroundSprite.Get());
   GameController* game = GameController::Instance();
   if (!game) return;
   if (gamePointsText) gamePointsText->text = std::to_string(game->GamePoints());

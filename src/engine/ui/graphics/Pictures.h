@@ -20,4 +20,19 @@ class Pictures {
   static void Clear();
 };
 
+// A picture named by its file, for a value kept to be shown again later (the menus' background):
+// it holds nothing while no image shows the picture, and Get loads it again once it was let go.
+class PictureRef {
+ public:
+  PictureRef() = default;
+  explicit PictureRef(std::string relativePath) : path_(std::move(relativePath)) {}
+
+  // The picture, or null for an empty reference or a file that cannot be loaded.
+  std::shared_ptr<Texture> Get() const { return path_.empty() ? nullptr : Pictures::Get(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace engine
