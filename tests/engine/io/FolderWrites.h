@@ -1,11 +1,10 @@
-// Counts the writes the kernel sees to the files of a folder (inotify), so a test can tell one
-// write of a file from three, and a skipped write from one that left the same text.
+// Counts the atomic replacements of the files of a folder as the kernel reports them (inotify), so
+// a test can tell one write of a file from three, and a skipped write from one of the same text.
 #pragma once
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <cstddef>
 #include <map>
 #include <string>
 
@@ -14,7 +13,9 @@ namespace engine::iotest {
 class FolderWrites {
  public:
   explicit FolderWrites(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    // Each write renames a temporary file of its own name away: events for the target's name
+    // would be merged into one while unread, the temporary names never are.
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM);
   }
   ~FolderWrites() {
     if (fd_ >= 0) close(fd_);
@@ -24,14 +25,16 @@ class FolderWrites {
 
   bool Watching() const { return fd_ >= 0; }
 
-  // The writes of name since the last call: a file renamed onto it (an atomic replacement) or the
-  // file itself written and closed.
+  // The replacements of name (Files::WriteAtomic's temporary file renamed onto it) since the last
+  // call.
   int Take(const std::string& name) {
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
       for (ssize_t at = 0; at < n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0) ++counts_[event->name];
+        const std::string moved = event->len > 0 ? event->name : "";
+        const size_t suffix = moved.rfind(".tmp");
+        if (suffix != std::string::npos) ++counts_[moved.substr(0, suffix)];
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
