@@ -55,7 +55,7 @@ struct Font::Face {
     return font;
   }
   // The file's face while any size of it is alive.
-  static std::map<std::string, std::weak_ptr<Face>>& Open() {
+  static std::map<std::string, std::weak_ptr<Face>>& Opened() {
     static std::map<std::string, std::weak_ptr<Face>> faces;
     return faces;
   }
@@ -71,7 +71,7 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   static std::set<std::string> failed;  // one error line per file, however often it is asked for
   if (failed.count(file) || !InitTtf()) return nullptr;
-  std::shared_ptr<Face> face = Face::Open()[file].lock();
+  std::shared_ptr<Face> face = Face::Opened()[file].lock();
   if (!face) {
     TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
     if (!ttf) {
@@ -80,7 +80,7 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
       return nullptr;
     }
     face = std::make_shared<Face>(ttf, pixelSize);
-    Face::Open()[file] = face;
+    Face::Opened()[file] = face;
   }
   std::shared_ptr<Font> font(new Font(std::move(face), pixelSize));
   fonts[key] = font;
@@ -89,7 +89,7 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
 
 void Font::ReleaseUnused() {
   std::erase_if(Fonts(), [](const auto& entry) { return entry.second.use_count() == 1; });
-  std::erase_if(Face::Open(), [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(Face::Opened(), [](const auto& entry) { return entry.second.expired(); });
 }
 
 size_t Font::OpenCount() { return Fonts().size(); }
