@@ -2,14 +2,17 @@
 // benchmark, in the same run: exec to the first present (against SDL + SDL_ttf drawing one
 // frame), CPU while the game screen sits idle (against an empty SDL program waiting on its
 // events), with the game's own software renderer and with SDL's GL one, and peak memory after
-// level 1 is played (against the SDL + SDL_ttf floor). A preloaded probe reports each program's
-// first present the same way. Needs a display: run it under `xvfb-run -a`.
+// level 1 is played (against SDL + SDL_ttf + SDL_image drawing a background and a line of text).
+// A preloaded probe reports each program's first present the same way; memory is measured without
+// it. Also counted: the writes of the data folder's files during a start-up and a pause and quit.
+// Needs a display: run it under `xvfb-run -a`.
 // The game is $WORDGAME_BINARY, or the wordgame this benchmark was built with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -214,20 +218,82 @@ void BM_IdleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
+// ---------------------------------------------------------------- memory and disk
+
+// A measured program started without the probe: a preloaded library is memory of its own
+// (0.9 MiB), which would flatter the ratio of whichever program carries it.
+class UnprobedProcess {
+ public:
+  explicit UnprobedProcess(std::vector<std::string> args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~UnprobedProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  UnprobedProcess(const UnprobedProcess&) = delete;
+  UnprobedProcess& operator=(const UnprobedProcess&) = delete;
+
+  // Running still: not exited, nor a zombie.
+  bool Running() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    return pid_ > 0 && close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+  }
+  // The largest resident size so far, in MiB.
+  double PeakMiB() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+  }
+  // Ends it as a termination signal does (the game quits and writes its save); whether it exited.
+  bool Terminate() {
+    if (pid_ <= 0) return false;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    const bool exited = waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status);
+    pid_ = 0;
+    return exited;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
 // Level 1 played (BAG, GAB) and its level-complete popup shown; the peak resident size read
-// after it, beside the SDL + SDL_ttf floor's after its frame.
+// after it, beside the floor's after its frame, neither carrying the probe.
 void BM_PeakMemoryAfterOneLevel(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   std::vector<double> game, floor, ratio;
   for (auto _ : state) {
     GameRun run("1.0 click playButton\n2.0 word BAG\n2.8 word GAB\n");
-    Process g(run.Args(), {});
-    Process f({WORDGAME_FLOOR_TTF, kFont, "--stay"}, {});
-    if (g.WaitForPresent() < 0 || f.WaitForPresent() < 0) {
-      state.SkipWithError("a program did not present");
+    UnprobedProcess g(run.Args());
+    UnprobedProcess f({WORDGAME_FLOOR_IMAGE, kFont, std::string(WORDGAME_ASSETS) + "/backgrounds/forest.png"});
+    Sleep(6.5);
+    if (!g.Running() || !f.Running()) {
+      state.SkipWithError("a program did not keep running");
       return;
     }
-    Sleep(6.5);
     game.push_back(g.PeakMiB());
     floor.push_back(f.PeakMiB());
     ratio.push_back(game.back() / floor.back());
@@ -238,6 +304,79 @@ void BM_PeakMemoryAfterOneLevel(benchmark::State& state) {
   state.counters["vs_floor"] = Median(ratio);
 }
 BENCHMARK(BM_PeakMemoryAfterOneLevel)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+// The atomic replacements of each file of a folder, as the kernel reports them: the game's
+// temporary file ("prefs.json.tmpAb3xZ9") renamed away. Events for the target's own name would be
+// merged into one while unread; the temporary names never are.
+class FolderReplacements {
+ public:
+  explicit FolderReplacements(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM);
+  }
+  ~FolderReplacements() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FolderReplacements(const FolderReplacements&) = delete;
+  FolderReplacements& operator=(const FolderReplacements&) = delete;
+  bool Watching() const { return fd_ >= 0; }
+  // The replacements of name since the last call.
+  int Take(const std::string& name) {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const std::string moved = event->len > 0 ? event->name : "";
+        const size_t suffix = moved.rfind(".tmp");
+        if (suffix != std::string::npos) ++counts_[moved.substr(0, suffix)];
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    const int count = counts_[name];
+    counts_.erase(name);
+    return count;
+  }
+
+ private:
+  int fd_;
+  std::map<std::string, int> counts_;
+};
+
+// The writes of prefs.json in the first 3 s of a first start-up (a fresh data folder, no remote
+// configuration file) and of the next one, and of save.json in a run that plays, pauses at 2 s
+// and is ended by SIGTERM at 3 s. The target is at most 2 writes of prefs.json a start-up.
+void BM_DataFolderWritesDuringStartUp(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  std::vector<double> firstStart, laterStart, pauseQuit;
+  for (auto _ : state) {
+    GameRun run("");
+    const std::string data = run.Args()[4];  // --data-dir's value
+    fs::remove(fs::path(data) / "remote_config.json");
+    FolderReplacements writes(data);
+    if (!writes.Watching()) {
+      state.SkipWithError("cannot watch the data folder");
+      return;
+    }
+    for (std::vector<double>* count : {&firstStart, &laterStart}) {
+      UnprobedProcess g(run.Args());
+      Sleep(3.0);
+      count->push_back(writes.Take("prefs.json"));
+    }
+    GameRun played("1.0 click playButton\n2.0 pause\n");
+    FolderReplacements saves(played.Args()[4]);
+    UnprobedProcess g(played.Args());
+    Sleep(3.0);
+    if (!g.Terminate()) {
+      state.SkipWithError("the game did not end on SIGTERM");
+      return;
+    }
+    pauseQuit.push_back(saves.Take("save.json"));
+    state.SetIterationTime(9.0);
+  }
+  state.counters["prefs_writes_first_start"] = Median(firstStart);
+  state.counters["prefs_writes_later_start"] = Median(laterStart);
+  state.counters["save_writes_pause_quit"] = Median(pauseQuit);
+}
+BENCHMARK(BM_DataFolderWritesDuringStartUp)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,13 +80,19 @@ int GameApp::RunChecks() {
   // are taken in and dropped.
   engine::LogCapture swallowed(true);
   int result = 0;
+  // Gathered, then printed through stdio: the program uses no standard C++ streams, whose set-up
+  // alone would cost every run half a megabyte.
+  std::ostringstream out;
   if (options_.checkAssets) {
     UseAssetsFolder();
-    result = std::max(result, Vellum::AssetChecker::CheckAssets(engine::TextAssets::Root(), std::cout));
+    result = std::max(result, Vellum::AssetChecker::CheckAssets(engine::TextAssets::Root(), out));
   }
   if (!options_.checkLevels.empty()) {
-    result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, std::cout));
+    result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, out));
   }
+  const std::string text = out.str();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
   return result;
 }
 

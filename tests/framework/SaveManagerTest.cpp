@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderWrites.h"
 #include "engine/io/TempFolder.h"
 #include "framework/Save/SaveManager.h"
 #include "support/EngineFixture.h"
@@ -18,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::LogCapture;
 using engine::LogLevel;
+using engine::iotest::FolderWrites;
 using engine::iotest::ReadFile;
 using engine::iotest::TempFolder;
 using engine::iotest::WriteFile;
@@ -147,6 +149,24 @@ TEST_F(SaveManagerTest, TwoPausesWithoutAChangeWriteTheSameText) {
   engine.SendApplicationPause(true);
   EXPECT_EQ(SaveText(), first);
   EXPECT_EQ(first, R"({"save":{"coins":4,"hints":{"a":true}}})");
+}
+
+// A pause, a second one and the quit after them write the file once; a change writes again.
+TEST_F(SaveManagerTest, ASaveOfTheTextLastWrittenWritesNothing) {
+  FolderWrites writes(dir.Path());
+  ASSERT_TRUE(writes.Watching());
+  AddManager();
+  TestSaveable* game = AddSaveable("save", {{"coins", int32_t{4}}});
+  engine.SendApplicationPause(true);
+  engine.SendApplicationPause(false);
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(writes.Take("save.json"), 1);
+  game->record.Set("coins", int32_t{5});
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(writes.Take("save.json"), 1);
+  engine.Shutdown();
+  EXPECT_EQ(writes.Take("save.json"), 0);
+  EXPECT_EQ(SaveText(), R"({"save":{"coins":5}})");
 }
 
 // What is paid just before a pause's or a quit's write is in that write, whichever component hears

@@ -79,6 +79,28 @@ Registration Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) 
   });
 }
 
+bool Engine::RunAtEndOfFrame(std::function<void()> work) {
+  if (shutDown_ || std::this_thread::get_id() != thread_) return false;
+  endOfFrameWork_.push_back(std::move(work));
+  return true;
+}
+
+void Engine::RunEndOfFrameWork() {
+  // Work may queue more while it runs; that runs too, in this frame.
+  while (!endOfFrameWork_.empty()) {
+    std::vector<std::function<void()>> work = std::exchange(endOfFrameWork_, {});
+    for (auto& fn : work) {
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        Log::Exception(std::string("End-of-frame work threw: ") + e.what());
+      } catch (...) {
+        Log::Exception("End-of-frame work threw an unknown exception");
+      }
+    }
+  }
+}
+
 void Engine::RunHooks(FramePhase phase) {
   // Over a copy: a hook may add or end hooks, and one it ends must not run later in this phase.
   const HookList snapshot = *hooks_;
@@ -148,6 +170,7 @@ void Engine::Step() {
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
   }
+  RunEndOfFrameWork();
   inFrame_ = false;
   WaitForNextFrame();
 }
@@ -351,6 +374,8 @@ void Engine::Shutdown() {
   routines_.StopAll();
   resources_->roots_.clear();
   loadedResources_.clear();
+  // What the pause and the destroys changed, or a frame queued and never reached, is done now.
+  RunEndOfFrameWork();
 }
 
 // ---------------------------------------------------------------- destruction

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -64,6 +65,11 @@ class Engine {
   // Runs hook in every frame's phase, in the order hooks were added, until the returned owner
   // ends. A hook ended during a phase does not run in the rest of it.
   [[nodiscard]] Registration AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  // Runs work once, last in the frame running now (after the deferred destroys and a scene load),
+  // or between frames last in the next one; the engine's shutdown runs what is still queued. For
+  // what a frame gathers and finishes once, such as writing a file changed several times. False,
+  // keeping nothing, on a thread other than the engine's or once it has shut down.
+  bool RunAtEndOfFrame(std::function<void()> work);
 
   // --- scenes ---
   static void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -152,6 +158,7 @@ class Engine {
   void InjectScene(Scene& scene);
   void CompactActive();
   void RunHooks(FramePhase phase);
+  void RunEndOfFrameWork();
   void WaitForBackgroundWork();
   void WaitForNextFrame();
 
@@ -177,6 +184,8 @@ class Engine {
   using HookList = std::vector<std::shared_ptr<Hook>>;
   // Shared so an owner that outlives the engine finds the list gone instead of dangling.
   std::shared_ptr<HookList> hooks_ = std::make_shared<HookList>();
+  std::vector<std::function<void()>> endOfFrameWork_;
+  std::thread::id thread_ = std::this_thread::get_id();  // the one that made it and runs its frames
   RoutineScheduler routines_;
   TimeState time_;
   int wakeHold_ = 0;

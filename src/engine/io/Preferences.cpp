@@ -1,4 +1,5 @@
-// Preferences store: a JSON object of ints and strings, read lazily, replaced atomically on change.
+// Preferences store: a JSON object of ints and strings, read lazily, replaced atomically once at the
+// end of a frame that changed it.
 #include "engine/io/Preferences.h"
 
 #include <limits>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonDocumentFile.h"
@@ -30,6 +32,8 @@ struct Store {
   std::set<std::string> fromFile;
   // The file in that folder; made on the first load.
   std::optional<JsonDocumentFile> file;
+  // Values changed since the file was last written; a write is queued for the frame's end.
+  bool dirty = false;
 };
 
 Store& TheStore() {
@@ -75,8 +79,12 @@ std::string ReadValues(const JsonNode& document, std::map<std::string, Value>& v
   return {};
 }
 
+void WritePending(Store& store, Pending& log);
+
 void Load(Store& store, const std::string& folder, Pending& log) {
   if (store.loaded && store.folder == folder) return;
+  // Changes made in the old folder go to its file before the new one is read.
+  WritePending(store, log);
   store.loaded = true;
   store.folder = folder;
   store.values.clear();
@@ -112,12 +120,25 @@ const T* ReadKind(Store& store, const std::string& key, const char* wanted, cons
   return nullptr;
 }
 
-void Write(Store& store, Pending& log) {
+void WritePending(Store& store, Pending& log) {
+  if (!store.dirty || !store.file) return;
+  store.dirty = false;
   const bool wasFailing = store.file->LastWriteFailed();
   Result<void> written = store.file->Write(ToJson(store.values));
   // One line per run of failures, not one per change; a file held back was reported when read.
   if (!written && !wasFailing && !store.file->WritesHeldBack())
     log.push_back("Cannot write preferences file " + written.Error());
+}
+
+// A frame may change many values (the start-up sets a dozen): they are written once, at its end.
+// A change between frames joins the next frame's (the engine's shutdown writes what is left); with
+// no engine, or from another thread, it is written at once.
+void Changed(Store& store, Pending& log) {
+  const bool queued = store.dirty;
+  store.dirty = true;
+  if (queued) return;
+  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
+  WritePending(store, log);
 }
 
 // Keys are sanitised like values: one ill-formed key would make the whole file unparsable.
@@ -160,7 +181,7 @@ void Preferences::SetInt(const std::string& key, int value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = value;
     store.fromFile.erase(Key(key));
-    Write(store, log);
+    Changed(store, log);
   });
 }
 
@@ -175,7 +196,7 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = Text::ToValidUtf8(value);
     store.fromFile.erase(Key(key));
-    Write(store, log);
+    Changed(store, log);
   });
 }
 
@@ -185,27 +206,44 @@ bool Preferences::HasKey(const std::string& key) {
 
 void Preferences::DeleteKey(const std::string& key) {
   WithStore([&](Store& store, Pending& log) {
-    if (store.values.erase(Key(key)) > 0) Write(store, log);
+    if (store.values.erase(Key(key)) > 0) Changed(store, log);
   });
 }
 
 void Preferences::DeleteAll() {
   WithStore([&](Store& store, Pending& log) {
     store.values.clear();
-    Write(store, log);
+    Changed(store, log);
   });
 }
 
-void Preferences::Reload() {
+void Preferences::Save() {
+  Pending log;
   Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  store.loaded = false;
-  store.values.clear();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    WritePending(store, log);
+  }
+  Flush(log);
+}
+
+void Preferences::Reload() {
+  Pending log;
+  Store& store = TheStore();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    // What is read next comes from the file, so the file first gets what was changed.
+    WritePending(store, log);
+    store.loaded = false;
+    store.values.clear();
+  }
+  Flush(log);
 }
 
 std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
 
 bool Preferences::LastWriteFailed() {
+  Save();  // a change still waiting for the frame's end is tried now, so the answer holds for it
   Store& store = TheStore();
   std::lock_guard<std::mutex> lock(store.mutex);
   return store.file && store.file->LastWriteFailed();

@@ -271,7 +271,7 @@ engine::Routine UIController::ShowScreenWhenReady(std::string screenId) {
 void UIController::OnScreenShowing(const std::string& screenId) {
   Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
   if (!screens || (screenId != screens->HomeScreenId() && screenId != PackScreenId)) return;
-  SetBackground(mainBackgroundSprite);
+  SetBackground(mainBackgroundSprite.Get());
   GameController* game = GameController::Instance();
   if (!game) return;
   if (gamePointsText) gamePointsText->text = std::to_string(game->GamePoints());
@@ -357,6 +357,17 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
   UIAnimation* fade = UIAnimation::Color(copy, engine::Color(1, 1, 1, 0), engine::Color::White(), backgroundFadeDuration);
   if (!fade) return;
   fade->startOnFirstFrame = true;
+  // Faded in whole, the copy hides the picture under it: the background takes the copy's picture,
+  // so the hidden one (2 MB) is let go. A fade cut short by the next picture leaves that to its own.
+  engine::Ref<UIController> self(this);
+  fade->AddOnAnimationFinished([self, shown = std::weak_ptr<engine::Texture>(backgroundSprite)](engine::GameObject*) {
+    UIController* ui = self.Get();
+    engine::Image* under = ui ? ui->backgroundImage.Get() : nullptr;
+    engine::Image* over = ui ? ui->backgroundCopy.Get() : nullptr;
+    if (!under || !over || over->sprite != shown.lock() || under->sprite == over->sprite) return;
+    under->sprite = over->sprite;
+    under->SetVerticesDirty();
+  });
   fade->Play();
 }
 

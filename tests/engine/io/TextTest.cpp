@@ -62,6 +62,17 @@ TEST(TextTest, CompareIsCultureAwareAndCaseSensitive) {
   }
   EXPECT_LT(Text::Compare("a", "B"), 0);  // by code unit "B" would come first
   EXPECT_EQ(Text::Compare("MEAT", "MEAT"), 0);
+  // Texts of ASCII letters alone: the alphabet first, case only where nothing else differs.
+  struct Pair {
+    const char *a, *b;
+    int order;
+  };
+  for (const Pair& p : {Pair{"Banana", "apple", 1}, Pair{"ABC", "abd", -1}, Pair{"abc", "ABC", -1},
+                        Pair{"aBc", "abC", 1}, Pair{"Ab", "abc", -1}, Pair{"", "a", -1}, Pair{"eat", "eat", 0}}) {
+    SCOPED_TRACE(std::string(p.a) + " vs " + p.b);
+    const int order = Text::Compare(p.a, p.b);
+    EXPECT_EQ((order > 0) - (order < 0), p.order);
+  }
   EXPECT_EQ(Text::Compare("\u00E9", "e\u0301"), 0);  // composed and decomposed é are the same
   EXPECT_NE(Text::Compare("a\xFF", "a"), 0);         // ill-formed bytes do not crash
 
