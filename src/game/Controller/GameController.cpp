@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAssets.h"
 #include "framework/Popup/PopupManager.h"
@@ -105,6 +106,11 @@ void GameController::OnEnable() {
 void GameController::OnDisable() { discountSubscription_.Cancel(); }
 
 void GameController::Update() { TakeOverDictionary(); }
+
+double GameController::SecondsUntilDue() const {
+  const Worker* worker = loadExtraWordsWorker_.Get();
+  return worker && worker->Stopped() ? 0 : engine::Time::kNever;
+}
 
 void GameController::OnDestroy() {
   gameControllerSlot_.Reset();

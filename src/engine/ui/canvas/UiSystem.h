@@ -32,6 +32,10 @@ class UiSystem {
   // The whole pass; the layout hook calls it once a frame.
   void RunFrame();
 
+  // Whether the next pass has anything to do: rebuilds left over, or trees or element values
+  // changed since this pass looked (by this pass's own layout too, which the next one checks).
+  bool HasWork() const;
+
   // Layout roots waiting for this frame's pass (a root is listed once).
   void AddPendingRebuild(RectTransform* layoutRoot);
   size_t PendingRebuildCount() const { return pending_.size(); }
