@@ -3,7 +3,9 @@
 // frame), CPU while the game screen sits idle (against an empty SDL program waiting on its
 // events), with the game's own software renderer and with SDL's GL one, and peak memory after
 // level 1 is played (against the SDL + SDL_ttf floor). A preloaded probe reports each program's
-// first present the same way. Needs a display: run it under `xvfb-run -a`.
+// first present the same way. A second probe reports the game's every frame and present: how
+// often a still screen wakes and how evenly a countdown ticks (beside the empty SDL program).
+// Needs a display: run it under `xvfb-run -a`.
 // The game is $WORDGAME_BINARY, or the wordgame this benchmark was built with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,8 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
