@@ -19,6 +19,10 @@ void ObjectSpawner::Start() {
                                                  ObjectPool::PoolBehaviour::CanvasGroup);
 }
 
+double ObjectSpawner::SecondsUntilDue() const {
+  return engine::Time::RealSecondsUntil(engine::Time::Elapsed() + timer - kTimeSlack);
+}
+
 void ObjectSpawner::Update() {
   timer -= engine::Time::DeltaTime();
   if (timer > kTimeSlack) return;

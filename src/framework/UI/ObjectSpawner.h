@@ -25,6 +25,8 @@ class ObjectSpawner : public UIMonoBehaviour {
  protected:
   void Start() override;
   void Update() override;
+  // Due when the next spawn is.
+  double SecondsUntilDue() const override;
   // Takes a copy from the pool and calls its Spawned.
   virtual void SpawnObject();
 

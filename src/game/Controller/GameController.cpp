@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAssets.h"
 #include "framework/Popup/PopupManager.h"
@@ -108,6 +109,11 @@ void GameController::OnDisable() { discountSubscription_.Cancel(); }
 void GameController::Update() {
   TakeOverDictionary();
   catalogue_.FinishReports();
+}
+
+double GameController::SecondsUntilDue() const {
+  const Worker* worker = loadExtraWordsWorker_.Get();
+  return worker && worker->Stopped() ? 0 : engine::Time::kNever;
 }
 
 void GameController::OnDestroy() {

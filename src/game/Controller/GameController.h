@@ -165,6 +165,9 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // Due once the dictionary worker has stopped and its words wait to be taken over; while it
+  // runs, the loop keeps its frames for the work handed off.
+  double SecondsUntilDue() const override;
   void OnDestroy() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 
@@ -26,7 +27,9 @@ UiSystem& UiSystem::Install(Engine& engine) {
   std::shared_ptr<UiSystem> system(new UiSystem(engine));
   system->slot_ = Slot<UiSystem>::Register(*system);
   // The hook owns the pass, so it ends with the engine.
-  system->hook_ = engine.AddPhaseHook(FramePhase::Layout, [system] { system->RunFrame(); });
+  system->hook_ = engine.AddPhaseHook(
+      FramePhase::Layout, [system] { system->RunFrame(); },
+      [system] { return system->HasWork() ? 0.0 : Time::kNever; });
   return *system;
 }
 
@@ -57,6 +60,11 @@ void UiSystem::UnregisterGroup(Group* group) {
   groups_[static_cast<size_t>(slot)]->systemSlot_ = slot;
   groups_.pop_back();
   group->systemSlot_ = -1;
+}
+
+bool UiSystem::HasWork() const {
+  return !pending_.empty() || GameObject::HierarchyVersion() != checkedHierarchy_ ||
+         RectTransform::GeometryVersion() != checkedGeometry_;
 }
 
 void UiSystem::RunFrame() {

@@ -46,6 +46,10 @@ class UiSystem {
     Transient<int, -1> systemSlot_;  // index in the pass's list of enabled groups
   };
 
+  // Whether the next pass has anything to do: rebuilds left over, or trees or element values
+  // changed since this pass looked (by this pass's own layout too, which the next one checks).
+  bool HasWork() const;
+
   // Layout roots waiting for this frame's pass (a root is listed once), laid out by rebuild: the
   // layout rebuilder hands in its own.
   void AddPendingRebuild(RectTransform* layoutRoot, void (*rebuild)(RectTransform*));
