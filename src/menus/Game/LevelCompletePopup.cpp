@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/Controller/GameController.h"
@@ -99,16 +100,11 @@ bool LevelCompletePopup::IsNextLevelInterstitialDue(int openingsInRun, int first
 void LevelCompletePopup::Awake() { screenManager = Tamsk::ScreenManager::TryInstance(); }
 
 void LevelCompletePopup::OnEnable() {
-  engine::Ref<LevelCompletePopup> self(this);
   if (engine::Button* button = closeButton.Get()) {
-    closeToken_ = button->onClick.AddListener([self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->CloseHandler();
-    });
+    closeToken_ = button->onClick.AddListener(engine::WeakCall(this, &LevelCompletePopup::CloseHandler));
   }
   if (engine::Button* button = nextLevelButton.Get()) {
-    nextToken_ = button->onClick.AddListener([self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->NextLevelHandler();
-    });
+    nextToken_ = button->onClick.AddListener(engine::WeakCall(this, &LevelCompletePopup::NextLevelHandler));
   }
 }
 
@@ -252,10 +248,7 @@ void LevelCompletePopup::NextLevelHandler() {
     if (AdsShower* ads = AdsShower::Instance()) {
       if (ads->IsInterstitialAvailable(AdsPlacement::LevelNext)) {
         leaving_ = true;
-        engine::Ref<LevelCompletePopup> self(this);
-        ads->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, [self] {
-          if (LevelCompletePopup* popup = self.Get()) popup->OnPlayNextClicked();
-        });
+        ads->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, engine::WeakCall(this, &LevelCompletePopup::OnPlayNextClicked));
         return;
       }
       ads->LoadAd(AdType::Interstitial);
@@ -281,10 +274,7 @@ void LevelCompletePopup::CloseHandler() {
   AdsShower* ads = AdsShower::Instance();
   if (ads && ads->IsInterstitialAvailable(AdsPlacement::WinPageClose)) {
     leaving_ = true;
-    engine::Ref<LevelCompletePopup> self(this);
-    ads->ShowAd(AdType::Interstitial, AdsPlacement::WinPageClose, [self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->BackToMainMenu();
-    });
+    ads->ShowAd(AdType::Interstitial, AdsPlacement::WinPageClose, engine::WeakCall(this, &LevelCompletePopup::BackToMainMenu));
     return;
   }
   if (ads) ads->LoadAd(AdType::Interstitial);

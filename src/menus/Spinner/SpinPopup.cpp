@@ -3,6 +3,7 @@
 
 #include "ads/AdsShower.h"
 #include "engine/core/DiContainer.h"
+#include "engine/core/WeakCall.h"
 #include "menus/Spinner/SpinnerController.h"
 #include "menus/Spinner/SpinnerTexts.h"
 #include "menus/Spinner/TextSettingsConst.h"
@@ -114,16 +115,9 @@ void SpinPopup::SpinHandler() {
 }
 
 void SpinPopup::SkipSpinTimerHandler() {
-  AdsShower* ads = AdsShower::Instance();
-  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::SkipTimerSpinnerRewarded)) return;
-  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
-  if (!videos) return;
-  engine::Ref<SpinPopup> self(this);
-  videos->ShowRewardVideo(
-      [self](bool isSuccess) {
-        if (SpinPopup* popup = self.Get()) popup->RewardHandler(isSuccess);
-      },
-      AdsPlacement::SkipTimerSpinnerRewarded);
+  if (AdsShower* ads = AdsShower::Instance()) {
+    ads->ShowRewardedVideo(AdsPlacement::SkipTimerSpinnerRewarded, engine::WeakCall(this, &SpinPopup::RewardHandler));
+  }
 }
 
 void SpinPopup::RewardHandler(bool isSuccess) {

@@ -9,6 +9,7 @@
 #include "ads/AdsShower.h"
 #include "analytics/MonitoringActions.h"
 #include "engine/core/DiContainer.h"
+#include "engine/core/WeakCall.h"
 #include "engine/core/Log.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Save/SaveManager.h"
@@ -139,16 +140,9 @@ void SpinRewardPopup::ClaimX2Handler() {
     Close();
     return;
   }
-  AdsShower* ads = AdsShower::Instance();
-  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::Claimx2Spinner)) return;
-  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
-  if (!videos) return;
-  engine::Ref<SpinRewardPopup> self(this);
-  videos->ShowRewardVideo(
-      [self](bool isSuccess) {
-        if (SpinRewardPopup* popup = self.Get()) popup->RewardX2Handler(isSuccess);
-      },
-      AdsPlacement::Claimx2Spinner);
+  if (AdsShower* ads = AdsShower::Instance()) {
+    ads->ShowRewardedVideo(AdsPlacement::Claimx2Spinner, engine::WeakCall(this, &SpinRewardPopup::RewardX2Handler));
+  }
 }
 
 void SpinRewardPopup::RewardX2Handler(bool isSuccess) {

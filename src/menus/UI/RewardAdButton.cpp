@@ -5,6 +5,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "framework/Popup/PopupManager.h"
 
 namespace Vellum {
@@ -13,10 +14,7 @@ void RewardAdButton::Awake() {
   _gameController = GameController::Instance();
   ownButton_ = Button();
   if (engine::Button* own = ownButton_.Get()) {
-    engine::Ref<RewardAdButton> self(this);
-    clickToken_ = own->onClick.AddListener([self] {
-      if (RewardAdButton* button = self.Get()) button->OnClick();
-    });
+    clickToken_ = own->onClick.AddListener(engine::WeakCall(this, &RewardAdButton::OnClick));
   }
   if (testMode) gameObject()->SetActive(true);
 }
@@ -24,10 +22,7 @@ void RewardAdButton::Awake() {
 void RewardAdButton::OnEnable() {
   engine::Button* show = showRewardAdButton.Get();
   if (!show) return;
-  engine::Ref<RewardAdButton> self(this);
-  showToken_ = show->onClick.AddListener([self] {
-    if (RewardAdButton* button = self.Get()) button->ShowAdReward();
-  });
+  showToken_ = show->onClick.AddListener(engine::WeakCall(this, &RewardAdButton::ShowAdReward));
 }
 
 void RewardAdButton::OnDisable() {

@@ -2,6 +2,7 @@
 #include "menus/UI/SettingsPopup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "engine/io/Text.h"
 #include "engine/ui/platform/Browser.h"
 #include "framework/Sound/SoundManager.h"
@@ -16,26 +17,17 @@ std::string SettingsPopup::PrivacyPolicyUrl(const std::string& host) {
 }
 
 void SettingsPopup::OnEnable() {
-  engine::Ref<SettingsPopup> self(this);
   if (engine::Button* button = dataPrivacyButton.Get()) {
-    dataPrivacyToken_ = button->onClick.AddListener([self] {
-      if (SettingsPopup* popup = self.Get()) popup->DataPrivacyHandler();
-    });
+    dataPrivacyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler));
   }
   if (engine::Button* button = privacyPolicyButton.Get()) {
-    privacyPolicyToken_ = button->onClick.AddListener([self] {
-      if (SettingsPopup* popup = self.Get()) popup->PrivacyPolicyHandler();
-    });
+    privacyPolicyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler));
   }
   if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) {
-    musicToken_ = toggle->OnValueChanged.Add([self](bool isOn) {
-      if (SettingsPopup* popup = self.Get()) popup->OnMusicValueChanged(isOn);
-    });
+    musicToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged));
   }
   if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) {
-    soundToken_ = toggle->OnValueChanged.Add([self](bool isOn) {
-      if (SettingsPopup* popup = self.Get()) popup->OnSoundEffectsValueChanged(isOn);
-    });
+    soundToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged));
   }
 }
 

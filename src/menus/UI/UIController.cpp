@@ -8,6 +8,7 @@
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "framework/Popup/PopupManager.h"
@@ -53,13 +54,8 @@ void UIController::Start() {
 
   // For the run: the screen manager lives as long as the scene.
   if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) {
-    engine::Ref<UIController> self(this);
-    showingScreen_ = screens->OnShowingScreen.Subscribe([self](const std::string& id) {
-      if (UIController* ui = self.Get()) ui->OnScreenShowing(id);
-    });
-    switchingScreens_ = screens->OnSwitchingScreens.Subscribe([self](const std::string& from, const std::string& to) {
-      if (UIController* ui = self.Get()) ui->OnSwitchingScreens(from, to);
-    });
+    showingScreen_ = screens->OnShowingScreen.Subscribe(engine::WeakCall(this, &UIController::OnScreenShowing));
+    switchingScreens_ = screens->OnSwitchingScreens.Subscribe(engine::WeakCall(this, &UIController::OnSwitchingScreens));
   }
 }
 
@@ -69,26 +65,21 @@ void UIController::Inject(engine::DiContainer& container) {
 }
 
 void UIController::OnEnable() {
-  engine::Ref<UIController> self(this);
-  auto call = [self](void (UIController::*handler)()) {
-    return [self, handler] {
-      if (UIController* ui = self.Get()) (ui->*handler)();
-    };
-  };
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerUpdate.Subscribe([self](const std::string& text) {
-      if (UIController* ui = self.Get()) ui->SpinnerTimerUpdateHandler(text);
-    }));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerFinished.Subscribe(call(&UIController::SpinnerTimerFinishedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerUsed.Subscribe(call(&UIController::SpinnerUsedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerRefreshSkipTimer.Subscribe(call(&UIController::SpinnerUsedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinInit.Subscribe(call(&UIController::SpinInitHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnDayTimerUpdate.Subscribe([self](const std::string& text) {
-      if (UIController* ui = self.Get()) ui->DayTimerUpdateHandler(text);
-    }));
-    spinnerSubscriptions_.push_back(spinner->OnDayFinished.Subscribe(call(&UIController::DayFinishedHandler)));
+    auto follow = [this](auto& event, auto handler) {
+      spinnerSubscriptions_.push_back(event.Subscribe(engine::WeakCall(this, handler)));
+    };
+    follow(spinner->OnSpinnerTimerUpdate, &UIController::SpinnerTimerUpdateHandler);
+    follow(spinner->OnSpinnerTimerFinished, &UIController::SpinnerTimerFinishedHandler);
+    follow(spinner->OnSpinnerUsed, &UIController::SpinnerUsedHandler);
+    follow(spinner->OnSpinnerRefreshSkipTimer, &UIController::SpinnerUsedHandler);
+    follow(spinner->OnSpinInit, &UIController::SpinInitHandler);
+    follow(spinner->OnDayTimerUpdate, &UIController::DayTimerUpdateHandler);
+    follow(spinner->OnDayFinished, &UIController::DayFinishedHandler);
   }
-  if (engine::Button* button = spinButton.Get()) spinClickToken_ = button->onClick.AddListener(call(&UIController::SpinHandler));
+  if (engine::Button* button = spinButton.Get()) {
+    spinClickToken_ = button->onClick.AddListener(engine::WeakCall(this, &UIController::SpinHandler));
+  }
 }
 
 void UIController::OnDisable() {
@@ -126,14 +117,11 @@ void UIController::UpdatePackList() {
   categoryItemUIPool->ReturnAllObjectsToPool();
   GameController* game = GameController::Instance();
   if (!game) return;
-  engine::Ref<UIController> self(this);
   for (const PackInfo& pack : game->PackInfos()) {
     auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer.Get());
     if (!item) continue;
     item->Setup(pack, *categoryItemUIPool);
-    item->OnCategorySelected = [self](const PackInfo* packInfo, int categoryIndex) {
-      if (UIController* ui = self.Get()) ui->OnCategorySelected(packInfo, categoryIndex);
-    };
+    item->OnCategorySelected = engine::WeakCall(this, &UIController::OnCategorySelected);
   }
 }
 
@@ -143,16 +131,13 @@ void UIController::UpdateLevelGrid() {
   const PackInfo* pack = selectedPackInfo;
   const CategoryInfo* category = selectedCategoryInfo;
   if (!pack || !category) return;
-  engine::Ref<UIController> self(this);
   for (size_t i = 0; i < category->LevelDatas.size(); ++i) {
     const std::shared_ptr<LevelData>& level = category->LevelDatas[i];
     auto* tile = levelItemUIPool->GetObject<LevelItemUI>(levelListContainer.Get());
     if (!tile || !level) continue;
     tile->Setup(*level, pack->color);
     tile->Index = static_cast<int>(i);
-    tile->OnListItemClicked = [self](int index, const engine::Boxed& data) {
-      if (UIController* ui = self.Get()) ui->OnLevelSelected(index, data);
-    };
+    tile->OnListItemClicked = engine::WeakCall(this, &UIController::OnLevelSelected);
   }
 }
 
