@@ -33,7 +33,7 @@ void SpinPopup::OnShowing(const engine::BoxedArray& inData) {
 
 void SpinPopup::Start() {
   if (engine::TextGraphic* text = spinSkipTimerText.Get()) text->text = "10:00";
-  _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+  run._nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
 }
 
 void SpinPopup::OnEnable() {
@@ -50,10 +50,10 @@ void SpinPopup::OnEnable() {
       SpinnerTimerFinishedHandler();
     });
   }
-  if (engine::Button* b = spinButton.Get()) spinToken_ = b->onClick.AddListener([this] { SpinHandler(); });
+  if (engine::Button* b = spinButton.Get()) run.spinToken_ = b->onClick.AddListener([this] { SpinHandler(); });
   if (engine::Button* b = spinSkipTimerButton.Get())
-    skipToken_ = b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
-  if (engine::Button* b = closeButton.Get()) closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
+    run.skipToken_ = b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
+  if (engine::Button* b = closeButton.Get()) run.closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
 }
 
 void SpinPopup::OnDisable() {
@@ -64,9 +64,9 @@ void SpinPopup::OnDisable() {
   spinnerUsedSubscription_.Cancel();
   dayFinishedSubscription_.Cancel();
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  if (engine::Button* b = spinButton.Get()) b->onClick.RemoveListener(spinToken_);
-  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.RemoveListener(skipToken_);
-  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(closeToken_);
+  if (engine::Button* b = spinButton.Get()) b->onClick.RemoveListener(run.spinToken_);
+  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.RemoveListener(run.skipToken_);
+  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(run.closeToken_);
   Popup::OnDisable();
 }
 
@@ -133,8 +133,8 @@ void SpinPopup::SpinSkipTimerHandler(const std::string& time) {
 
 void SpinPopup::DayTimerUpdateHandler(const std::string& time) {
   // The table may not have been loaded when the popup first started.
-  if (_nextDayTimerText.empty()) _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
-  if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(_nextDayTimerText) + " " + time;
+  if (run._nextDayTimerText.empty()) run._nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+  if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(run._nextDayTimerText) + " " + time;
 }
 
 void SpinPopup::Hide() { StartRoutine(HideLater()); }

@@ -63,16 +63,20 @@ class SpinPopup : public Tamsk::Popup {
 
   // Injected into each instance; a copy is handed its own.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
-  engine::Transient<std::string> _nextDayTimerText;
   engine::Subscription popupCloseSubscription_;
   engine::Subscription dayTimerSubscription_;
   engine::Subscription timerFinishedSubscription_;
   engine::Subscription timerUpdateSubscription_;
   engine::Subscription spinnerUsedSubscription_;
   engine::Subscription dayFinishedSubscription_;
-  engine::Transient<int> spinToken_;
-  engine::Transient<int> skipToken_;
-  engine::Transient<int> closeToken_;
+  // Run state: the day text read on the first frame, the popup's own click listeners.
+  struct RunState {
+    std::string _nextDayTimerText;
+    int spinToken_ = 0;
+    int skipToken_ = 0;
+    int closeToken_ = 0;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

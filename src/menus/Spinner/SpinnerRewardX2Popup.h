@@ -42,10 +42,14 @@ class SpinnerRewardX2Popup : public Tamsk::Popup {
  private:
   engine::Routine FlyCoins(int fromCoins, int toCoins);
 
-  engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
-  // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
-  engine::Transient<bool> flightPending_;
-  engine::Transient<int> closeToken_;
+  // Run state: the prize on show and the popup's own close listener.
+  struct RunState {
+    std::optional<SpinnerReward> _spinnerReward;
+    // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
+    bool flightPending_ = false;
+    int closeToken_ = 0;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

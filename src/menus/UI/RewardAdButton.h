@@ -46,10 +46,13 @@ class RewardAdButton : public engine::Component {
 
  private:
   // Found when the component wakes; the listeners are this instance's.
-  engine::Transient<engine::Ref<GameController>> _gameController;
-  engine::Transient<engine::Ref<engine::Button>> ownButton_;
-  engine::Transient<int> clickToken_;
-  engine::Transient<int> showToken_;
+  struct RunState {
+    engine::Ref<GameController> _gameController;
+    engine::Ref<engine::Button> ownButton_;
+    int clickToken_ = 0;
+    int showToken_ = 0;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

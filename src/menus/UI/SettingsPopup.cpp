@@ -18,24 +18,24 @@ std::string SettingsPopup::PrivacyPolicyUrl(const std::string& host) {
 
 void SettingsPopup::OnEnable() {
   if (engine::Button* button = dataPrivacyButton.Get()) {
-    dataPrivacyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler));
+    run.dataPrivacyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler));
   }
   if (engine::Button* button = privacyPolicyButton.Get()) {
-    privacyPolicyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler));
+    run.privacyPolicyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler));
   }
   if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) {
-    musicToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged));
+    run.musicToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged));
   }
   if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) {
-    soundToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged));
+    run.soundToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged));
   }
 }
 
 void SettingsPopup::OnDisable() {
-  if (engine::Button* button = dataPrivacyButton.Get()) button->onClick.RemoveListener(dataPrivacyToken_);
-  if (engine::Button* button = privacyPolicyButton.Get()) button->onClick.RemoveListener(privacyPolicyToken_);
-  if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) toggle->OnValueChanged.Remove(musicToken_);
-  if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) toggle->OnValueChanged.Remove(soundToken_);
+  if (engine::Button* button = dataPrivacyButton.Get()) button->onClick.RemoveListener(run.dataPrivacyToken_);
+  if (engine::Button* button = privacyPolicyButton.Get()) button->onClick.RemoveListener(run.privacyPolicyToken_);
+  if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) toggle->OnValueChanged.Remove(run.musicToken_);
+  if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) toggle->OnValueChanged.Remove(run.soundToken_);
 }
 
 void SettingsPopup::Start() {

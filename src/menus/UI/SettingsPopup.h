@@ -46,10 +46,13 @@ class SettingsPopup : public Tamsk::Popup {
   void OpenPrivacyPolicy();
 
   // The four listeners are this instance's, added while it is enabled.
-  engine::Transient<int> dataPrivacyToken_;
-  engine::Transient<int> privacyPolicyToken_;
-  engine::Transient<int> musicToken_;
-  engine::Transient<int> soundToken_;
+  struct RunState {
+    int dataPrivacyToken_ = 0;
+    int privacyPolicyToken_ = 0;
+    int musicToken_ = 0;
+    int soundToken_ = 0;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum
