@@ -18,13 +18,11 @@ void AnalyticButton::OnEnable() {
   if (isCallManual) return;
   engine::Button* button = _button.Get();
   if (!button) return;
-  listenerToken_ = button->onClick.AddListener(engine::WeakCall(this, &AnalyticButton::CallAnalytics));
+  listener_ = button->onClick.Subscribe(engine::WeakCall(this, &AnalyticButton::CallAnalytics));
 }
 
 void AnalyticButton::OnDisable() {
-  if (listenerToken_ < 0) return;
-  if (engine::Button* button = _button.Get()) button->onClick.RemoveListener(listenerToken_);
-  listenerToken_ = -1;
+  listener_.Cancel();
 }
 
 void AnalyticButton::CallAnalytics() {

@@ -101,18 +101,15 @@ void LevelCompletePopup::Awake() { run.screenManager = Tamsk::ScreenManager::Try
 
 void LevelCompletePopup::OnEnable() {
   if (engine::Button* button = closeButton.Get()) {
-    run.closeToken_ = button->onClick.AddListener(engine::WeakCall(this, &LevelCompletePopup::CloseHandler));
+    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &LevelCompletePopup::CloseHandler)));
   }
   if (engine::Button* button = nextLevelButton.Get()) {
-    run.nextToken_ = button->onClick.AddListener(engine::WeakCall(this, &LevelCompletePopup::NextLevelHandler));
+    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &LevelCompletePopup::NextLevelHandler)));
   }
 }
 
 void LevelCompletePopup::OnDisable() {
-  if (engine::Button* button = closeButton.Get()) button->onClick.RemoveListener(run.closeToken_);
-  if (engine::Button* button = nextLevelButton.Get()) button->onClick.RemoveListener(run.nextToken_);
-  run.closeToken_ = -1;
-  run.nextToken_ = -1;
+  listeners_.clear();
 }
 
 // ---------------------------------------------------------------- showing

@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Boxed.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -103,10 +105,10 @@ class LevelCompletePopup : public Tamsk::Popup {
     engine::Ref<Tamsk::ScreenManager> screenManager;
     // An interstitial is showing on the way out: the buttons wait for it.
     bool leaving_ = false;
-    int nextToken_ = -1;
-    int closeToken_ = -1;
   };
   engine::Transient<RunState> run;
+  // The popup's own listeners, added while it is enabled.
+  std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace Vellum

@@ -33,40 +33,33 @@ void SpinPopup::OnShowing(const engine::BoxedArray& inData) {
 
 void SpinPopup::Start() {
   if (engine::TextGraphic* text = spinSkipTimerText.Get()) text->text = "10:00";
-  run._nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+  _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
 }
 
 void SpinPopup::OnEnable() {
   Popup::OnEnable();
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    popupCloseSubscription_ = spinner->OnSpinPopupClose.Subscribe([this] { Hide(); });
-    dayTimerSubscription_ = spinner->OnDayTimerUpdate.Subscribe([this](const std::string& t) { DayTimerUpdateHandler(t); });
-    timerFinishedSubscription_ = spinner->OnSpinnerTimerFinished.Subscribe([this] { SpinnerTimerFinishedHandler(); });
-    timerUpdateSubscription_ = spinner->OnSpinnerTimerUpdate.Subscribe([this](const std::string& t) { SpinSkipTimerHandler(t); });
-    spinnerUsedSubscription_ = spinner->OnSpinnerUsed.Subscribe([this] { SpinnerUsedHandler(); });
+    listeners_.push_back(spinner->OnSpinPopupClose.Subscribe([this] { Hide(); }));
+    listeners_.push_back(spinner->OnDayTimerUpdate.Subscribe([this](const std::string& t) { DayTimerUpdateHandler(t); }));
+    listeners_.push_back(spinner->OnSpinnerTimerFinished.Subscribe([this] { SpinnerTimerFinishedHandler(); }));
+    listeners_.push_back(spinner->OnSpinnerTimerUpdate.Subscribe([this](const std::string& t) { SpinSkipTimerHandler(t); }));
+    listeners_.push_back(spinner->OnSpinnerUsed.Subscribe([this] { SpinnerUsedHandler(); }));
     // A new day while the popup is open brings its spins at once.
-    dayFinishedSubscription_ = spinner->OnDayFinished.Subscribe([this] {
+    listeners_.push_back(spinner->OnDayFinished.Subscribe([this] {
       UpdateUI();
       SpinnerTimerFinishedHandler();
-    });
+    }));
   }
-  if (engine::Button* b = spinButton.Get()) run.spinToken_ = b->onClick.AddListener([this] { SpinHandler(); });
-  if (engine::Button* b = spinSkipTimerButton.Get())
-    run.skipToken_ = b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
-  if (engine::Button* b = closeButton.Get()) run.closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
+  if (engine::Button* b = spinButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { SpinHandler(); }));
+  if (engine::Button* b = spinSkipTimerButton.Get()) {
+    listeners_.push_back(b->onClick.Subscribe([this] { SkipSpinTimerHandler(); }));
+  }
+  if (engine::Button* b = closeButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { CloseHandler(); }));
 }
 
 void SpinPopup::OnDisable() {
-  popupCloseSubscription_.Cancel();
-  dayTimerSubscription_.Cancel();
-  timerFinishedSubscription_.Cancel();
-  timerUpdateSubscription_.Cancel();
-  spinnerUsedSubscription_.Cancel();
-  dayFinishedSubscription_.Cancel();
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  if (engine::Button* b = spinButton.Get()) b->onClick.RemoveListener(run.spinToken_);
-  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.RemoveListener(run.skipToken_);
-  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(run.closeToken_);
+  listeners_.clear();
   Popup::OnDisable();
 }
 
@@ -133,8 +126,8 @@ void SpinPopup::SpinSkipTimerHandler(const std::string& time) {
 
 void SpinPopup::DayTimerUpdateHandler(const std::string& time) {
   // The table may not have been loaded when the popup first started.
-  if (run._nextDayTimerText.empty()) run._nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
-  if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(run._nextDayTimerText) + " " + time;
+  if (_nextDayTimerText.empty()) _nextDayTimerText = SpinnerTexts::Get(TextSettingsConst::NextDailyBonusIn);
+  if (engine::TextGraphic* text = nextDayTimer.Get()) text->text = std::string(_nextDayTimerText) + " " + time;
 }
 
 void SpinPopup::Hide() { StartRoutine(HideLater()); }

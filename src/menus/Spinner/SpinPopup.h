@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -63,20 +64,9 @@ class SpinPopup : public Tamsk::Popup {
 
   // Injected into each instance; a copy is handed its own.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
-  engine::Subscription popupCloseSubscription_;
-  engine::Subscription dayTimerSubscription_;
-  engine::Subscription timerFinishedSubscription_;
-  engine::Subscription timerUpdateSubscription_;
-  engine::Subscription spinnerUsedSubscription_;
-  engine::Subscription dayFinishedSubscription_;
-  // Run state: the day text read on the first frame, the popup's own click listeners.
-  struct RunState {
-    std::string _nextDayTimerText;
-    int spinToken_ = 0;
-    int skipToken_ = 0;
-    int closeToken_ = 0;
-  };
-  engine::Transient<RunState> run;
+  engine::Transient<std::string> _nextDayTimerText;
+  // The popup's own listeners to the wheel and to its buttons, added while it is enabled.
+  std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace Vellum

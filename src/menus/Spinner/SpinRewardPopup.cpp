@@ -56,30 +56,28 @@ void SpinRewardPopup::Inject(engine::DiContainer& container) {
 
 void SpinRewardPopup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = claimX2Button.Get()) run.claimX2Token_ = b->onClick.AddListener([this] { ClaimX2Handler(); });
-  if (engine::Button* b = collectButton.Get()) run.collectToken_ = b->onClick.AddListener([this] { CollectHandler(); });
-  pauseSubscription_ = Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayBeforeSave(); });
+  if (engine::Button* b = claimX2Button.Get()) listeners_.push_back(b->onClick.Subscribe([this] { ClaimX2Handler(); }));
+  if (engine::Button* b = collectButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { CollectHandler(); }));
+  listeners_.push_back(Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayBeforeSave(); }));
 }
 
 void SpinRewardPopup::OnDisable() {
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveListener(run.claimX2Token_);
-  if (engine::Button* b = collectButton.Get()) b->onClick.RemoveListener(run.collectToken_);
-  pauseSubscription_.Cancel();
+  listeners_.clear();
   Popup::OnDisable();
 }
 
 void SpinRewardPopup::OnShowing(const engine::BoxedArray& inData) {
   Popup::OnShowing(inData);
-  run._spinnerReward = PrizeOf(inData, "SpinRewardPopup");
-  run.paid_ = 0;
-  if (!run._spinnerReward) {
+  _spinnerReward = PrizeOf(inData, "SpinRewardPopup");
+  paid_ = 0;
+  if (!_spinnerReward) {
     ShowCoins(false);
     ShowDiscount(false);
     return;
   }
-  const int count = run._spinnerReward->rewardCount;
-  if (run._spinnerReward->rewardType == SpinnerRewardType::coins) {
+  const int count = _spinnerReward->rewardCount;
+  if (_spinnerReward->rewardType == SpinnerRewardType::coins) {
     SetText(coinsInfoText, Tamsk::Utilities::Format(SpinnerTexts::Get(TextSettingsConst::YouHaveWonCoins), {std::to_string(count)}));
     SetText(coinsText, "x " + std::to_string(count));
     ShowDiscount(false);
@@ -109,34 +107,34 @@ void SpinRewardPopup::ShowDiscount(bool shown) {
 
 void SpinRewardPopup::CollectHandler() {
   if (!IsShowing()) return;
-  if (run._spinnerReward && Owed(false) > 0) {
-    if (run._spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
+  if (_spinnerReward && Owed(false) > 0) {
+    if (_spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
     else CollectDiscount(false);
   }
   Close();
 }
 
 void SpinRewardPopup::PayBeforeSave() {
-  if (!IsShowing() || !run._spinnerReward || Owed(false) <= 0) return;
+  if (!IsShowing() || !_spinnerReward || Owed(false) <= 0) return;
   // The doubling video first: when it has earned its reward, its handler pays the double and
   // closes this popup, and the plain prize is not due on top.
   if (AdsShower* ads = AdsShower::Instance()) {
     if (Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController()) videos->PayEarnedReward();
   }
   if (!IsShowing() || Owed(false) <= 0) return;
-  if (run._spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
+  if (_spinnerReward->rewardType == SpinnerRewardType::coins) CollectCoins(false);
   else CollectDiscount(false);
 }
 
 int SpinRewardPopup::Owed(bool isX2) const {
-  if (!run._spinnerReward) return 0;
-  const int64_t whole = static_cast<int64_t>(isX2 ? 2 : 1) * run._spinnerReward->rewardCount;
-  return static_cast<int>(std::clamp<int64_t>(whole - run.paid_, 0, std::numeric_limits<int>::max()));
+  if (!_spinnerReward) return 0;
+  const int64_t whole = static_cast<int64_t>(isX2 ? 2 : 1) * _spinnerReward->rewardCount;
+  return static_cast<int>(std::clamp<int64_t>(whole - paid_, 0, std::numeric_limits<int>::max()));
 }
 
 void SpinRewardPopup::ClaimX2Handler() {
   if (!IsShowing()) return;
-  if (!run._spinnerReward) {
+  if (!_spinnerReward) {
     Close();
     return;
   }
@@ -147,8 +145,8 @@ void SpinRewardPopup::ClaimX2Handler() {
 
 void SpinRewardPopup::RewardX2Handler(bool isSuccess) {
   // Paid once: a video that reports twice, or after the prize was collected, pays nothing more.
-  if (!isSuccess || !IsShowing() || !run._spinnerReward) return;
-  const SpinnerReward reward = *run._spinnerReward;
+  if (!isSuccess || !IsShowing() || !_spinnerReward) return;
+  const SpinnerReward reward = *_spinnerReward;
   // What the doubled prize's popup credits: the double, less a plain prize a pause paid already.
   const int owed = Owed(true);
   if (reward.rewardType == SpinnerRewardType::discountType) CollectDiscount(true);
@@ -160,24 +158,24 @@ void SpinRewardPopup::RewardX2Handler(bool isSuccess) {
 }
 
 void SpinRewardPopup::CollectCoins(bool isX2) {
-  if (!run._spinnerReward) return;
+  if (!_spinnerReward) return;
   const int owed = Owed(isX2);
-  run.paid_ = run.paid_ + owed;
+  paid_ = paid_ + owed;
   GameController* game = GameController::Instance();
   if (game) {
     // Doubled coins are paid by the doubled prize's popup, as it opens.
     if (!isX2) game->GiveCoins(owed, false);
     game->UpdateCoins();
   }
-  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*run._spinnerReward, isX2);
+  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
 }
 
 void SpinRewardPopup::CollectDiscount(bool isX2) {
-  if (!run._spinnerReward) return;
+  if (!_spinnerReward) return;
   const int owed = Owed(isX2);
-  run.paid_ = run.paid_ + owed;
+  paid_ = paid_ + owed;
   if (SpinnerController* spinner = _spinnerController.Get()) spinner->AddDiscount(owed);
-  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*run._spinnerReward, isX2);
+  CoreModule::Analytics::MonitoringActions::ClaimSpinReward(*_spinnerReward, isX2);
 }
 
 void SpinRewardPopup::Close() {

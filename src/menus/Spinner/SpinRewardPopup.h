@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analytics/SpinnerReward.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
@@ -52,7 +54,7 @@ class SpinRewardPopup : public Tamsk::Popup {
   int Owed(bool isX2) const;
 
   // The prize on show; none when the payload held no prize the popup knows.
-  const std::optional<SpinnerReward>& Reward() const { return run._spinnerReward; }
+  const std::optional<SpinnerReward>& Reward() const { return _spinnerReward; }
 
   // The prize a payload carries, when it is one the prize popups know how to pay; else none, with
   // an error line under who's name.
@@ -71,17 +73,12 @@ class SpinRewardPopup : public Tamsk::Popup {
   // plain prize is paid.
   void PayBeforeSave();
 
-  engine::Subscription pauseSubscription_;
+  engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
+  // Coins or minutes of the prize on show paid so far.
+  engine::Transient<int> paid_;
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
-  // Run state: the prize on show, what of it is paid, the popup's own click listeners.
-  struct RunState {
-    std::optional<SpinnerReward> _spinnerReward;
-    // Coins or minutes of the prize on show paid so far.
-    int paid_ = 0;
-    int claimX2Token_ = 0;
-    int collectToken_ = 0;
-  };
-  engine::Transient<RunState> run;
+  // The popup's own listeners, added while it is enabled.
+  std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace Vellum

@@ -21,15 +21,15 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void SpinnerRewardX2Popup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = closeButton.Get()) run.closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
+  if (engine::Button* b = closeButton.Get()) closeListener_ = b->onClick.Subscribe([this] { CloseHandler(); });
 }
 
 void SpinnerRewardX2Popup::OnDisable() {
   // Only the popup's own: the button's click sound listens from when it woke, for good.
-  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(run.closeToken_);
+  closeListener_.Cancel();
   // Closed before the coins flew: the counter shows the balance they were credited to.
-  if (run.flightPending_) {
-    run.flightPending_ = false;
+  if (flightPending_) {
+    flightPending_ = false;
     if (GameController* game = GameController::Instance()) game->UpdateCoins();
   }
   Popup::OnDisable();
@@ -37,13 +37,13 @@ void SpinnerRewardX2Popup::OnDisable() {
 
 void SpinnerRewardX2Popup::OnShowing(const engine::BoxedArray& inData) {
   Popup::OnShowing(inData);
-  run._spinnerReward = SpinRewardPopup::PrizeOf(inData, "SpinnerRewardX2Popup");
-  const int doubled = run._spinnerReward ? run._spinnerReward->rewardCount * 2 : 0;
-  if (!run._spinnerReward) {
+  _spinnerReward = SpinRewardPopup::PrizeOf(inData, "SpinnerRewardX2Popup");
+  const int doubled = _spinnerReward ? _spinnerReward->rewardCount * 2 : 0;
+  if (!_spinnerReward) {
     // No prize the popup knows: it shows none, and closing it only closes it.
     SetShown(discountHolder, false);
     SetShown(coinsHolder, false);
-  } else if (run._spinnerReward->rewardType == SpinnerRewardType::discountType) {
+  } else if (_spinnerReward->rewardType == SpinnerRewardType::discountType) {
     SetShown(discountHolder, true);
     SetShown(coinsHolder, false);
     if (engine::TextGraphic* t = discountText.Get()) t->text = std::to_string(doubled) + " min";
@@ -57,14 +57,14 @@ void SpinnerRewardX2Popup::OnShowing(const engine::BoxedArray& inData) {
     // The double, less a plain prize a pause paid before the video ended, when the payload says.
     const int owed = inData.size() > 1 ? std::clamp(ReadValue(inData, 1, doubled), 0, doubled) : doubled;
     game->GiveCoins(owed, false);
-    run.flightPending_ = true;
+    flightPending_ = true;
     StartRoutine(FlyCoins(before, game->Coins()));
   }
 }
 
 engine::Routine SpinnerRewardX2Popup::FlyCoins(int fromCoins, int toCoins) {
   co_await engine::WaitForSeconds(_giveMoneyDelay);
-  run.flightPending_ = false;
+  flightPending_ = false;
   CoinController* counter = CoinController::Instance();
   engine::RectTransform* marker = coinMarker.Get();
   if (!counter || !marker) {

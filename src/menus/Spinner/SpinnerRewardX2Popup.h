@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analytics/SpinnerReward.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/TextGraphic.h"
@@ -42,14 +43,11 @@ class SpinnerRewardX2Popup : public Tamsk::Popup {
  private:
   engine::Routine FlyCoins(int fromCoins, int toCoins);
 
-  // Run state: the prize on show and the popup's own close listener.
-  struct RunState {
-    std::optional<SpinnerReward> _spinnerReward;
-    // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
-    bool flightPending_ = false;
-    int closeToken_ = 0;
-  };
-  engine::Transient<RunState> run;
+  engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
+  // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
+  engine::Transient<bool> flightPending_;
+  // Added while the popup is enabled.
+  engine::Subscription closeListener_;
 };
 
 }  // namespace Vellum

@@ -11,10 +11,10 @@
 namespace Vellum {
 
 void RewardAdButton::Awake() {
-  run._gameController = GameController::Instance();
-  run.ownButton_ = Button();
-  if (engine::Button* own = run.ownButton_.Get()) {
-    run.clickToken_ = own->onClick.AddListener(engine::WeakCall(this, &RewardAdButton::OnClick));
+  _gameController = GameController::Instance();
+  ownButton_ = Button();
+  if (engine::Button* own = ownButton_.Get()) {
+    ownClick_ = own->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::OnClick));
   }
   if (testMode) gameObject()->SetActive(true);
 }
@@ -22,15 +22,15 @@ void RewardAdButton::Awake() {
 void RewardAdButton::OnEnable() {
   engine::Button* show = showRewardAdButton.Get();
   if (!show) return;
-  run.showToken_ = show->onClick.AddListener(engine::WeakCall(this, &RewardAdButton::ShowAdReward));
+  showClick_ = show->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::ShowAdReward));
 }
 
 void RewardAdButton::OnDisable() {
-  if (engine::Button* show = showRewardAdButton.Get()) show->onClick.RemoveListener(run.showToken_);
+  showClick_.Cancel();
 }
 
 void RewardAdButton::OnDestroy() {
-  if (engine::Button* own = run.ownButton_.Get()) own->onClick.RemoveListener(run.clickToken_);
+  ownClick_.Cancel();
 }
 
 void RewardAdButton::ShowAdReward() {
@@ -57,7 +57,7 @@ void RewardAdButton::ShowAdReward() {
 
 void RewardAdButton::RewardHandler(bool isSuccess) {
   if (!isSuccess) return;
-  GameController* game = run._gameController.Get();
+  GameController* game = _gameController.Get();
   if (!game) game = GameController::Instance();
   if (game) game->GiveCoinsAndUpdate(VideoRewardCoins);
 }
@@ -67,7 +67,7 @@ void RewardAdButton::OnClick() {
 }
 
 void RewardAdButton::OnRewardAdGranted() {
-  GameController* game = run._gameController.Get();
+  GameController* game = _gameController.Get();
   if (!game) game = GameController::Instance();
   if (!game) {
     engine::Log::Error("[RewardAdButton] No game controller to grant the test coins to.");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transient.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Controller/GameController.h"
@@ -46,13 +47,11 @@ class RewardAdButton : public engine::Component {
 
  private:
   // Found when the component wakes; the listeners are this instance's.
-  struct RunState {
-    engine::Ref<GameController> _gameController;
-    engine::Ref<engine::Button> ownButton_;
-    int clickToken_ = 0;
-    int showToken_ = 0;
-  };
-  engine::Transient<RunState> run;
+  engine::Transient<engine::Ref<GameController>> _gameController;
+  engine::Transient<engine::Ref<engine::Button>> ownButton_;
+  // The own button's, from waking to destruction; the show button's, while enabled.
+  engine::Subscription ownClick_;
+  engine::Subscription showClick_;
 };
 
 }  // namespace Vellum

@@ -18,24 +18,21 @@ std::string SettingsPopup::PrivacyPolicyUrl(const std::string& host) {
 
 void SettingsPopup::OnEnable() {
   if (engine::Button* button = dataPrivacyButton.Get()) {
-    run.dataPrivacyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler));
+    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler)));
   }
   if (engine::Button* button = privacyPolicyButton.Get()) {
-    run.privacyPolicyToken_ = button->onClick.AddListener(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler));
+    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler)));
   }
   if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) {
-    run.musicToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged));
+    listeners_.push_back(toggle->OnValueChanged.Subscribe(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged)));
   }
   if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) {
-    run.soundToken_ = toggle->OnValueChanged.Add(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged));
+    listeners_.push_back(toggle->OnValueChanged.Subscribe(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged)));
   }
 }
 
 void SettingsPopup::OnDisable() {
-  if (engine::Button* button = dataPrivacyButton.Get()) button->onClick.RemoveListener(run.dataPrivacyToken_);
-  if (engine::Button* button = privacyPolicyButton.Get()) button->onClick.RemoveListener(run.privacyPolicyToken_);
-  if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) toggle->OnValueChanged.Remove(run.musicToken_);
-  if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) toggle->OnValueChanged.Remove(run.soundToken_);
+  listeners_.clear();
 }
 
 void SettingsPopup::Start() {

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/core/Transient.h"
+#include "engine/core/Event.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
 #include "framework/UI/ToggleSlider.h"
@@ -45,14 +46,8 @@ class SettingsPopup : public Tamsk::Popup {
  private:
   void OpenPrivacyPolicy();
 
-  // The four listeners are this instance's, added while it is enabled.
-  struct RunState {
-    int dataPrivacyToken_ = 0;
-    int privacyPolicyToken_ = 0;
-    int musicToken_ = 0;
-    int soundToken_ = 0;
-  };
-  engine::Transient<RunState> run;
+  // The popup's own listeners, added while it is enabled.
+  std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace Vellum

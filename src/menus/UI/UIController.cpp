@@ -78,14 +78,12 @@ void UIController::OnEnable() {
     follow(spinner->OnDayFinished, &UIController::DayFinishedHandler);
   }
   if (engine::Button* button = spinButton.Get()) {
-    spinClickToken_ = button->onClick.AddListener(engine::WeakCall(this, &UIController::SpinHandler));
+    spinnerSubscriptions_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &UIController::SpinHandler)));
   }
 }
 
 void UIController::OnDisable() {
   spinnerSubscriptions_.clear();
-  if (engine::Button* button = spinButton.Get()) button->onClick.RemoveListener(spinClickToken_);
-  spinClickToken_ = -1;
 }
 
 void UIController::SelectActiveLevel() {

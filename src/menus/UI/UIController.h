@@ -166,8 +166,8 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
 
   // Injected; the wheel's listeners follow this component's enabling.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
+  // The wheel's listeners and the spin button's.
   std::vector<engine::Subscription> spinnerSubscriptions_;
-  engine::Transient<int, -1> spinClickToken_;
 };
 
 }  // namespace Vellum
