@@ -101,16 +101,14 @@ void LevelCompletePopup::Awake() { run.screenManager = Tamsk::ScreenManager::Try
 
 void LevelCompletePopup::OnEnable() {
   if (engine::Button* button = closeButton.Get()) {
-    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &LevelCompletePopup::CloseHandler)));
+    listeners_.Add(button->onClick, this, &LevelCompletePopup::CloseHandler);
   }
   if (engine::Button* button = nextLevelButton.Get()) {
-    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &LevelCompletePopup::NextLevelHandler)));
+    listeners_.Add(button->onClick, this, &LevelCompletePopup::NextLevelHandler);
   }
 }
 
-void LevelCompletePopup::OnDisable() {
-  listeners_.clear();
-}
+void LevelCompletePopup::OnDisable() { listeners_.Clear(); }
 
 // ---------------------------------------------------------------- showing
 

@@ -6,10 +6,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Boxed.h"
-#include "engine/core/Event.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -108,7 +107,7 @@ class LevelCompletePopup : public Tamsk::Popup {
   };
   engine::Transient<RunState> run;
   // The popup's own listeners, added while it is enabled.
-  std::vector<engine::Subscription> listeners_;
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

@@ -39,27 +39,22 @@ void SpinPopup::Start() {
 void SpinPopup::OnEnable() {
   Popup::OnEnable();
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    listeners_.push_back(spinner->OnSpinPopupClose.Subscribe([this] { Hide(); }));
-    listeners_.push_back(spinner->OnDayTimerUpdate.Subscribe([this](const std::string& t) { DayTimerUpdateHandler(t); }));
-    listeners_.push_back(spinner->OnSpinnerTimerFinished.Subscribe([this] { SpinnerTimerFinishedHandler(); }));
-    listeners_.push_back(spinner->OnSpinnerTimerUpdate.Subscribe([this](const std::string& t) { SpinSkipTimerHandler(t); }));
-    listeners_.push_back(spinner->OnSpinnerUsed.Subscribe([this] { SpinnerUsedHandler(); }));
-    // A new day while the popup is open brings its spins at once.
-    listeners_.push_back(spinner->OnDayFinished.Subscribe([this] {
-      UpdateUI();
-      SpinnerTimerFinishedHandler();
-    }));
+    // The wheel's request closes it 0.3 s later: Hide(), not the popup's Hide(bool).
+    listeners_.Add(spinner->OnSpinPopupClose, this, static_cast<void (SpinPopup::*)()>(&SpinPopup::Hide));
+    listeners_.Add(spinner->OnDayTimerUpdate, this, &SpinPopup::DayTimerUpdateHandler);
+    listeners_.Add(spinner->OnSpinnerTimerFinished, this, &SpinPopup::SpinnerTimerFinishedHandler);
+    listeners_.Add(spinner->OnSpinnerTimerUpdate, this, &SpinPopup::SpinSkipTimerHandler);
+    listeners_.Add(spinner->OnSpinnerUsed, this, &SpinPopup::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnDayFinished, this, &SpinPopup::DayFinishedHandler);
   }
-  if (engine::Button* b = spinButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { SpinHandler(); }));
-  if (engine::Button* b = spinSkipTimerButton.Get()) {
-    listeners_.push_back(b->onClick.Subscribe([this] { SkipSpinTimerHandler(); }));
-  }
-  if (engine::Button* b = closeButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { CloseHandler(); }));
+  if (engine::Button* b = spinButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::SpinHandler);
+  if (engine::Button* b = spinSkipTimerButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::SkipSpinTimerHandler);
+  if (engine::Button* b = closeButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::CloseHandler);
 }
 
 void SpinPopup::OnDisable() {
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  listeners_.clear();
+  listeners_.Clear();
   Popup::OnDisable();
 }
 
@@ -100,6 +95,11 @@ void SpinPopup::SpinnerUsedHandler() {
     Show(nextSpinHolder, false);
   }
   UpdateUI();
+}
+
+void SpinPopup::DayFinishedHandler() {
+  UpdateUI();
+  SpinnerTimerFinishedHandler();
 }
 
 void SpinPopup::SpinHandler() {

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
@@ -50,6 +49,8 @@ class SpinPopup : public Tamsk::Popup {
   void DayTimerUpdateHandler(const std::string& time);
   void SpinnerTimerFinishedHandler();
   void SpinnerUsedHandler();
+  // A new day while the popup is open brings its spins at once.
+  void DayFinishedHandler();
   void UpdateUI();
 
  protected:
@@ -66,7 +67,7 @@ class SpinPopup : public Tamsk::Popup {
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
   engine::Transient<std::string> _nextDayTimerText;
   // The popup's own listeners to the wheel and to its buttons, added while it is enabled.
-  std::vector<engine::Subscription> listeners_;
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

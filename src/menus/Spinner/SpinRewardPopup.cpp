@@ -56,14 +56,14 @@ void SpinRewardPopup::Inject(engine::DiContainer& container) {
 
 void SpinRewardPopup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = claimX2Button.Get()) listeners_.push_back(b->onClick.Subscribe([this] { ClaimX2Handler(); }));
-  if (engine::Button* b = collectButton.Get()) listeners_.push_back(b->onClick.Subscribe([this] { CollectHandler(); }));
-  listeners_.push_back(Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayBeforeSave(); }));
+  if (engine::Button* b = claimX2Button.Get()) listeners_.Add(b->onClick, this, &SpinRewardPopup::ClaimX2Handler);
+  if (engine::Button* b = collectButton.Get()) listeners_.Add(b->onClick, this, &SpinRewardPopup::CollectHandler);
+  listeners_.Add(Tamsk::SaveManager::OnBeforePauseSave, this, &SpinRewardPopup::PayBeforeSave);
 }
 
 void SpinRewardPopup::OnDisable() {
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  listeners_.clear();
+  listeners_.Clear();
   Popup::OnDisable();
 }
 

@@ -6,11 +6,10 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "analytics/SpinnerReward.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
@@ -78,7 +77,7 @@ class SpinRewardPopup : public Tamsk::Popup {
   engine::Transient<int> paid_;
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
   // The popup's own listeners, added while it is enabled.
-  std::vector<engine::Subscription> listeners_;
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

@@ -2,7 +2,6 @@
 #include "menus/UI/SettingsPopup.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/WeakCall.h"
 #include "engine/io/Text.h"
 #include "engine/ui/platform/Browser.h"
 #include "framework/Sound/SoundManager.h"
@@ -18,22 +17,20 @@ std::string SettingsPopup::PrivacyPolicyUrl(const std::string& host) {
 
 void SettingsPopup::OnEnable() {
   if (engine::Button* button = dataPrivacyButton.Get()) {
-    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &SettingsPopup::DataPrivacyHandler)));
+    listeners_.Add(button->onClick, this, &SettingsPopup::DataPrivacyHandler);
   }
   if (engine::Button* button = privacyPolicyButton.Get()) {
-    listeners_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &SettingsPopup::PrivacyPolicyHandler)));
+    listeners_.Add(button->onClick, this, &SettingsPopup::PrivacyPolicyHandler);
   }
   if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) {
-    listeners_.push_back(toggle->OnValueChanged.Subscribe(engine::WeakCall(this, &SettingsPopup::OnMusicValueChanged)));
+    listeners_.Add(toggle->OnValueChanged, this, &SettingsPopup::OnMusicValueChanged);
   }
   if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) {
-    listeners_.push_back(toggle->OnValueChanged.Subscribe(engine::WeakCall(this, &SettingsPopup::OnSoundEffectsValueChanged)));
+    listeners_.Add(toggle->OnValueChanged, this, &SettingsPopup::OnSoundEffectsValueChanged);
   }
 }
 
-void SettingsPopup::OnDisable() {
-  listeners_.clear();
-}
+void SettingsPopup::OnDisable() { listeners_.Clear(); }
 
 void SettingsPopup::Start() {
   SoundManager* sounds = SoundManager::TryInstance();

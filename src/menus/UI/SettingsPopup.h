@@ -3,9 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
 #include "framework/UI/ToggleSlider.h"
@@ -47,7 +46,7 @@ class SettingsPopup : public Tamsk::Popup {
   void OpenPrivacyPolicy();
 
   // The popup's own listeners, added while it is enabled.
-  std::vector<engine::Subscription> listeners_;
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

@@ -66,25 +66,18 @@ void UIController::Inject(engine::DiContainer& container) {
 
 void UIController::OnEnable() {
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    auto follow = [this](auto& event, auto handler) {
-      spinnerSubscriptions_.push_back(event.Subscribe(engine::WeakCall(this, handler)));
-    };
-    follow(spinner->OnSpinnerTimerUpdate, &UIController::SpinnerTimerUpdateHandler);
-    follow(spinner->OnSpinnerTimerFinished, &UIController::SpinnerTimerFinishedHandler);
-    follow(spinner->OnSpinnerUsed, &UIController::SpinnerUsedHandler);
-    follow(spinner->OnSpinnerRefreshSkipTimer, &UIController::SpinnerUsedHandler);
-    follow(spinner->OnSpinInit, &UIController::SpinInitHandler);
-    follow(spinner->OnDayTimerUpdate, &UIController::DayTimerUpdateHandler);
-    follow(spinner->OnDayFinished, &UIController::DayFinishedHandler);
+    listeners_.Add(spinner->OnSpinnerTimerUpdate, this, &UIController::SpinnerTimerUpdateHandler);
+    listeners_.Add(spinner->OnSpinnerTimerFinished, this, &UIController::SpinnerTimerFinishedHandler);
+    listeners_.Add(spinner->OnSpinnerUsed, this, &UIController::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnSpinnerRefreshSkipTimer, this, &UIController::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnSpinInit, this, &UIController::SpinInitHandler);
+    listeners_.Add(spinner->OnDayTimerUpdate, this, &UIController::DayTimerUpdateHandler);
+    listeners_.Add(spinner->OnDayFinished, this, &UIController::DayFinishedHandler);
   }
-  if (engine::Button* button = spinButton.Get()) {
-    spinnerSubscriptions_.push_back(button->onClick.Subscribe(engine::WeakCall(this, &UIController::SpinHandler)));
-  }
+  if (engine::Button* button = spinButton.Get()) listeners_.Add(button->onClick, this, &UIController::SpinHandler);
 }
 
-void UIController::OnDisable() {
-  spinnerSubscriptions_.clear();
-}
+void UIController::OnDisable() { listeners_.Clear(); }
 
 void UIController::SelectActiveLevel() {
   GameController* game = GameController::Instance();

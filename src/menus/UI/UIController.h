@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/graphics/Image.h"
@@ -167,7 +168,7 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   // Injected; the wheel's listeners follow this component's enabling.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
   // The wheel's listeners and the spin button's.
-  std::vector<engine::Subscription> spinnerSubscriptions_;
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum
