@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 
 namespace Vellum {
 
@@ -17,10 +18,7 @@ void ClickableListItem::Start() {
     engine::Log::Error("[ClickableListItem] The object " + name() + " has no Button component; its clicks are not reported.");
     return;
   }
-  engine::Ref<ClickableListItem> self(this);
-  clickToken_ = button->onClick.AddListener([self] {
-    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
-  });
+  clickToken_ = button->onClick.AddListener(engine::WeakCall(this, &ClickableListItem::OnButtonClicked));
 }
 
 void ClickableListItem::OnButtonClicked() {

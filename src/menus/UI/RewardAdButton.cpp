@@ -5,6 +5,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "framework/Popup/PopupManager.h"
 
 namespace Vellum {
@@ -13,10 +14,7 @@ void RewardAdButton::Awake() {
   _gameController = GameController::Instance();
   ownButton_ = Button();
   if (engine::Button* own = ownButton_.Get()) {
-    engine::Ref<RewardAdButton> self(this);
-    clickToken_ = own->onClick.AddListener([self] {
-      if (RewardAdButton* button = self.Get()) button->OnClick();
-    });
+    ownClick_ = own->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::OnClick));
   }
   if (testMode) gameObject()->SetActive(true);
 }
@@ -24,18 +22,15 @@ void RewardAdButton::Awake() {
 void RewardAdButton::OnEnable() {
   engine::Button* show = showRewardAdButton.Get();
   if (!show) return;
-  engine::Ref<RewardAdButton> self(this);
-  showToken_ = show->onClick.AddListener([self] {
-    if (RewardAdButton* button = self.Get()) button->ShowAdReward();
-  });
+  showClick_ = show->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::ShowAdReward));
 }
 
 void RewardAdButton::OnDisable() {
-  if (engine::Button* show = showRewardAdButton.Get()) show->onClick.RemoveListener(showToken_);
+  showClick_.Cancel();
 }
 
 void RewardAdButton::OnDestroy() {
-  if (engine::Button* own = ownButton_.Get()) own->onClick.RemoveListener(clickToken_);
+  ownClick_.Cancel();
 }
 
 void RewardAdButton::ShowAdReward() {

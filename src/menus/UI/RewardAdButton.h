@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transient.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Controller/GameController.h"
@@ -48,8 +49,9 @@ class RewardAdButton : public engine::Component {
   // Found when the component wakes; the listeners are this instance's.
   engine::Transient<engine::Ref<GameController>> _gameController;
   engine::Transient<engine::Ref<engine::Button>> ownButton_;
-  engine::Transient<int> clickToken_;
-  engine::Transient<int> showToken_;
+  // The own button's, from waking to destruction; the show button's, while enabled.
+  engine::Subscription ownClick_;
+  engine::Subscription showClick_;
 };
 
 }  // namespace Vellum
