@@ -12,6 +12,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/MonitoringActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
@@ -30,25 +31,14 @@ using sdk::product_analytics::ProductAnalytics;
 class AmplitudeTest : public ::testing::Test {
  protected:
   AmplitudeTest() {
+    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(folder.Path());
-    sdk::SdkSettings::Reload();
-    ProductAnalytics::ResetForTests();
-    sdk::app_services::ResetForTests();
-    AmplitudeController::IsAmplitudeAvailable = false;
     engine::WallClock::Set(clock);
     auto dispatcher = std::make_shared<AnalyticsImpl>();
     dispatcher->Drivers().push_back(std::make_unique<AmplitudeDriver>());
     AnalyticsManager::GetInstance().Init(dispatcher);
   }
-  ~AmplitudeTest() override {
-    AnalyticsManager::GetInstance().Init(nullptr);
-    AmplitudeController::IsAmplitudeAvailable = false;
-    ProductAnalytics::ResetForTests();
-    sdk::app_services::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
-    sdk::SdkSettings::Reload();
-  }
+  ~AmplitudeTest() override { engine::ProcessState::Reset(); }
 
   void Settings(const std::string& json) {
     engine::iotest::WriteFile(folder / sdk::SdkSettings::FileName, json);

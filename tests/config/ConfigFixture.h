@@ -6,6 +6,7 @@
 
 #include "config/FirebaseController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
@@ -18,18 +19,10 @@ namespace config_test {
 class ConfigTest : public testing_support::EngineTest {
  protected:
   ConfigTest() {
+    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(data.Path());
-    engine::Preferences::Reload();
-    sdk::app_services::ResetForTests();
-    Utility::FirebaseController::ResetForTests();
   }
-  ~ConfigTest() override {
-    sdk::app_services::ResetForTests();
-    Utility::FirebaseController::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::Preferences::Reload();
-    engine::DataFolder::SetPath("");
-  }
+  ~ConfigTest() override { engine::ProcessState::Reset(); }
   // Steps until done() or the frame limit; the frames it took.
   template <class F>
   int FramesUntil(F done, int limit = 600) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
@@ -28,27 +29,12 @@ constexpr int64_t kNowMillis = 1711843200000;
 class ServicesTest : public testing_support::EngineTest {
  protected:
   ServicesTest() {
+    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::WallClock::Set(clock);
-    Reset();
   }
-  ~ServicesTest() override {
-    Reset();
-    engine::WallClock::Set(nullptr);
-    engine::TextAssets::SetRoot("");
-    engine::DataFolder::SetPath("");
-  }
-  static void Reset() {
-    engine::Preferences::Reload();
-    sdk::SdkSettings::Reload();
-    sdk::android::Toast::ResetForTests();
-    sdk::attribution::Attribution::ResetForTests();
-    sdk::localization::LocalizationSettings::ResetForTests();
-    sdk::notifications::GameNotificationsManager::ResetForTests();
-    sdk::social::Social::ResetForTests();
-    sdk::store_review::ReviewManager::ResetForTests();
-  }
+  ~ServicesTest() override { engine::ProcessState::Reset(); }
   // Writes the stand-ins' settings file and has it read again.
   void Settings(const std::string& json) {
     engine::iotest::WriteFile(data / "sdk_settings.json", json);

@@ -1,5 +1,6 @@
 // The app-services analytics and crash reporter record every call and append it, parameters in
 // the order given, as one JSON line to their files in the data folder.
+#include "engine/core/ProcessState.h"
 #include "sdk/app_services/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,11 @@ namespace {
 class AnalyticsTest : public ::testing::Test {
  protected:
   AnalyticsTest() {
+    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(data.Path());
     engine::WallClock::Set(clock);
-    ResetForTests();
   }
-  ~AnalyticsTest() override {
-    ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
-  }
+  ~AnalyticsTest() override { engine::ProcessState::Reset(); }
   engine::iotest::TempFolder data;
   std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(1700000000123);
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
@@ -17,15 +18,11 @@ namespace {
 class ProductAnalyticsTest : public ::testing::Test {
  protected:
   ProductAnalyticsTest() {
+    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(folder.Path());
     engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(86400000));
-    ProductAnalytics::ResetForTests();
   }
-  ~ProductAnalyticsTest() override {
-    ProductAnalytics::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
-  }
+  ~ProductAnalyticsTest() override { engine::ProcessState::Reset(); }
   engine::iotest::TempFolder folder;
 };
 
