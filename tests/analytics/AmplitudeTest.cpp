@@ -20,6 +20,7 @@
 #include "sdk/app_services/CrashReports.h"
 #include "sdk/common/SdkSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
+#include "support/NewProcessTest.h"
 
 namespace CoreModule::Analytics {
 namespace {
@@ -28,17 +29,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using sdk::product_analytics::ProductAnalytics;
 
-class AmplitudeTest : public ::testing::Test {
+class AmplitudeTest : public testing_support::NewProcessTest {
  protected:
   AmplitudeTest() {
-    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(folder.Path());
     engine::WallClock::Set(clock);
     auto dispatcher = std::make_shared<AnalyticsImpl>();
     dispatcher->Drivers().push_back(std::make_unique<AmplitudeDriver>());
     AnalyticsManager::GetInstance().Init(dispatcher);
   }
-  ~AmplitudeTest() override { engine::ProcessState::Reset(); }
 
   void Settings(const std::string& json) {
     engine::iotest::WriteFile(folder / sdk::SdkSettings::FileName, json);

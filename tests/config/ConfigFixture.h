@@ -18,11 +18,8 @@ namespace config_test {
 
 class ConfigTest : public testing_support::EngineTest {
  protected:
-  ConfigTest() {
-    engine::ProcessState::Reset();
-    engine::DataFolder::SetPath(data.Path());
-  }
-  ~ConfigTest() override { engine::ProcessState::Reset(); }
+  ConfigTest() { engine::DataFolder::SetPath(data.Path()); }
+  ~ConfigTest() override { engine::ProcessState::Reset(); }  // while the data folder still exists
   // Steps until done() or the frame limit; the frames it took.
   template <class F>
   int FramesUntil(F done, int limit = 600) {

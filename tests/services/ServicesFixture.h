@@ -29,12 +29,11 @@ constexpr int64_t kNowMillis = 1711843200000;
 class ServicesTest : public testing_support::EngineTest {
  protected:
   ServicesTest() {
-    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::WallClock::Set(clock);
   }
-  ~ServicesTest() override { engine::ProcessState::Reset(); }
+  ~ServicesTest() override { engine::ProcessState::Reset(); }  // while the data folder still exists
   // Writes the stand-ins' settings file and has it read again.
   void Settings(const std::string& json) {
     engine::iotest::WriteFile(data / "sdk_settings.json", json);

@@ -63,6 +63,5 @@ void Attribution::Connect() {
 
 Outcome& Attribution::ConnectScript() { return TheState().connect; }
 int Attribution::Connects() { return TheState().connects; }
-void Attribution::ResetForTests() { TheState() = State(); }
 
 }  // namespace sdk::attribution

@@ -42,6 +42,5 @@ void Social::ActivateApp() {
 Outcome& Social::InitScript() { return TheState().init; }
 int Social::Inits() { return TheState().inits; }
 int Social::Activations() { return TheState().activations; }
-void Social::ResetForTests() { TheState() = State(); }
 
 }  // namespace sdk::social

@@ -12,18 +12,17 @@
 #include "engine/io/TempFolder.h"
 #include "sdk/app_services/AppServicesScript.h"
 #include "sdk/app_services/CrashReports.h"
+#include "support/NewProcessTest.h"
 
 namespace sdk::app_services {
 namespace {
 
-class AnalyticsTest : public ::testing::Test {
+class AnalyticsTest : public testing_support::NewProcessTest {
  protected:
   AnalyticsTest() {
-    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(data.Path());
     engine::WallClock::Set(clock);
   }
-  ~AnalyticsTest() override { engine::ProcessState::Reset(); }
   engine::iotest::TempFolder data;
   std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(1700000000123);
 };

@@ -11,18 +11,17 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
+#include "support/NewProcessTest.h"
 
 namespace sdk::product_analytics {
 namespace {
 
-class ProductAnalyticsTest : public ::testing::Test {
+class ProductAnalyticsTest : public testing_support::NewProcessTest {
  protected:
   ProductAnalyticsTest() {
-    engine::ProcessState::Reset();
     engine::DataFolder::SetPath(folder.Path());
     engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(86400000));
   }
-  ~ProductAnalyticsTest() override { engine::ProcessState::Reset(); }
   engine::iotest::TempFolder folder;
 };
 
