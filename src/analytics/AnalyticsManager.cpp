@@ -1,5 +1,6 @@
 // The process's analytics entry point.
 #include "analytics/AnalyticsManager.h"
+
 #include "engine/core/ProcessState.h"
 
 namespace CoreModule::Analytics {

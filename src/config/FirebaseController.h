@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/ProcessState.h"
-#include "engine/core/ProcessState.h"
 #include "sdk/app_services/AppServices.h"
 
 namespace Utility {
