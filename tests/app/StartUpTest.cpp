@@ -47,7 +47,6 @@
 namespace app {
 namespace {
 
-using startup_test::NewProcess;
 
 using sdk::Outcome;
 using sdk::app_services::Analytics;

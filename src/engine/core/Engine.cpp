@@ -10,14 +10,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {
-
-Engine* gCurrent = nullptr;
 
 std::map<std::string, Engine::SceneBuilder>& SceneRegistry() {
   static std::map<std::string, Engine::SceneBuilder> registry;
@@ -42,8 +41,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       active_(std::make_unique<Scene>("Untitled", true)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)),
       resources_(std::make_unique<Scene>("Resources", false)) {
-  if (gCurrent) Log::Error("A second engine was created while one exists; the newer one is current.");
-  gCurrent = this;
+  if (HasCurrent()) Log::Error("A second engine was created while one exists; the newer one is current.");
+  current_ = Slot<Engine>::Register(*this);
   WallClock::Follow(clock_.get());
 }
 
@@ -51,14 +50,13 @@ Engine::~Engine() {
   Shutdown();
   // The hooks own the systems they drive (the UI pass, the event system): they end with the engine.
   hooks_.reset();
-  if (gCurrent == this) {
-    gCurrent = nullptr;
-    WallClock::Follow(nullptr);
-  }
+  const bool wasCurrent = Slot<Engine>::Find() == this;
+  current_.Reset();
+  if (wasCurrent) WallClock::Follow(HasCurrent() ? &Current().GetClock() : nullptr);
 }
 
-Engine& Engine::Current() { return *gCurrent; }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+Engine& Engine::Current() { return *Slot<Engine>::Find(); }
+bool Engine::HasCurrent() { return Slot<Engine>::Find() != nullptr; }
 
 void Engine::ReportException(Component* component, const char* what, const char* message) {
   Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) + " threw: " + message);

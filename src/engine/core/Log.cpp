@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -17,9 +19,14 @@ struct LogState {
   std::vector<LogCapture*> captures;
 };
 
+// A reset turns the switch back on; listeners, sinks and captures belong to the callers that added
+// them, and each removes its own.
 LogState& State() {
-  static LogState state;
-  return state;
+  static ProcessLocal<LogState> state([](LogState& s) {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.enabled = true;
+  });
+  return *state;
 }
 
 }  // namespace

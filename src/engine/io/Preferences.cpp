@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonDocumentFile.h"
 #include "engine/io/Text.h"
@@ -36,13 +37,22 @@ struct Store {
   bool dirty = false;
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
-}
-
 // Lines are logged after the lock is released, so a log listener may use the store.
 using Pending = std::vector<std::string>;
+
+void Unload(Store& store);
+
+// A new process has written what the last one changed, and has read nothing yet.
+Store& TheStore() {
+  static ProcessLocal<Store> store([](Store& s) {
+    Unload(s);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.folder.clear();
+    s.fromFile.clear();
+    s.file.reset();
+  });
+  return *store;
+}
 
 // One member a line, keys in order, so a person can read and diff the file.
 std::string ToJson(const std::map<std::string, Value>& values) {
@@ -227,18 +237,23 @@ void Preferences::Save() {
   Flush(log);
 }
 
-void Preferences::Reload() {
+void Preferences::Reload() { Unload(TheStore()); }
+
+namespace {
+
+// What is read next comes from the file, as in a new process, so the file first gets what was changed.
+void Unload(Store& store) {
   Pending log;
-  Store& store = TheStore();
   {
     std::lock_guard<std::mutex> lock(store.mutex);
-    // What is read next comes from the file, so the file first gets what was changed.
     WritePending(store, log);
     store.loaded = false;
     store.values.clear();
   }
   Flush(log);
 }
+
+}  // namespace
 
 std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
 

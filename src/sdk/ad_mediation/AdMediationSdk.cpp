@@ -1,5 +1,6 @@
 // The SDK's calls on the simulated network of the running engine; without one they answer as a
 // network that never started: nothing available, nothing loads, nothing shows.
+#include "engine/core/ProcessState.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
 
 #include "engine/core/Engine.h"
@@ -9,7 +10,10 @@
 
 namespace AdMediation {
 namespace {
-bool tracksNetworkState = false;
+bool& TracksNetwork() {
+  static engine::ProcessLocal<bool> tracks;
+  return *tracks;
+}
 
 SimulatedAdNetwork* Network() { return SimulatedAdNetwork::Current(); }
 
@@ -48,8 +52,8 @@ bool AdMediationSdk::Init(const std::string& appKey, const std::vector<AdUnit>& 
 
 bool AdMediationSdk::IsStarted() { return Network() != nullptr; }
 
-void AdMediationSdk::ShouldTrackNetworkState(bool track) { tracksNetworkState = track; }
-bool AdMediationSdk::TracksNetworkState() { return tracksNetworkState; }
+void AdMediationSdk::ShouldTrackNetworkState(bool track) { TracksNetwork() = track; }
+bool AdMediationSdk::TracksNetworkState() { return TracksNetwork(); }
 
 void AdMediationSdk::OnApplicationPause(bool paused) {
   if (SimulatedAdNetwork* network = Network()) network->SetPaused(paused);
