@@ -89,15 +89,7 @@ void Engine::RunEndOfFrameWork() {
   // Work may queue more while it runs; that runs too, in this frame.
   while (!endOfFrameWork_.empty()) {
     std::vector<std::function<void()>> work = std::exchange(endOfFrameWork_, {});
-    for (auto& fn : work) {
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        Log::Exception(std::string("End-of-frame work threw: ") + e.what());
-      } catch (...) {
-        Log::Exception("End-of-frame work threw an unknown exception");
-      }
-    }
+    for (auto& fn : work) Log::Guarded("End-of-frame work", fn);
   }
 }
 
@@ -106,14 +98,8 @@ void Engine::RunHooks(FramePhase phase) {
   const HookList snapshot = *hooks_;
   for (const auto& hook : snapshot) {
     if (hook->phase != phase || hook->ended) continue;
-    try {
-      hook->fn();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Frame hook threw: ") + e.what());
-    } catch (...) {
-      // A hook runs inside the frame; nothing it throws may end the frame loop.
-      Log::Exception("Frame hook threw an unknown exception");
-    }
+    // A hook runs inside the frame; nothing it throws may end the frame loop.
+    Log::Guarded("Frame hook", hook->fn);
   }
 }
 
@@ -489,14 +475,8 @@ void Engine::LoadSceneNow(const std::string& name) {
   Scene* outer = building_;
   building_ = scene;
   ++wakeHold_;
-  try {
-    it->second(*scene);
-  } catch (const std::exception& e) {
-    Log::Exception("Building scene '" + name + "' threw: " + e.what());
-  } catch (...) {
-    // The load runs at the end of a frame: the half-built scene is kept and the loop goes on.
-    Log::Exception("Building scene '" + name + "' threw an unknown exception");
-  }
+  // The load runs at the end of a frame: a half-built scene is kept and the loop goes on.
+  Log::Guarded("Building scene '" + name + "'", [&] { it->second(*scene); });
   building_ = outer;
   InjectScene(*scene);
   --wakeHold_;
@@ -554,13 +534,7 @@ GameObject* Engine::LoadResource(const std::string& path) {
   building_ = resources_.get();
   std::string leaf = path.substr(path.find_last_of('/') + 1);
   GameObject* root = GameObject::Create(leaf);
-  try {
-    it->second(*root);
-  } catch (const std::exception& e) {
-    Log::Exception("Building resource '" + path + "' threw: " + e.what());
-  } catch (...) {
-    Log::Exception("Building resource '" + path + "' threw an unknown exception");
-  }
+  Log::Guarded("Building resource '" + path + "'", [&] { it->second(*root); });
   building_ = outer;
   loadedResources_[path] = root;
   return root;

@@ -60,6 +60,11 @@ class UiKit {
   static constexpr engine::Color InkSoft() { return engine::Color::FromBytes(98, 118, 102); }
   static constexpr engine::Color Leaf() { return engine::Color::FromBytes(62, 142, 65); }
   static constexpr engine::Color LeafDark() { return engine::Color::FromBytes(36, 92, 44); }
+  // The festive violet of badges, the prize wheel and the video button; the red of close buttons
+  // and sale tags; the pale tile of the popups' panels.
+  static constexpr engine::Color Violet() { return engine::Color::FromBytes(124, 92, 240); }
+  static constexpr engine::Color Red() { return engine::Color::FromBytes(229, 83, 61); }
+  static constexpr engine::Color Tile() { return engine::Color::FromBytes(246, 238, 218); }
   static constexpr engine::Color Shadow() { return engine::Color(0.05f, 0.12f, 0.06f, 0.28f); }
   // The coin: a darker rim, a bright face and an embossed star.
   static constexpr engine::Color CoinRim() { return engine::Color::FromBytes(214, 140, 18); }
