@@ -260,11 +260,7 @@ void BuildTopBar(GameObject* canvas, Vellum::UIController* menu, float topBarHei
   menu->topBarAnimDuration = kTopBarAnimDuration;
 
   // The holder fades as the menus switch; the button in it goes back and takes no taps while out.
-  GameObject* holder = engine::CreateUIObject("topBarBackButton", bar);
-  UiKit::Rt(holder)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(holder)->SetPivot({0, 0.5f});
-  UiKit::Rt(holder)->SetAnchoredPosition({44, 0});
-  UiKit::Rt(holder)->SetSizeDelta({130, 130});
+  GameObject* holder = UiKit::LeftCentred("topBarBackButton", bar, 44, 0, 130, 130);
   holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
   menu->topBarBackButton = holder;
   GameObject* back = UiKit::Stretched("backButton", holder);
@@ -320,11 +316,7 @@ void BuildMenuTemplates(GameObject* parent, Vellum::UIController* menu) {
   auto* rowItem = row->AddComponent<Vellum::CategoryItemUI>();
   rowItem->uiButton = UiKit::AddButton(row, rowFace);
   rowItem->backgroundImage = rowFace;
-  GameObject* stripe = engine::CreateUIObject("stripe", row);
-  UiKit::Rt(stripe)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(stripe)->SetPivot({0, 0.5f});
-  UiKit::Rt(stripe)->SetAnchoredPosition({26, 0});
-  UiKit::Rt(stripe)->SetSizeDelta({16, 96});
+  GameObject* stripe = UiKit::LeftCentred("stripe", row, 26, 0, 16, 96);
   engine::Image* stripeFace = UiKit::Fill(stripe, UiKit::Leaf(), 8);
   GameObject* texts = UiKit::Stretched("texts", row, 70, 0, 170, 0);
   rowItem->categoryNameText = UiKit::Label("categoryNameText", UiKit::Stretched("name", texts, 0, 62, 0, 16), "", 52,

@@ -65,10 +65,7 @@ Tamsk::ToggleSlider* Switch(GameObject* row, const char* name) {
 
 // A round badge for a row's icon.
 GameObject* IconBadge(GameObject* row, Color colour) {
-  GameObject* badge = engine::CreateUIObject("icon", row);
-  UiKit::Rt(badge)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(badge)->SetPivot({0, 0.5f});
-  UiKit::Rt(badge)->SetSizeDelta({108, 108});
+  GameObject* badge = UiKit::LeftCentred("icon", row, 0, 0, 108, 108);
   UiKit::Circle(badge, colour);
   return badge;
 }

@@ -45,6 +45,17 @@ engine::GameObject* UiKit::BottomCentred(const std::string& name, engine::GameOb
   return o;
 }
 
+engine::GameObject* UiKit::LeftCentred(const std::string& name, engine::GameObject* parent, float x, float y,
+                                       float w, float h) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  engine::RectTransform* rt = Rt(o);
+  rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rt->SetPivot({0, 0.5f});
+  rt->SetAnchoredPosition({x, y});
+  rt->SetSizeDelta({w, h});
+  return o;
+}
+
 engine::GameObject* UiKit::Centred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
                                    float h) {
   engine::GameObject* o = engine::CreateUIObject(name, parent);

@@ -79,6 +79,10 @@ class UiKit {
   // A box whose bottom edge sits y above the parent's bottom edge, x from its horizontal centre.
   static engine::GameObject* BottomCentred(const std::string& name, engine::GameObject* parent, float x, float y,
                                            float w, float h);
+  // A box whose left edge sits x right of the parent's left edge, centred on its height and moved
+  // by y (up).
+  static engine::GameObject* LeftCentred(const std::string& name, engine::GameObject* parent, float x, float y,
+                                         float w, float h);
   // A box centred on the parent's centre, moved by (x, y) with y up.
   static engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
                                      float h);
