@@ -44,6 +44,7 @@ constexpr float kHintIconSize = 62;
 
 const Color kCoinFace = Color::FromBytes(255, 213, 79);
 // The discount pill is red like a sale tag, so a lower price catches the eye.
+const Color kSale = UiKit::Red();
 
 struct HintButtonParts {
   GameObject* box = nullptr;
@@ -83,7 +84,7 @@ HintButtonParts HintButton(GameObject* parent, const std::string& name, float x,
   parts.costText = UiKit::Label("costText", amount, "", 38, Color::White());
 
   parts.costDiscountHolder = UiKit::Centred("costDiscountHolder", parts.box, 0, -kHintButtonSize / 2 - 8, 164, 56);
-  UiKit::Fill(parts.costDiscountHolder, UiKit::Red(), 28);
+  UiKit::Fill(parts.costDiscountHolder, kSale, 28);
   SmallCoin(parts.costDiscountHolder, -56);
   GameObject* oldAmount = UiKit::Centred("oldCost", parts.costDiscountHolder, -4, 0, 52, 56);
   parts.oldCostText = UiKit::Label("oldCostText", oldAmount, "", 28, Color(1, 1, 1, 0.75f), false);

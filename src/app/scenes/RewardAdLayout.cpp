@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/PopupsLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
@@ -20,6 +19,7 @@ using engine::GameObject;
 using Vellum::UiKit;
 
 // Rewards from videos wear the bonus words' violet, so a player learns what the colour pays.
+const Color kVideo = UiKit::Violet();
 const Color kVideoDark = Color::FromBytes(88, 60, 196);
 constexpr float kGlowTurnSeconds = 14;
 // The small pill beside the coin counter is as wide as the counter; the wide one is the popups'.
@@ -63,7 +63,7 @@ void Payout(GameObject* box, const std::string& amount, float textSize, float co
 GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
   const float w = wide ? kWideWidth : kPillWidth, h = wide ? kWideHeight : kPillHeight;
   GameObject* box = UiKit::Centred("showRewardAdButton", parent, 0, 0, w, h);
-  engine::Button* button = UiKit::RaiseButton(box, UiKit::Violet(), kVideoDark, h / 2);
+  engine::Button* button = UiKit::RaiseButton(box, kVideo, kVideoDark, h / 2);
   // One button both asks for the video and, in test mode, grants the test coins.
   auto* reward = box->AddComponent<Vellum::RewardAdButton>();
   reward->showRewardAdButton = button;
@@ -74,7 +74,7 @@ GameObject* BuildRewardAdButton(GameObject* parent, bool wide) {
   GameObject* play = UiKit::Centred("playMark", box, -w / 2 + 13 + disc / 2, 0, disc, disc);
   UiKit::Circle(play, Color::White());
   UiKit::Label("playMarkText", UiKit::Stretched("triangle", play, disc * 0.12f, 0, 0, 0), "\u25b6", disc * 0.5f,
-               UiKit::Violet());
+               kVideo);
   // Appended rather than "+" + text: GCC 12's -Wrestrict misreads that form at -O3.
   std::string amount = "+";
   amount += std::to_string(Vellum::RewardAdButton::VideoRewardCoins);
@@ -108,7 +108,7 @@ GameObject* BuildGameScreenRewardAdButton(GameObject* screen, float topBarHeight
 
 Tamsk::Popup* BuildRewardAdGrantedPopup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::RewardAdGrantedPopup>(parent, "reward_ad_granted");
-  GameObject* container = Panel(popup, 1040, 20, UiKit::Violet(), "FREE COINS!");
+  GameObject* container = Panel(popup, 1040, 20, kVideo, "FREE COINS!");
 
   Glow(container, 190);
   GameObject* coin = UiKit::TopCentred("coinMarker", container, 0, 300, 220, 220);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/scenes/PopupsLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/ToggleSlider.h"
 #include "framework/UI/ToggleSliderHandle.h"
