@@ -103,6 +103,7 @@ class Component : public Object {
   // A copy carries the enabled flag and the kinds; its lifecycle is its own.
   bool enabled_ = true;
   unsigned kindFlags_ = 0;
+  // The lifecycle: where it is, what has run and its places in the engine's lists.
   struct RunState {
     GameObject* owner = nullptr;
     bool awoken = false;

@@ -59,9 +59,10 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis
   Pick min{0}, preferred{0}, flexible{0};
   ForEachElement(rect, [&](const ILayoutElement& element) {
     const int priority = element.layoutPriority();
-    min.Offer((element.*kMin[axis])(), priority);
-    preferred.Offer((element.*kPreferred[axis])(), priority);
-    flexible.Offer((element.*kFlexible[axis])(), priority);
+    const bool width = axis == 0;
+    min.Offer(width ? element.minWidth() : element.minHeight(), priority);
+    preferred.Offer(width ? element.preferredWidth() : element.preferredHeight(), priority);
+    flexible.Offer(width ? element.flexibleWidth() : element.flexibleHeight(), priority);
   });
   return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
