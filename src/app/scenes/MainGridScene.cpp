@@ -51,13 +51,11 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::TextAnchor;
 using Tamsk::PopupManager;
 using Tamsk::Screen;
 using Tamsk::ScreenManager;
 using Tamsk::SoundManager;
 using Tamsk::UIAnimation;
-using Vellum::BuildCoinCounter;
 using Vellum::UiKit;
 
 // Room the top bar takes above every screen's content.

@@ -60,13 +60,7 @@ std::thread BackgroundWork::StartThread(std::function<void()> job, const char* w
   // The ticket moves into the thread's state; when the thread cannot be made it is dropped with it.
   return std::thread([ticket = Hand(), job = std::move(job), what, slowdown]() mutable {
     if (slowdown.count() > 0) std::this_thread::sleep_for(slowdown);
-    try {
-      job();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string(what) + " threw: " + e.what());
-    } catch (...) {
-      Log::Exception(std::string(what) + " threw an unknown exception");
-    }
+    Log::Guarded(what, job);
     ticket.Done();
   });
 }
