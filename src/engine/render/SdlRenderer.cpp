@@ -244,16 +244,17 @@ void SdlRenderer::UpdatePixels(const Cached& cached, const SDL_Surface& s) {
     SDL_UpdateTexture(cached.texture, nullptr, s.pixels, s.pitch);
     return;
   }
-  premultipliedPixels_.resize(static_cast<size_t>(s.w) * s.h * 4);
+  // ARGB pixels, each colour channel times the alpha.
+  premultipliedPixels_.resize(static_cast<size_t>(s.w) * s.h);
   for (int y = 0; y < s.h; ++y) {
-    const auto* in = static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch;
-    uint8_t* out = premultipliedPixels_.data() + static_cast<size_t>(y) * s.w * 4;
-    for (int x = 0; x < s.w * 4; x += 4) {
-      const uint8_t a = in[x + 3];
-      out[x] = Times(in[x], a);
-      out[x + 1] = Times(in[x + 1], a);
-      out[x + 2] = Times(in[x + 2], a);
-      out[x + 3] = a;
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                       static_cast<ptrdiff_t>(y) * s.pitch);
+    uint32_t* out = premultipliedPixels_.data() + static_cast<size_t>(y) * s.w;
+    for (int x = 0; x < s.w; ++x) {
+      const uint32_t p = in[x];
+      const uint8_t a = static_cast<uint8_t>(p >> 24);
+      out[x] = static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(Times(static_cast<uint8_t>(p >> 16), a)) << 16 |
+               static_cast<uint32_t>(Times(static_cast<uint8_t>(p >> 8), a)) << 8 | Times(static_cast<uint8_t>(p), a);
     }
   }
   SDL_UpdateTexture(cached.texture, nullptr, premultipliedPixels_.data(), s.w * 4);
@@ -270,7 +271,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     cached.lastUsed = frame_;
   }
   if (!cached.texture) {
-    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (!cached.texture) {
       Log::Error(std::string("Texture not uploaded: ") + SDL_GetError());
       textures_.erase(texture.id());

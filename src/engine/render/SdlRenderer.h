@@ -105,7 +105,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies
   std::vector<RenderVertex> snapped_;  // the draw's vertices with rect copies on whole pixels
-  std::vector<uint8_t> premultipliedPixels_;  // a texture's pixels as they are uploaded
+  std::vector<uint32_t> premultipliedPixels_;  // a texture's pixels as they are uploaded
   int64_t frame_ = 0;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   bool clipOn_ = false;

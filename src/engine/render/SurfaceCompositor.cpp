@@ -109,19 +109,19 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
   c.height = s->h;
   c.version = texture.version();
   c.surfacePixels = s->pixels;
-  bool opaque = true, white = true;
+  // Texture pixels are in the frame's own format: 32-bit ARGB, straight alpha.
+  auto row = [s](int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+  };
+  const bool opaque = texture.opaque();
+  bool white = !opaque;
   SDL_LockSurface(s);
-  // Texture surfaces are RGBA32: bytes R, G, B, A in memory.
-  for (int y = 0; y < s->h && (opaque || white); ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const uint8_t* p = row + x * 4;
-      opaque = opaque && p[3] == 255;
-      white = white && (p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255));
-    }
+  for (int y = 0; y < s->h && white; ++y) {
+    const uint32_t* pixels = row(y);
+    for (int x = 0; x < s->w && white; ++x) white = (pixels[x] >> 24) == 0 || (pixels[x] & 0xFFFFFFu) == 0xFFFFFFu;
   }
   c.opaque = opaque;
-  c.white = white && !opaque;
+  c.white = white;
   c.premultiplied = !c.opaque && !c.white;
   Image image;
   image.width = s->w;
@@ -129,9 +129,12 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
     image.stride = s->w * 4;
     image.pixels.resize(static_cast<size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+      const uint32_t* in = row(y);
       uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * s->w;
-      for (int x = 0; x < s->w; ++x) out[x] = Premultiply(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+      for (int x = 0; x < s->w; ++x) {
+        const uint32_t p = in[x];
+        out[x] = Premultiply((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
+      }
     }
     image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, image.pixels.data(), image.stride);
   } else if (c.white) {
@@ -139,14 +142,15 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
     image.pixels.resize(static_cast<size_t>(image.stride / 4) * s->h);
     auto* bytes = reinterpret_cast<uint8_t*>(image.pixels.data());
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-      for (int x = 0; x < s->w; ++x) bytes[static_cast<size_t>(y) * image.stride + x] = row[x * 4 + 3];
+      const uint32_t* in = row(y);
+      for (int x = 0; x < s->w; ++x) bytes[static_cast<size_t>(y) * image.stride + x] = static_cast<uint8_t>(in[x] >> 24);
     }
     image.image = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, image.pixels.data(), image.stride);
   } else {
-    // An opaque texture is marked so, and pixman copies it instead of blending.
+    // An opaque texture is read where it is, in the frame's own format: a 1:1 copy of it is a
+    // plain copy of rows.
     image.stride = s->pitch;
-    image.image = pixman_image_create_bits(PIXMAN_x8b8g8r8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
+    image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
   }
   SDL_UnlockSurface(s);
   if (!image.image) {
@@ -166,9 +170,10 @@ uint32_t SurfaceCompositor::TexelAt(const Converted& c, const Image& image, bool
     return (a << 24) | (a << 16) | (a << 8) | a;
   }
   if (scaledPart || c.premultiplied) return image.pixels[static_cast<size_t>(y) * image.width + x];
-  // The texture's own RGBA bytes, opaque: premultiplied as they are.
-  const auto* p = static_cast<const uint8_t*>(c.surfacePixels) + static_cast<ptrdiff_t>(y) * image.stride + x * 4;
-  return Premultiply(p[0], p[1], p[2], p[3]);
+  // The texture's own ARGB pixels, opaque: premultiplied as they are.
+  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(c.surfacePixels) +
+                                                      static_cast<ptrdiff_t>(y) * image.stride);
+  return row[x];
 }
 
 bool SurfaceCompositor::Uniform(Converted& c, const SDL_Rect& src, uint32_t* texel) {

@@ -128,7 +128,7 @@ bool Font::Place(int width, int height, int* x, int* y) {
   if (!atlas_) {
     int side = InitialAtlasSide(lineSkip_);
     while (side < width + 2 && side < MaxAtlasSize) side *= 2;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = Texture::NewSurface(side, side);
     if (!surface) return false;
     atlas_ = std::make_shared<Texture>(surface);
   }
@@ -159,7 +159,7 @@ bool Font::GrowAtlas(bool wider) {
       Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
     return false;
   }
-  SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* larger = Texture::NewSurface(newW, newH);
   if (!larger) return false;
   SDL_SetSurfaceBlendMode(atlas_->surface(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(atlas_->surface(), nullptr, larger, nullptr);

@@ -1,4 +1,4 @@
-// Pictures in memory: PNG loading through SDL_image and the RGBA32 surfaces renderers upload.
+// Pictures in memory: PNG loading through SDL_image, kept in the frames' ARGB format.
 #include "engine/ui/graphics/Texture.h"
 
 #include <SDL2/SDL.h>
@@ -25,6 +25,19 @@ LiveIds& Live() {
   return live;
 }
 
+// Whether every pixel of a surface in the pictures' format has full alpha.
+bool AllOpaque(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w && opaque; ++x) opaque = (row[x] >> 24) == 255;
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 void InitImageOnce() {
   static const bool ready = [] {
     IMG_Init(IMG_INIT_PNG);
@@ -40,13 +53,23 @@ Texture::Texture(SDL_Surface* surface) : id_(nextTextureId++) {
     std::lock_guard<std::mutex> lock(live.mutex);
     live.ids.insert(id_);
   }
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     surface = converted;
   }
-  if (!surface) surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) surface = NewSurface(1, 1);
   surface_ = surface;
+  opaque_ = surface_ && AllOpaque(surface_);
+}
+
+SDL_Surface* Texture::NewSurface(int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+void Texture::MarkPixelsChanged() {
+  ++version_;
+  opaque_ = surface_ && AllOpaque(surface_);
 }
 
 Texture::~Texture() {

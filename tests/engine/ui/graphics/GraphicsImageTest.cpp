@@ -167,7 +167,7 @@ TEST(TextureTest, LoadsPngAsRgbaAndReportsAMissingFile) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->width(), 3);
   EXPECT_EQ(a->height(), 2);
-  EXPECT_EQ(a->surface()->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
+  EXPECT_EQ(a->surface()->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888));  // the frame's format
   EXPECT_NE(a->id(), b->id());
   std::filesystem::remove(path);
 
