@@ -86,6 +86,18 @@ void SurfaceCompositor::Clear(Color32 colour, int64_t frame) {
   pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
 }
 
+void SurfaceCompositor::ClearRects(std::span<const PixelRect> rects, Color32 colour) {
+  if (!dst_) return;
+  pixman_color_t c = PremultipliedColour(colour);
+  const SDL_Rect all{0, 0, target_->w, target_->h};
+  for (const PixelRect& r : rects) {
+    SDL_Rect area;
+    if (!Clipped({r.x, r.y, r.width, r.height}, nullptr, all, area)) continue;
+    pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &box);
+  }
+}
+
 void SurfaceCompositor::Fill(const SDL_Rect& dst, Color32 colour, const SDL_Rect* clip) {
   SDL_Rect area;
   if (!Into() || colour.a == 0 || !Clipped(dst, clip, IntoBounds(), area)) return;
