@@ -25,9 +25,12 @@ std::shared_ptr<engine::Texture> Picture(int w, int h, uint8_t alpha) {
 
 // A quad in the vertex helper's order over the whole texture, tagged by its red channel.
 struct Quad {
+  Quad(float x_, float y_, float w_, float h_, uint8_t tag_ = 1, uint8_t alpha_ = 255,
+       const engine::Texture* texture_ = nullptr, std::optional<engine::Rect> clip_ = std::nullopt)
+      : x(x_), y(y_), w(w_), h(h_), tag(tag_), alpha(alpha_), texture(texture_), clip(clip_) {}
   float x, y, w, h;
-  uint8_t tag = 1, alpha = 255;
-  const engine::Texture* texture = nullptr;
+  uint8_t tag, alpha;
+  const engine::Texture* texture;
   std::optional<engine::Rect> clip;
 };
 void Add(DrawList& list, const Quad& q) {
