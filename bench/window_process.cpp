@@ -2,8 +2,10 @@
 // benchmark, in the same run: exec to the first present (against SDL + SDL_ttf drawing one
 // frame), CPU while the game screen sits idle (against an empty SDL program waiting on its
 // events), with the game's own software renderer and with SDL's GL one, and peak memory after
-// level 1 is played (against the SDL + SDL_ttf floor). A preloaded probe reports each program's
-// first present the same way. Needs a display: run it under `xvfb-run -a`.
+// level 1 is played (against the SDL + SDL_ttf floor); and what a changed frame and a ticking
+// countdown cost (against a program redrawing its window whole). A preloaded probe reports each
+// program's first present, or every present, the same way. Needs a display: run it under
+// `xvfb-run -a`.
 // The game is $WORDGAME_BINARY, or the wordgame this benchmark was built with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -276,7 +276,11 @@ TEST_F(WindowRunTest, ResizedWhilePopupsFadeAndAnAdvertisementShowsTheGameRunsOn
 TEST_F(WindowRunTest, TheWindowShowsWhatAWholeFrameShows) { ExpectTheWindowToShowAWholeFrame({}); }
 
 TEST_F(WindowRunTest, TheWindowShowsWhatAWholeFrameShowsWithSdlsGlRenderer) {
-  ExpectTheWindowToShowAWholeFrame({"SDL_RENDER_DRIVER=opengl"});
+  // The GL driver keeps allocations it never frees, and is unloaded before the leak check, so they
+  // cannot be told from the game's by name: leaks are not looked for in this run.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  ExpectTheWindowToShowAWholeFrame(
+      {"SDL_RENDER_DRIVER=opengl", std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"});
 }
 
 TEST_F(WindowRunTest, MinimisedTheGamePausesAndSavesAndRestoredItResumes) {

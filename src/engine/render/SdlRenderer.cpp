@@ -578,7 +578,10 @@ void SdlRenderer::EndFrame() {
         std::vector<SDL_Rect> rects;
         for (const PixelRect& r : region_) rects.push_back({r.x, r.y, r.width, r.height});
         if (ownsTarget_) {
-          for (SDL_Rect r : rects) SDL_BlitSurface(target_, &r, shown, &r);
+          for (const SDL_Rect& r : rects) {
+            SDL_Rect from = r, to = r;  // SDL writes back the rect it blitted into
+            SDL_BlitSurface(target_, &from, shown, &to);
+          }
         }
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
       }
