@@ -1,6 +1,7 @@
 // The SDL renderer: over a window's SDL_Renderer, or as a software renderer drawing into its own
-// surface (headless runs, screenshots, tests), which a window may also show. Textures are uploaded
-// once per renderer and kept by id.
+// surface (headless runs, screenshots, tests), which a window may also show. Each keeps the frame
+// it drew last, so the next may redraw only the region that changed. Textures are uploaded once
+// per renderer and kept by id.
 #pragma once
 
 #include <cstdint>
