@@ -225,10 +225,10 @@ bool SdlRenderer::BeginRegionFrame(Color clear, std::span<const PixelRect> rects
   // A window's new surface holds nothing of the last frame; nor does a frame of another size.
   if (window_ && (windowSurfaceStale_ || !target_ || !(size == targetSize_))) return false;
   if (!compositor_ && (!frameTexture_ || !(size == frameTextureSize_))) return false;
+  if (!compositor_ && SDL_SetRenderTarget(renderer_, frameTexture_) != 0) return false;
   ++frame_;
   drawCalls_ = 0;
   region_.assign(rects.begin(), rects.end());
-  if (!compositor_) SDL_SetRenderTarget(renderer_, frameTexture_);
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (compositor_) {
