@@ -130,7 +130,7 @@ class GameFrameScene {
     // The home screen's picture, and the pack's faded in over it as the menus do.
     auto* menu = GameObject::Create("UIController")->AddComponent<Vellum::UIController>();
     menu->backgroundImage = app::BuildBackground(canvas);
-    menu->mainBackgroundSprite = menu->backgroundImage->sprite;
+    menu->mainBackgroundSprite = engine::PictureRef("backgrounds/forest.png");
     GameObject* screen = engine::CreateUIObject("game", canvas);
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts_ = app::BuildGameScreenContent(screen, 210);

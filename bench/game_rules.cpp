@@ -16,8 +16,8 @@
 #include "framework/Utilities/JsonWriter.h"
 #include "game/Data/CatalogueLoader.h"
 #include "game/Data/GameRecord.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Rules/HintRules.h"
-#include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
 #include "game/Rules/WordJudging.h"
 

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "game/Data/CatalogueLoader.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(read || !read.Error().empty(), "a failure says why");
   const std::vector<Vellum::PackInfo> packs = read.ValueOr({});
   for (const auto& problem : problems) FUZZ_CHECK(!problem.reason.empty(), "a problem says why");
+  for (const Vellum::PackInfo& pack : packs) {
+    for (const Vellum::CategoryInfo& category : pack.categoryInfos) {
+      FUZZ_CHECK(category.coinsAwarded >= 0 && category.coinsAwarded <= Vellum::CategoryInfo::MaxCoinsAwarded,
+                 "a category's prize is within 0 and the cap");
+    }
+  }
   // The order the game asks for, from the first pack's name (it may be anything).
   const std::string order = packs.empty() ? std::string() : packs.front().packName + ",none";
   Vellum::LevelCatalogue catalogue;
@@ -41,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)catalogue.IsPackCompleted(*at.packInfo, i);
   }
   FUZZ_CHECK(!catalogue.LevelByNumber(0) && !catalogue.LevelByNumber(count + 1), "no level outside 1..count");
+  catalogue.FinishReports();
   for (int lastCompleted : {INT_MIN, -1, 0, 1, count, INT_MAX}) {
     const int next = catalogue.NextUnplayedLevelNumber(lastCompleted);
     (void)next;

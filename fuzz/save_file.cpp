@@ -21,7 +21,7 @@
 #include "game/Data/CatalogueLoader.h"
 #include "game/Data/GameRecord.h"
 #include "game/Data/GameRecordStore.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 namespace {
 

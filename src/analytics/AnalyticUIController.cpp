@@ -4,6 +4,7 @@
 #include "analytics/MonitoringActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/Screen/Screen.h"
 
 namespace CoreModule::Analytics {
 
@@ -24,6 +25,8 @@ std::optional<std::string> AnalyticUIController::GetActualScreenName(MonitoringS
   for (auto it = analyticScreens.rbegin(); it != analyticScreens.rend(); ++it) {
     const AnalyticScreen* screen = it->Get();
     if (!screen || screen->ScreenType() == leaving || screen->ScreenType() == MonitoringScreen::none) continue;
+    // Still fading out after the screen manager moved on: not the screen on top.
+    if (const Tamsk::Screen* owner = screen->GetComponent<Tamsk::Screen>(); owner && owner->IsHiding()) continue;
     const engine::CanvasGroup* group = screen->GetComponent<engine::CanvasGroup>();
     if (group && group->alpha > 0) return ToString(screen->ScreenType());
   }

@@ -13,6 +13,8 @@
 #include "config/UserDataStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/WallClock.h"
 #include "sdk/app_services/Analytics.h"
 #include "sdk/app_services/CrashReports.h"
@@ -47,7 +49,7 @@ engine::Routine AppInitializer::InitializeApplicationAsync() {
 engine::Routine AppInitializer::UpdateFirstLaunch() {
   auto available = [] { return FirebaseController::IsFirebaseAvailable(); };
   if (!available()) co_await engine::WaitUntil(available);
-  Constants::SetSessionsCount(SaturatingIncrement(Constants::SessionsCount()));
+  Constants::SetSessionsCount(engine::SaturatingIncrement(Constants::SessionsCount()));
   SetFirstLaunch();
 }
 
@@ -68,7 +70,7 @@ void AppInitializer::SetFirstLaunch() {
     sdk::app_services::Analytics::SetUserProperty("first_launch", std::to_string(FirstLaunchSeconds(local)));
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Firebase initialize error: ") + e.what());
-    sdk::app_services::CrashReports::LogException(typeid(e).name(), e.what());
+    sdk::app_services::CrashReports::LogException(engine::TypeName(typeid(e)), e.what());
   }
 }
 

@@ -39,7 +39,9 @@ std::string UsageText() {
          "  --window-size WxH     the window's size in pixels, also of a headless run's\n"
          "                        screenshots (default 540x960); the game keeps its portrait\n"
          "                        shape, centred, with bars beside it\n"
-         "  --seed N              seed the random source\n"
+         "  --seed N              seed the random source (else from the system's entropy on\n"
+         "                        the real clock, 24301 on a simulated one); wordgame.log names\n"
+         "                        the seed of every run\n"
          "  --check-assets [DIR]  validate the catalogue and its level files, then exit\n"
          "  --check-level FILE... validate single level files, then exit\n"
          "  --help                show this text\n";

@@ -70,6 +70,13 @@ bool DesktopWindow::WaitForEvent(double seconds) {
   return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
+void DesktopWindow::Wake() {
+  // Any event ends SDL's wait; the pump skips a user event, which the game has no other use for.
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 void DesktopWindow::UpdateScreenPixels() {
   engine::PixelSize pixels = renderer_->OutputPixels();
   if (pixels.width <= 0 || pixels.height <= 0) return;

@@ -39,6 +39,9 @@ class DesktopWindow {
   // Blocks until an event is waiting or the time is up; the engine's idle wait. Returns whether
   // an event is waiting.
   bool WaitForEvent(double seconds);
+  // Ends the WaitForEvent under way, or else the next one, from any thread (a termination
+  // signal's watcher); the frame it leads to finds nothing of its own in the queue.
+  static void Wake();
   // Reads the window's size in pixels into the canvas scale (at start and after a resize).
   void UpdateScreenPixels();
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,8 +50,6 @@ constexpr const char* kWindowTitle = "Word Wheel";
 constexpr int kDefaultFrameRate = 60;
 // Without a window there is nothing to close, so a headless run without --seconds stops here.
 constexpr double kHeadlessDefaultSeconds = 10;
-// SDL's wait for an event does not end on a signal: the idle wait looks at the flag this often.
-constexpr double kSignalCheckSeconds = 0.05;
 
 // A run killed while it replaced the save or the preferences leaves its temporary file behind;
 // the file it was replacing is whole (old or new), so the leftover is only clutter.
@@ -80,13 +78,19 @@ int GameApp::RunChecks() {
   // are taken in and dropped.
   engine::LogCapture swallowed(true);
   int result = 0;
+  // Gathered, then printed through stdio: the program uses no standard C++ streams, whose set-up
+  // alone would cost every run half a megabyte.
+  std::ostringstream out;
   if (options_.checkAssets) {
     UseAssetsFolder();
-    result = std::max(result, Vellum::AssetChecker::CheckAssets(engine::TextAssets::Root(), std::cout));
+    result = std::max(result, Vellum::AssetChecker::CheckAssets(engine::TextAssets::Root(), out));
   }
   if (!options_.checkLevels.empty()) {
-    result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, std::cout));
+    result = std::max(result, Vellum::AssetChecker::CheckLevelFiles(options_.checkLevels, out));
   }
+  const std::string text = out.str();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
   return result;
 }
 
@@ -112,9 +116,15 @@ int GameApp::Run() {
   if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
   // Warnings and errors reach a person here also after the start-up switches the log off.
   engine::LogFile logFile(engine::DataFolder::PathOf("wordgame.log"));
+  // A player's run differs from every other; a replay on the simulated clock repeats. The log file
+  // names the seed, so any run can be repeated with --seed.
+  const uint32_t seed = options_.seed          ? *options_.seed
+                        : options_.fixedFps > 0 ? engine::Random::DefaultSeed
+                                                : engine::Random::EntropySeed();
+  engine::Random::InitState(seed);
+  logFile.Info("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats it)");
   RemoveLeftoverTemporaryFiles();
   UseAssetsFolder();
-  if (options_.seed) engine::Random::InitState(*options_.seed);
 
   std::unique_ptr<DesktopWindow> window;
   std::unique_ptr<engine::SdlRenderer> software;
@@ -158,13 +168,13 @@ int GameApp::Run() {
   }
   engine::Engine engine(std::move(clock));
   if (options_.fixedFps <= 0) engine.SetTargetFrameRate(kDefaultFrameRate);
-  // While nothing moves, the window's loop sleeps until its next event (or a timer), or until a
-  // termination signal comes.
+  // While nothing is due, the window's loop sleeps until its next event or until something falls
+  // due. SDL's wait does not end on a signal, so a termination signal wakes it with an event.
+  engine::Registration signalWake;
   if (window) {
+    signalWake = signals.CallOnSignal(&DesktopWindow::Wake);
     engine.SetIdleWait([&window](double seconds) {
-      for (double left = seconds; left > 0 && !TerminationSignals::Received(); left -= kSignalCheckSeconds) {
-        if (window->WaitForEvent(std::min(left, kSignalCheckSeconds))) return;
-      }
+      if (!TerminationSignals::Received()) window->WaitForEvent(seconds);
     });
   }
 
@@ -180,8 +190,9 @@ int GameApp::Run() {
   if (window) pumpHook = engine.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(engine); });
   // Replay times are read on the unscaled clock, like the run's limit, so a paused game cannot
   // hold the replay back.
-  engine::Registration replayHook =
-      engine.AddPhaseHook(engine::FramePhase::Input, [&] { replay.PlayDue(engine::Time::UnscaledElapsed()); });
+  engine::Registration replayHook = engine.AddPhaseHook(
+      engine::FramePhase::Input, [&] { replay.PlayDue(engine::Time::UnscaledElapsed()); },
+      [&] { return std::max(0.0, replay.NextTime() - engine::Time::UnscaledElapsed()); });
   engine::EventSystem::Install(engine);
   engine::UiSystem::Install(engine);
 
@@ -193,14 +204,14 @@ int GameApp::Run() {
       // A presented frame cannot be read back, so the window keeps a copy only when one is due.
       // A frame like the one shown is not drawn again, unless a screenshot needs it.
       window->renderer().SetCaptureFrames(due);
-      if (window->Present(due)) engine.NotePictureChanged();
+      window->Present(due);
       if (due) screenshots.SaveDue(now, window->renderer());
       window->renderer().SetCaptureFrames(false);
     } else if (due && software) {
       engine::CanvasDrawer::Draw(*software);
       screenshots.SaveDue(now, *software);
     }
-  });
+  }, [&] { return std::max(0.0, screenshots.NextTime() - engine::Time::UnscaledElapsed()); });
 
   ScreenPopupHooks hooks;
   engine::Registration hooksSlot = engine::Slot<Tamsk::IScreenPopupHooks>::Register(hooks);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -256,6 +257,8 @@ engine::Result<ReplayScript> ReplayScript::Load(const std::string& path) {
   if (!text) return engine::Failure(path + ": cannot read the replay file (" + text.Error() + ")");
   return Parse(*text, path);
 }
+
+double ReplayScript::NextTime() const { return Finished() ? engine::Time::kNever : events_[next_].time; }
 
 int ReplayScript::PlayDue(double now) {
   int played = 0;

@@ -54,6 +54,8 @@ class ReplayScript {
   // Plays, in order, every event not yet played whose time is at most now; returns the count.
   int PlayDue(double now);
   bool Finished() const { return next_ >= events_.size(); }
+  // The time of the next event to play, or Time::kNever when all have been.
+  double NextTime() const;
 
  private:
   static std::map<std::string, Verb>& Verbs();

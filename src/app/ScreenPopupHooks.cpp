@@ -8,6 +8,7 @@
 #include "analytics/MonitoringActions.h"
 #include "config/Constants.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "framework/Screen/Screen.h"
 #include "game/Controller/GameController.h"
 #include "services/ReviewController.h"
@@ -83,7 +84,7 @@ void ScreenPopupHooks::OnPopupOpening(const std::string& popupId) {
   if (Constants::CompleteLevel % 10 == 0) {
     if (Utility::ReviewController* review = Review("the level-complete rating request")) review->ShowRateUs();
   }
-  Constants::CompleteLevel += 1;
+  Constants::CompleteLevel = engine::SaturatingIncrement(Constants::CompleteLevel);
 }
 
 }  // namespace app

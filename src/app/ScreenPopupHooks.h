@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/Screen/IScreenPopupHooks.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 
 namespace app {
 

@@ -2,9 +2,11 @@
 // its log off by then and a lost screenshot must never pass unnoticed.
 #include "app/Screenshots.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace app {
@@ -22,6 +24,14 @@ bool Screenshots::AnyDue(double now) const {
     if (!e.done && e.request.time <= now + kDueTolerance) return true;
   }
   return false;
+}
+
+double Screenshots::NextTime() const {
+  double next = engine::Time::kNever;
+  for (const Entry& e : entries_) {
+    if (!e.done) next = std::min(next, e.request.time);
+  }
+  return next;
 }
 
 void Screenshots::SaveDue(double now, const engine::SdlRenderer& renderer) {

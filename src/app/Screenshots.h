@@ -19,6 +19,8 @@ class Screenshots {
 
   // Whether a screenshot is due at this frame's time (so the frame must be drawn and kept).
   bool AnyDue(double now) const;
+  // The time of the earliest screenshot not yet taken, or Time::kNever when none is left.
+  double NextTime() const;
   // Saves every due screenshot from the renderer's last frame; a failure is one error line
   // naming the file.
   void SaveDue(double now, const engine::SdlRenderer& renderer);

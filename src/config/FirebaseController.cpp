@@ -7,6 +7,7 @@
 #include "config/RemoteConfigController.h"
 #include "config/UserDataStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 
 namespace Utility {
 
@@ -21,7 +22,7 @@ void FirebaseController::InitializeFirebase() { AppController().Initialize(); }
 
 void FirebaseController::Initialize() {
   // Every cold start counts, whether or not the services ever come up.
-  UserDataStorage::SetSessionsCount(SaturatingIncrement(UserDataStorage::SessionsCount()));
+  UserDataStorage::SetSessionsCount(engine::SaturatingIncrement(UserDataStorage::SessionsCount()));
   StartService();
 }
 

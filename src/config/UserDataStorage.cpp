@@ -1,8 +1,6 @@
 // Preference reads and writes with their fallbacks.
 #include "config/UserDataStorage.h"
 
-#include <limits>
-
 #include "engine/io/Preferences.h"
 
 namespace Utility {
@@ -29,7 +27,5 @@ void UserDataStorage::SetWhenShowFirstNextLevelInterstitial(int value) {
 }
 int UserDataStorage::SessionsCount() { return Preferences::GetInt(SessionCount, 0); }
 void UserDataStorage::SetSessionsCount(int value) { Preferences::SetInt(SessionCount, value); }
-
-int SaturatingIncrement(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
 
 }  // namespace Utility

@@ -33,7 +33,4 @@ class UserDataStorage {
   static constexpr const char* SessionCount = "session_count";
 };
 
-// The count after value; a counter held at the 32-bit maximum stays there instead of wrapping.
-int SaturatingIncrement(int value);
-
 }  // namespace Utility

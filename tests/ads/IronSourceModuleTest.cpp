@@ -174,6 +174,28 @@ TEST_F(IronSourceModuleTest, ACappedRewardedPlacementIsNotAvailable) {
   EXPECT_TRUE(module->IsRewardedVideoAvailable(AdsPlacement::Claimx2Spinner));
 }
 
+TEST_F(IronSourceModuleTest, AnInterstitialAtACappedPlacementDoesNotReachTheNetworkAndRunsTheContinuationAtOnce) {
+  SetNetworkSettings(R"({"caps": {"LevelNext": 0}})");
+  AdMediation::SimulatedAdNetwork::Start(engine, AdMediation::AdNetworkSettings::Load(),
+                                         {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Banner});
+  module->LoadInterstitial();
+  Seconds(1);
+  reports.Take();
+  ASSERT_TRUE(AdMediationSdk::IsInterstitialReady());
+  EXPECT_FALSE(module->IsInterstitialAvailable(AdsPlacement::LevelNext));
+  EXPECT_TRUE(module->IsInterstitialAvailable(AdsPlacement::WinPageClose));
+
+  int continued = 0;
+  front->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, [&] { ++continued; });
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(SimulatedAdNetwork::Current()->CurrentShow(), SimulatedAdNetwork::Showing::None);
+  Frames(2);
+  // The network was never asked: no refusal comes back, and its advertisement is still there.
+  EXPECT_TRUE(reports.Take().empty());
+  EXPECT_EQ(continued, 1);
+  EXPECT_TRUE(AdMediationSdk::IsInterstitialReady());
+}
+
 TEST_F(IronSourceModuleTest, ABannerIsUpExactlyWhileAScreenWantsIt) {
   // A fresh network with a slow banner, so the load can end while or after a screen wants it.
   SetNetworkSettings(R"({"banner": {"loadSeconds": 2}})");

@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/Screen/Screen.h"
 #include "support/EngineFixture.h"
 
 namespace CoreModule::Analytics {
@@ -140,6 +141,28 @@ TEST_F(ScreenViewReportingTest, TheResolverNamesTheFirstOpenPopupElseTheTopmostV
   analytics.Clear();
   MonitoringActions::PreviousScreenOpened(MonitoringScreen::settings);
   EXPECT_THAT(analytics.Lines(), IsEmpty());
+}
+
+// A screen on its way out still shows while its fade runs; the screen shown in its place is on top.
+TEST_F(ScreenViewReportingTest, TheResolverPassesByAScreenThatIsHiding) {
+  auto* controller = GameObject::Create("AnalyticUIController")->AddComponent<AnalyticUIController>();
+  AnalyticScreen* main = Monitor("main", MonitoringScreen::main_menu);
+  AnalyticScreen* game = Monitor("game", MonitoringScreen::game);
+  controller->analyticScreens = {main, game};
+  auto* gameScreen = game->gameObject()->AddComponent<Tamsk::Screen>();
+  gameScreen->hideTransition.animate = true;
+  gameScreen->hideTransition.animationDuration = 0.3f;
+  for (AnalyticScreen* screen : {main, game}) {
+    screen->gameObject()->SetActive(true);
+    SetShown(screen, true);
+  }
+  EXPECT_EQ(MonitoringActions::GetActualScreenName(MonitoringScreen::level_complete), "game");
+  gameScreen->Hide(false, false);
+  Frames(2);
+  ASSERT_GT(game->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);  // still fading out
+  EXPECT_EQ(MonitoringActions::GetActualScreenName(MonitoringScreen::level_complete), "main_menu");
+  gameScreen->Show(false, true);
+  EXPECT_EQ(MonitoringActions::GetActualScreenName(MonitoringScreen::level_complete), "game");
 }
 
 TEST_F(ScreenViewReportingTest, ClosingAPopupOverTheHomeScreenReportsTheHomeScreenAtOnce) {

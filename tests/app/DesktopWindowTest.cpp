@@ -1,13 +1,20 @@
 // The desktop window on SDL's dummy video driver: window events as SDL queues them, the pause and
-// resume they raise, and frames that fill the window's surface whatever size it is made at.
+// resume they raise, frames that fill the window's surface whatever size it is made at, and the
+// idle wait for events that an event or a termination signal ends.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DesktopWindow.h"
+#include "app/TerminationSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CanvasDrawer.h"
 #include "support/EngineFixture.h"
@@ -94,6 +101,39 @@ TEST_F(DesktopWindowTest, EveryFrameFillsTheWindowsSurfaceAtItsSizeThen) {
       EXPECT_EQ(b, 255) << w << "x" << h << " at " << x << "," << y;
     }
   }
+}
+
+TEST_F(DesktopWindowTest, TheWaitForEventsEndsOnAnEventOrATerminationSignal) {
+  TerminationSignals signals;
+  engine::Registration wake = signals.CallOnSignal(&DesktopWindow::Wake);
+  struct Case {
+    const char* what;
+    std::function<void()> send;  // from another thread, while the wait is under way
+  };
+  const Case cases[] = {
+      {"an event",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_MOUSEMOTION;
+         SDL_PushEvent(&e);
+       }},
+      // The handler may run on any thread; it only sets a flag and writes to its pipe.
+      {"a termination signal", [] { kill(getpid(), SIGTERM); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->PumpEvents(engine);  // nothing queued before the wait
+    std::thread sender([&c] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      c.send();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(window->WaitForEvent(60));
+    sender.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // far from the 60 s
+  }
+  EXPECT_EQ(TerminationSignals::Received(), SIGTERM);
+  window->PumpEvents(engine);
 }
 
 }  // namespace

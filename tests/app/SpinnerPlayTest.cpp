@@ -16,7 +16,6 @@
 #include "engine/io/JsonNode.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TempFolder.h"
-#include "engine/io/Text.h"
 #include "support/RunWordgame.h"
 #include "support/ZoneScope.h"
 
@@ -29,11 +28,13 @@ using testing_support::RunWordgame;
 
 class SpinnerPlayTest : public ::testing::Test {
  protected:
-  void Play(const std::string& replay, double seconds, const std::string& wallTime = "2024-05-14T12:00:00Z") {
+  void Play(const std::string& replay, double seconds, const std::string& wallTime = "2024-05-14T12:00:00Z",
+            const std::string& extra = "") {
     engine::iotest::WriteFile(folder / "replay.txt", replay);
     testing_support::RunResult run = RunWordgame(
         "--headless --fixed-fps 60 --wall-time " + wallTime + " --assets " + std::string(WORDGAME_ASSETS) +
-        " --data-dir " + folder.Path() + " --input " + folder / "replay.txt" + " --seconds " + std::to_string(seconds));
+        " --data-dir " + folder.Path() + " --input " + folder / "replay.txt" + " --seconds " + std::to_string(seconds) +
+        extra);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, Not(HasSubstr("[error]"))) << run.output;
   }
@@ -63,20 +64,28 @@ class SpinnerPlayTest : public ::testing::Test {
   engine::iotest::TempFolder folder;
 };
 
-TEST_F(SpinnerPlayTest, ASpinPaysItsPrizeWhenCollected) {
-  Play("", 1);
-  EXPECT_EQ(Read("prefs.json")["session_count"].AsInt(), 1);  // the wheel is offered from the second
-  // The wheel opens 0.3 s after the home screen; it turns for a few seconds; the prize is collected.
-  Play("1 click spin/spinButton\n11 click collectButton\n", 12);
-  const engine::JsonNode prefs = Read("prefs.json");
-  EXPECT_EQ(prefs["spinner_count"].AsInt(), 1);
-  EXPECT_EQ(prefs["spinner_date"].AsString(), "1715644800");             // that day's midnight
-  EXPECT_EQ(prefs["spinner_skip_time"].AsString(), "1715688601");        // ten minutes after the spin
-  const int coins = Read("save.json")["save"]["coins"].AsInt();
-  if (prefs.HasMember("discount_end_time")) {
-    EXPECT_EQ(coins, 500);
-  } else {
-    EXPECT_THAT(coins, testing::AnyOf(525, 550, 600, 700));  // the wheel's coin prizes
+// The seed decides where the wheel stops: a simulated run keeps the built-in one, and so repeats.
+TEST_F(SpinnerPlayTest, ASpinPaysThePrizeItsSeedGivesWhenCollected) {
+  struct Case {
+    const char* seed;  // the second session's option, "" for the built-in seed
+    int coins;
+    bool discount;
+  };
+  const Case cases[] = {{"", 700, false}, {" --seed 1", 525, false}, {" --seed 3", 500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry, ec);
+    Play("", 1);
+    EXPECT_EQ(Read("prefs.json")["session_count"].AsInt(), 1);  // the wheel is offered from the second
+    // The wheel opens 0.3 s after the home screen; it turns for a few seconds; the prize is collected.
+    Play("1 click spin/spinButton\n11 click collectButton\n", 12, "2024-05-14T12:00:00Z", c.seed);
+    const engine::JsonNode prefs = Read("prefs.json");
+    EXPECT_EQ(prefs["spinner_count"].AsInt(), 1);
+    EXPECT_EQ(prefs["spinner_date"].AsString(), "1715644800");       // that day's midnight
+    EXPECT_EQ(prefs["spinner_skip_time"].AsString(), "1715688601");  // ten minutes after the spin
+    EXPECT_EQ(Read("save.json")["save"]["coins"].AsInt(), c.coins);  // 200, 25 or half-price hints
+    EXPECT_EQ(prefs.HasMember("discount_end_time"), c.discount);
   }
 }
 
@@ -91,18 +100,11 @@ TEST_F(SpinnerPlayTest, AVideoDoublesThePrize) {
   ASSERT_EQ(claims.size(), 1u);
   const engine::JsonNode& claim = claims[0]["properties"];
   EXPECT_EQ(claim["x2"].AsString(), "True");
-  int count = 0;
-  ASSERT_TRUE(engine::Text::ParseNumber(claim["count"].AsString(), count));
-  const engine::JsonNode prefs = Read("prefs.json");
-  const int coins = Read("save.json")["save"]["coins"].AsInt();
-  if (claim["reward_type"].AsString() == "coins") {
-    EXPECT_EQ(coins, 500 + 2 * count);  // twice the prize, and only twice
-    EXPECT_FALSE(prefs.HasMember("discount_end_time"));
-  } else {
-    EXPECT_EQ(claim["reward_type"].AsString(), "discountType");
-    EXPECT_EQ(coins, 500);
-    EXPECT_TRUE(prefs.HasMember("discount_end_time"));
-  }
+  // The run's seed stops the wheel on the 200 coins: twice the prize is paid, and only twice.
+  EXPECT_EQ(claim["reward_type"].AsString(), "coins");
+  EXPECT_EQ(claim["count"].AsString(), "200");
+  EXPECT_EQ(Read("save.json")["save"]["coins"].AsInt(), 900);
+  EXPECT_FALSE(Read("prefs.json").HasMember("discount_end_time"));
 }
 
 // A session that runs across a local midnight: the new day's spins come at midnight, without a

@@ -194,6 +194,8 @@ TEST_F(StartUpTest, AClockPast2038LeavesFirstLaunchUnsetAndTheSequenceGoesOn) {
   EXPECT_EQ(FirstLaunchProperties(), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Firebase initialize error: Value was either too large or too small"), 1);
   ASSERT_EQ(sdk::app_services::CrashReports::Exceptions().size(), 1u);
+  // Named as a person reads the type, not by its mangled name.
+  EXPECT_EQ(sdk::app_services::CrashReports::Exceptions()[0].kind, "std::overflow_error");
   EXPECT_EQ(Constants::SessionsCount(), 1);
   EXPECT_TRUE(AppInitializer::Instance()->Initialized());
 }

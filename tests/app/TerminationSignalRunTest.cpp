@@ -45,8 +45,10 @@ TEST(TerminationSignalRunTest, EachSignalEndsTheRunAsQuittingDoesInEveryMode) {
       testing_support::XvfbDisplay::Start(folder / "xvfb.txt", noDisplay);
   if (!display && testing_support::XvfbDisplay::WindowTestsRequired()) FAIL() << noDisplay;
   // The word is found at 5 s; the screenshot at 6 s tells the test the game is past it, and the
-  // run would go on far longer than the test waits. On the real clock the splash may take its
-  // whole 3 s on a busy machine, so the play button is pressed well after that.
+  // run would go on far longer than the test waits: a headless run on the simulated clock goes
+  // through a few thousand game seconds a second, so its limit is far beyond them. On the real
+  // clock the splash may take its whole 3 s on a busy machine, so the play button is pressed well
+  // after that.
   engine::iotest::WriteFile(folder / "replay.txt", "4 click playButton\n5 word BAG\n");
 
   struct Run {
@@ -59,7 +61,7 @@ TEST(TerminationSignalRunTest, EachSignalEndsTheRunAsQuittingDoesInEveryMode) {
     if (c.window && !display) continue;
     Run run{&c, folder / ("run" + std::to_string(runs.size())), nullptr};
     std::vector<std::string> args = {WORDGAME_BINARY, "--assets", WORDGAME_ASSETS, "--data-dir", run.data,
-                                     "--input", folder / "replay.txt", "--seconds", "600",
+                                     "--input", folder / "replay.txt", "--seconds", "1000000",
                                      "--screenshot", "6:" + run.data + "/marker.png"};
     if (!c.window) args.push_back("--headless");
     if (c.simulated) args.insert(args.end(), {"--fixed-fps", "60"});

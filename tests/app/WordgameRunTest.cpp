@@ -204,6 +204,31 @@ TEST_F(WordgameRunTest, TheRemotePackOrderDecidesTheFirstLevelPlayed) {
   EXPECT_EQ(server.Requests(), 1);
 }
 
+// The log file's first line names the seed: a player's run draws it from the system's entropy, a
+// simulated run keeps the built-in one, and --seed sets it, so any run can be repeated.
+TEST_F(WordgameRunTest, TheFirstLogLineNamesTheSeedWhichOnlyARealClockRunDraws) {
+  auto seedLine = [&](const std::string& args) {
+    std::filesystem::remove(folder / "wordgame.log");
+    const RunResult run = RunWordgame(args + " --assets " + std::string(WORDGAME_ASSETS) + " --data-dir " + folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "") << "the seed is for the log file, and a clean start says nothing";
+    const std::string log = engine::iotest::ReadFile(folder / "wordgame.log");
+    const std::string first = log.substr(0, log.find('\n'));
+    const size_t at = first.find("[info] Random seed ");
+    return at == std::string::npos ? first : first.substr(at + 7);
+  };
+  EXPECT_EQ(seedLine(Headless(0.5)), "Random seed 24301 (--seed 24301 repeats it)");
+  EXPECT_EQ(seedLine(Headless(0.5) + " --seed 77"), "Random seed 77 (--seed 77 repeats it)");
+  EXPECT_EQ(seedLine("--headless --seconds 0.2 --seed 4294967295"),
+            "Random seed 4294967295 (--seed 4294967295 repeats it)");
+  // Two real-clock runs share a seed once in four billion times.
+  const std::string first = seedLine("--headless --seconds 0.2");
+  const std::string second = seedLine("--headless --seconds 0.2");
+  EXPECT_THAT(first, testing::StartsWith("Random seed "));
+  EXPECT_THAT(second, testing::StartsWith("Random seed "));
+  EXPECT_NE(first, second);
+}
+
 TEST_F(WordgameRunTest, ARemoteConfigurationThatCannotBeReadIsOneErrorAndTheGamePlaysOnDefaults) {
   struct Case {
     std::string source;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "config/ConfigFixture.h"
@@ -55,12 +54,6 @@ TEST_F(PreferenceKeysTest, EachKeyReadsItsFallbackThenWhatWasWritten) {
   EXPECT_EQ(Utility::StatisticsManager::LastRateUsShowed(), "");
   Utility::StatisticsManager::SetLastRateUsShowed("133500000000000000");
   EXPECT_EQ(engine::Preferences::GetString("last_rate_us_time_showed"), "133500000000000000");
-}
-
-TEST(CounterTest, IncrementsSaturateAtTheLargestInt) {
-  EXPECT_EQ(Utility::SaturatingIncrement(0), 1);
-  EXPECT_EQ(Utility::SaturatingIncrement(-5), -4);
-  EXPECT_EQ(Utility::SaturatingIncrement(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/input/InputFixture.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/UI/ObjectSpawner.h"
+#include "framework/UI/SpawnObject.h"
 #include "framework/UI/UIAnimation.h"
 #include "framework/Utilities/ObjectPool.h"
-#include "framework/Utilities/ObjectSpawner.h"
-#include "framework/Utilities/SpawnObject.h"
 
 namespace {
 

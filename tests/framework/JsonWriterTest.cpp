@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 
 #include "engine/io/JsonNode.h"
 #include "framework/Utilities/Utilities.h"
@@ -52,6 +54,14 @@ TEST(JsonWriterTest, ValuesAndMemberOrder) {
   // Replacing a member keeps its place; new members go last.
   EXPECT_EQ(Utilities::ConvertToJsonString(record, false),
             R"({"b":[-2147483648,2147483647,false,"x",[{}]],"a":[],"c":{},"inner":{"z":true,"a":-5}})");
+}
+
+// The kinds only a member kept from the file holds.
+TEST(JsonWriterTest, NullWholeNumbersPastTheIntRangeAndRealNumbers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Utilities::ConvertToJsonString(SaveList{nullptr, int64_t{-5000000000}, UINT64_MAX, 0.5, 1e21, -0.0, nan, inf},
+                                           false),
+            "[null,-5000000000,18446744073709551615,0.5,1e+21,-0,null,null]");
 }
 
 TEST(JsonWriterTest, QuoteEscapesOnlyTouchTheWritersOwnQuotes) {

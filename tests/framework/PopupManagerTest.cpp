@@ -10,8 +10,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 #include "framework/Popup/PopupManager.h"
-#include "framework/Screen/IScreenPopupHooks.h"
 #include "support/EngineFixture.h"
 
 namespace {

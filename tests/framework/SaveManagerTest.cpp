@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderWrites.h"
 #include "engine/io/TempFolder.h"
 #include "framework/Save/SaveManager.h"
 #include "support/EngineFixture.h"
@@ -18,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::LogCapture;
 using engine::LogLevel;
+using engine::iotest::FolderWrites;
 using engine::iotest::ReadFile;
 using engine::iotest::TempFolder;
 using engine::iotest::WriteFile;
@@ -147,6 +149,24 @@ TEST_F(SaveManagerTest, TwoPausesWithoutAChangeWriteTheSameText) {
   engine.SendApplicationPause(true);
   EXPECT_EQ(SaveText(), first);
   EXPECT_EQ(first, R"({"save":{"coins":4,"hints":{"a":true}}})");
+}
+
+// A pause, a second one and the quit after them write the file once; a change writes again.
+TEST_F(SaveManagerTest, ASaveOfTheTextLastWrittenWritesNothing) {
+  FolderWrites writes(dir.Path());
+  ASSERT_TRUE(writes.Watching());
+  AddManager();
+  TestSaveable* game = AddSaveable("save", {{"coins", int32_t{4}}});
+  engine.SendApplicationPause(true);
+  engine.SendApplicationPause(false);
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(writes.Take("save.json"), 1);
+  game->record.Set("coins", int32_t{5});
+  engine.SendApplicationPause(true);
+  EXPECT_EQ(writes.Take("save.json"), 1);
+  engine.Shutdown();
+  EXPECT_EQ(writes.Take("save.json"), 0);
+  EXPECT_EQ(SaveText(), R"({"save":{"coins":5}})");
 }
 
 // What is paid just before a pause's or a quit's write is in that write, whichever component hears
@@ -292,6 +312,26 @@ TEST_F(SaveManagerTest, ASaveableGoneBeforeAnyWriteKeepsItsMemberFromTheFile) {
   engine.Shutdown();
   EXPECT_EQ(SaveText(),
             R"({"save":{"coins":7,"words":["a\"b",true,-3,{}],"n":null},"sound_manager":{"sound":false}})");
+}
+
+// A member kept from the file is written as the writer writes every value: numbers in their
+// shortest text, whole numbers past the int range as they stand, text as UTF-8 with only the
+// escapes JSON needs.
+TEST_F(SaveManagerTest, AMemberKeptFromTheFileIsWrittenInTheWritersOwnForm) {
+  WriteFile(SavePath(), R"({"save": {
+      "real": [2.5, 1.0, -0.0, 1E2, 1e-7, 0.1, 1e+300, 4.9e-324],
+      "whole": [5000000000, -9223372036854775808, 18446744073709551615, 18446744073709551616, -0],
+      "text": ["\u00e9\u2028\ud83d\ude00", "\/ \n\t\u0001\u007f", "\"\\\b\f\r"]}})");
+  AddManager();
+  TestSaveable* game = AddSaveable("save", {});
+  engine::Destroy(game->gameObject());
+  Frames(1);
+  engine.Shutdown();
+  EXPECT_EQ(SaveText(),
+            "{\"save\":{"
+            "\"real\":[2.5,1,-0,100,1e-07,0.1,1e+300,5e-324],"
+            "\"whole\":[5000000000,-9223372036854775808,18446744073709551615,18446744073709551616,0],"
+            "\"text\":[\"\u00e9\u2028\U0001F600\",\"/ \\n\\t\\u0001\x7f\",\"\\\"\\\\\\b\\f\\r\"]}}");
 }
 
 }  // namespace

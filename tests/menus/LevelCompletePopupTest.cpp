@@ -168,6 +168,22 @@ TEST_F(LevelCompletePopupTest, AFirstCompletionShowsTheLevelItsCategoryAndTheBar
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Points at the int limit count up to the limit and stay there; a prize of thousands of coins (the
+// category cap) flies a few of them while the counter steps to the whole amount.
+TEST_F(LevelCompletePopupTest, AtTheLimitsThePointsStayAtTheLargestIntAndABigPrizeFliesFiftyCoins) {
+  Boot();
+  const int before = controller->Coins();
+  Open(Payload(0, false, 2147483647, 3, 10000, 0));
+  Seconds(1.7);  // the count-up and the bar are done, the category's coins are in the air
+  EXPECT_EQ(Points(), "2147483647");
+  auto* counter = Vellum::CoinController::Instance();
+  EXPECT_EQ(counter->CoinsInFlight(), 50);
+  Seconds(8);
+  EXPECT_EQ(counter->CoinsInFlight(), 0);
+  EXPECT_EQ(counter->coinsText->text, std::to_string(before + 10000));
+  EXPECT_EQ(Points(), "2147483647");
+}
+
 TEST_F(LevelCompletePopupTest, AReplayShowsNoCategoryLineBonusLineOrBarAndCountsNothing) {
   Boot();
   Open(Payload(0, true, 40, 0, 0, 0));

@@ -9,12 +9,12 @@
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utilities/ObjectPool.h"
-#include "menus/Game/LevelPreviewText.h"
-#include "menus/UI/CategoryItemUI.h"
-#include "menus/UI/LevelItemUI.h"
-#include "menus/UI/PackItemUI.h"
 #include "menus/MenuTemplates.h"
 #include "menus/MenusFixture.h"
+#include "menus/UI/CategoryItemUI.h"
+#include "menus/UI/LevelItemUI.h"
+#include "menus/UI/LevelPreviewText.h"
+#include "menus/UI/PackItemUI.h"
 
 namespace menus_test {
 namespace {

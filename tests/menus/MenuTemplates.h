@@ -8,11 +8,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/UI/UIAnimation.h"
-#include "menus/Game/LevelPreviewText.h"
+#include "menus/MenusFixture.h"
 #include "menus/UI/CategoryItemUI.h"
 #include "menus/UI/LevelItemUI.h"
+#include "menus/UI/LevelPreviewText.h"
 #include "menus/UI/PackItemUI.h"
-#include "menus/MenusFixture.h"
 
 namespace menus_test {
 

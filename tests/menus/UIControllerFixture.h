@@ -82,7 +82,7 @@ class UIControllerTest : public MenusTest {
     ui->backgroundImage = backgroundImage;
     mainPicture = engine::Pictures::Get("backgrounds/forest.png");
     backgroundImage->sprite = mainPicture;
-    ui->mainBackgroundSprite = mainPicture;
+    ui->mainBackgroundSprite = engine::PictureRef("backgrounds/forest.png");
     ui->packItemUIPrefab = PackTemplate(templates)->GetComponent<PackItemUI>();
     ui->categoryItemUI = CategoryTemplate(templates)->GetComponent<CategoryItemUI>();
     ui->levelItemUIPrefab = LevelTemplate(templates)->GetComponent<LevelItemUI>();

@@ -183,6 +183,33 @@ TEST_F(UIControllerTest, TheBackgroundCrossFadesToANewPictureOnly) {
   EXPECT_FLOAT_EQ(copy->color().a, 1);
 }
 
+// A background is 2 MB: the pictures in memory are the ones on screen, the fading one and the one
+// it fades over; a picture faded out whole is let go, and the menus' own comes back when shown.
+TEST_F(UIControllerTest, APictureFadedOutIsLetGoAndOnesOnScreenOrFadingAreKept) {
+  Load();
+  std::weak_ptr<engine::Texture> forest = ui->backgroundImage->sprite;
+  mainPicture.reset();
+  ASSERT_FALSE(forest.expired());
+
+  ui->OnCategorySelected(&controller->PackInfos()[1], 0);
+  std::weak_ptr<engine::Texture> city = ui->BackgroundCopy()->sprite;
+  Frames(5);
+  EXPECT_FALSE(forest.expired());  // still under the copy fading in
+  EXPECT_FALSE(city.expired());
+  Settle();
+  EXPECT_TRUE(forest.expired());
+  EXPECT_EQ(ui->backgroundImage->sprite, city.lock());
+
+  screens->Home();
+  Frames(5);
+  ASSERT_NE(ui->BackgroundCopy()->sprite, nullptr);
+  EXPECT_EQ(ui->BackgroundCopy()->sprite, engine::Pictures::Get("backgrounds/forest.png"));
+  EXPECT_FALSE(city.expired());
+  Settle();
+  EXPECT_TRUE(city.expired());
+  EXPECT_FLOAT_EQ(ui->BackgroundCopy()->color().a, 1);
+}
+
 TEST_F(UIControllerTest, TheTargetedHintCueFollowsTheSelection) {
   Load();
   ui->OnMainScreenPlayClicked();

@@ -11,6 +11,7 @@ set(expected "${OUT}.stamp: \\
   ${f}/src/engine \\
   ${f}/src/engine/core \\
   ${f}/src/game \\
+  ${f}/src/game/Board \\
   ${f}/src/game/Rules \\
   ${f}/tests \\
   ${f}/tests/game \\
@@ -18,8 +19,11 @@ set(expected "${OUT}.stamp: \\
   ${f}/tests/support \\
   ${f}/src/app/Main.h \\
   ${f}/src/engine/core/Clock.h \\
+  ${f}/src/engine/core/Ticks.cpp \\
   ${f}/src/engine/core/Ticks.h \\
+  ${f}/src/game/Board/Cell.h \\
   ${f}/src/game/Rules/Judge.h \\
+  ${f}/src/game/Score.h \\
   ${f}/tests/game/Rules/JudgeTest.cpp \\
   ${f}/tests/support/Fixture.h
 ")

@@ -2,13 +2,17 @@
 // writes (one line a layer: its folder, then every folder it may include, itself first). A file
 // belongs to the longest layer folder its path starts with, below src/ or tests/; tests/support is
 // shared by every test and may itself use only the lowest layer. Prints one line per offending
-// include, as file:line, and exits 1 if there was any. With --depfile it also writes, for the build,
-// every file it read and every folder it walked, so an edit, an added or a removed file runs it again.
+// include, as file:line, and exits 1 if there was any. Inside every folder below src/, the includes
+// between its subfolders (and its own files) must run one way: a loop among them is named with one
+// include on each of its edges, and fails the check too. With --depfile it also writes, for the
+// build, every file it read and every folder it walked, so an edit, an added or a removed file runs
+// it again.
 //
 //   layercheck [--depfile DEPFILE OUTPUT] LAYERS.txt ROOT DIR...      (DIR relative to ROOT: src, tests)
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -81,6 +85,104 @@ std::string QuotedInclude(const std::string& line) {
   return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
 }
 
+// The includes that run between the parts of one folder below src/: its subfolders ("Save/") and
+// its own files (a header and its source are one part, "Popup"). Each edge keeps the first include
+// that makes it, in file and line order.
+struct Include {
+  std::string file;
+  int line = 0;
+  std::string name;
+};
+using PartGraph = std::map<std::string, std::map<std::string, Include>>;
+
+// An include from one file to another (paths below ROOT) counts in the deepest folder below src/
+// that holds both, between the parts of it that each lies in. Within one part it is no edge, and
+// the top of src/ is ordered by the layer table.
+void AddPartEdge(std::map<std::string, PartGraph>& folders, const fs::path& from, const fs::path& to,
+                 const Include& include) {
+  const std::vector<fs::path> a(from.begin(), from.end()), b(to.begin(), to.end());
+  if (a.empty() || b.empty() || a.front() != "src" || b.front() != "src") return;
+  size_t common = 0;
+  while (common + 1 < a.size() && common + 1 < b.size() && a[common] == b[common]) ++common;
+  if (common < 2) return;
+  const auto part = [common](const std::vector<fs::path>& path) {
+    return common + 1 < path.size() ? path[common].string() + "/" : path[common].stem().string();
+  };
+  const std::string fromPart = part(a), toPart = part(b);
+  if (fromPart == toPart) return;
+  fs::path folder;
+  for (size_t i = 0; i < common; ++i) folder /= a[i];
+  folders[folder.generic_string()][fromPart].emplace(toPart, include);
+}
+
+// The parts that lie on a loop, in groups that reach each other (Tarjan's strongly connected
+// components); only groups with a subfolder in them, since a folder's own files may include each
+// other both ways.
+std::vector<std::vector<std::string>> Loops(const PartGraph& graph) {
+  std::map<std::string, int> index, low;
+  std::vector<std::string> stack;
+  std::set<std::string> onStack;
+  std::vector<std::vector<std::string>> loops;
+  const std::function<void(const std::string&)> visit = [&](const std::string& part) {
+    index[part] = low[part] = static_cast<int>(index.size());
+    stack.push_back(part);
+    onStack.insert(part);
+    if (const auto edges = graph.find(part); edges != graph.end()) {
+      for (const auto& [next, include] : edges->second) {
+        if (!index.count(next)) {
+          visit(next);
+          low[part] = std::min(low[part], low[next]);
+        } else if (onStack.count(next)) {
+          low[part] = std::min(low[part], index[next]);
+        }
+      }
+    }
+    if (low[part] != index[part]) return;
+    std::vector<std::string> group;
+    std::string member;
+    do {
+      member = stack.back();
+      stack.pop_back();
+      onStack.erase(member);
+      group.push_back(member);
+    } while (member != part);
+    std::sort(group.begin(), group.end());
+    const bool hasFolder = std::any_of(group.begin(), group.end(), [](const std::string& p) { return p.back() == '/'; });
+    if (group.size() > 1 && hasFolder) loops.push_back(std::move(group));
+  };
+  for (const auto& [part, edges] : graph) {
+    if (!index.count(part)) visit(part);
+  }
+  std::sort(loops.begin(), loops.end());
+  return loops;
+}
+
+// The shortest way round from start back to it inside a group of parts that reach each other: the
+// parts in order, start again at the end.
+std::vector<std::string> ShortestLoop(const PartGraph& graph, const std::vector<std::string>& group,
+                                      const std::string& start) {
+  const std::set<std::string> members(group.begin(), group.end());
+  std::map<std::string, std::string> cameFrom;
+  std::vector<std::string> queue{start};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const auto edges = graph.find(queue[i]);
+    if (edges == graph.end()) continue;
+    for (const auto& [next, include] : edges->second) {
+      if (!members.count(next) || cameFrom.count(next)) continue;
+      cameFrom[next] = queue[i];
+      if (next == start) {
+        std::vector<std::string> loop{start};
+        for (std::string at = cameFrom[start]; at != start; at = cameFrom[at]) loop.push_back(at);
+        loop.push_back(start);
+        std::reverse(loop.begin(), loop.end());
+        return loop;
+      }
+      queue.push_back(next);
+    }
+  }
+  return {};
+}
+
 // A path as a make-style depfile writes it: spaces, '#' and '$' escaped.
 std::string DepfilePath(const fs::path& path) {
   std::string out;
@@ -122,6 +224,7 @@ int main(int argc, char** argv) {
   }
   const fs::path root = fs::weakly_canonical(args[1]);
   int faults = 0, files = 0;
+  std::map<std::string, PartGraph> folders;
   std::vector<fs::path> sources;
   std::vector<fs::path> walked;
   for (size_t i = 2; i < args.size(); ++i) {
@@ -164,17 +267,39 @@ int main(int argc, char** argv) {
         ++faults;
         continue;
       }
-      const std::string targetLayer = LayerOf(*table, fs::relative(*target, root).generic_string());
+      const fs::path targetRel = fs::relative(*target, root);
+      AddPartEdge(folders, rel, targetRel, {rel, number, name});
+      const std::string targetLayer = LayerOf(*table, targetRel.generic_string());
       if (targetLayer == "support" || allowed.count(targetLayer)) continue;
       std::cout << rel << ":" << number << ": includes \"" << name << "\" of layer "
                 << (targetLayer.empty() ? "(none)" : targetLayer) << ", which " << layer << " may not use\n";
       ++faults;
     }
   }
-  if (faults) {
-    std::cout << faults << " include(s) against the layer table (src/layers.cmake)\n";
-    return 1;
+  int loops = 0;
+  for (const auto& [folder, graph] : folders) {
+    for (const std::vector<std::string>& group : Loops(graph)) {
+      // One loop through each subfolder of the group that no loop named so far passes through.
+      std::set<std::string> named;
+      for (const std::string& start : group) {
+        if (start.back() != '/' || named.count(start)) continue;
+        const std::vector<std::string> loop = ShortestLoop(graph, group, start);
+        named.insert(loop.begin(), loop.end());
+        std::string names;
+        for (const std::string& part : loop) names += (names.empty() ? "" : " -> ") + part;
+        std::cout << folder << ": its parts include each other in a loop, " << names << "\n";
+        for (size_t i = 0; i + 1 < loop.size(); ++i) {
+          const Include& include = graph.at(loop[i]).at(loop[i + 1]);
+          std::cout << "  " << include.file << ":" << include.line << ": includes \"" << include.name << "\" ("
+                    << loop[i] << " -> " << loop[i + 1] << ")\n";
+        }
+        ++loops;
+      }
+    }
   }
-  std::cout << files << " files, every include within its layers\n";
+  if (faults) std::cout << faults << " include(s) against the layer table (src/layers.cmake)\n";
+  if (loops) std::cout << loops << " loop(s) of includes inside a folder of src/\n";
+  if (faults || loops) return 1;
+  std::cout << files << " files, every include within its layers and no loop between folders\n";
   return 0;
 }

@@ -25,7 +25,7 @@
 #include "engine/io/TextAssets.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/graphics/Texture.h"
+#include "engine/ui/graphics/Pictures.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Save/SaveManager.h"
@@ -158,7 +158,7 @@ void SetUpGameController(Vellum::GameController* game, const GameScreenParts& pa
 engine::Image* BuildBackground(GameObject* canvas) {
   GameObject* background = UiKit::Stretched("backgroundImage", canvas);
   engine::Image* image = UiKit::Fill(background, Color::White());
-  image->sprite = engine::Texture::LoadPng(kMainBackground);
+  image->sprite = engine::Pictures::Get(kMainBackground);
   if (!image->sprite) image->SetColor(UiKit::Leaf());
   // Soft light spots give the flat gradient some depth, like leaves against the sky.
   struct Spot {
@@ -179,7 +179,7 @@ void BuildMainGridScene(engine::Scene&) {
 
   GameObject* canvas = engine::CreateCanvas("Canvas");
   m.menu->backgroundImage = BuildBackground(canvas);
-  m.menu->mainBackgroundSprite = m.menu->backgroundImage->sprite;
+  m.menu->mainBackgroundSprite = engine::PictureRef(kMainBackground);
 
   GameObject* screenRoot = UiKit::Stretched("screens", canvas);
   // The screens stay clear of a notch or status bar.

@@ -21,7 +21,7 @@
 #include "game/Counters/CountersLayout.h"
 #include "game/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
-#include "menus/Game/LevelPreviewText.h"
+#include "menus/UI/LevelPreviewText.h"
 #include "menus/UI/MenuTexts.h"
 #include "menus/UI/UIController.h"
 

@@ -11,7 +11,7 @@
 #include "app/SplashInstaller.h"
 #include "engine/core/DiContainer.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/graphics/Texture.h"
+#include "engine/ui/graphics/Pictures.h"
 #include "framework/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
 #include "services/SafeArea.h"
@@ -67,7 +67,7 @@ void BuildSplashScene(engine::Scene&) {
   GameObject* canvas = engine::CreateCanvas("Canvas");
   GameObject* background = UiKit::Stretched("backgroundImage", canvas);
   engine::Image* picture = UiKit::Fill(background, Color::White());
-  picture->sprite = engine::Texture::LoadPng(kBackground);
+  picture->sprite = engine::Pictures::Get(kBackground);
   if (!picture->sprite) picture->SetColor(UiKit::Leaf());
 
   GameObject* content = UiKit::Stretched("content", canvas);

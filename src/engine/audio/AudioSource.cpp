@@ -52,9 +52,13 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { Stop(); }
 
+bool AudioSource::VolumePending() const { return EffectiveVolume() != appliedVolume_ && VoiceIsCurrent(); }
+
+double AudioSource::SecondsUntilDue() const { return VolumePending() ? 0 : Time::kNever; }
+
 void AudioSource::Update() {
+  if (!VolumePending()) return;
   const float wanted = EffectiveVolume();
-  if (wanted == appliedVolume_ || !VoiceIsCurrent()) return;
   AudioSystem::Backend().SetVolume(voice_, wanted);
   appliedVolume_ = wanted;
 }

@@ -35,11 +35,14 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // Due only while a volume change waits to reach the playing voice.
+  double SecondsUntilDue() const override;
   void OnDestroy() override;
 
  private:
   float EffectiveVolume() const;
   bool VoiceIsCurrent() const;
+  bool VolumePending() const;
 
   // A copy takes the settings, not the voice playing on the original.
   Transient<int> voice_;

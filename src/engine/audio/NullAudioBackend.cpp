@@ -107,12 +107,12 @@ int NullAudioBackend::PlayData(const AudioClipData& data, const std::string& cli
   const int voice = nextVoice_++;
   const double now = Time::UnscaledElapsed();
   voices_[voice] = Voice{clipName, now, data.length, loop};
-  requests_.push_back({RequestKind::Play, voice, clipName, std::clamp(volume, 0.0f, 1.0f), loop, now});
+  Record({RequestKind::Play, voice, clipName, std::clamp(volume, 0.0f, 1.0f), loop, now});
   return voice;
 }
 
 void NullAudioBackend::Stop(int voice) {
-  requests_.push_back({RequestKind::Stop, voice, ClipOf(voice), 0, false, Time::UnscaledElapsed()});
+  Record({RequestKind::Stop, voice, ClipOf(voice), 0, false, Time::UnscaledElapsed()});
   voices_.erase(voice);
 }
 
@@ -122,8 +122,12 @@ bool NullAudioBackend::IsPlaying(int voice) {
 }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
-  requests_.push_back(
-      {RequestKind::SetVolume, voice, ClipOf(voice), std::clamp(volume, 0.0f, 1.0f), false, Time::UnscaledElapsed()});
+  Record({RequestKind::SetVolume, voice, ClipOf(voice), std::clamp(volume, 0.0f, 1.0f), false, Time::UnscaledElapsed()});
+}
+
+void NullAudioBackend::Record(Request request) {
+  if (requests_.size() == kRequestLogLength) requests_.pop_front();
+  requests_.push_back(std::move(request));
 }
 
 std::vector<std::string> NullAudioBackend::PlayedClips() const {

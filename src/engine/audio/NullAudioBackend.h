@@ -1,7 +1,8 @@
-// A backend without a device: it decodes clips for their length, records every request, and
+// A backend without a device: it decodes clips for their length, records the latest requests, and
 // counts a voice as playing until its clip's length has passed on the game clock.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ class NullAudioBackend : public AudioBackend {
   bool IsPlaying(int voice) override;
   void SetVolume(int voice, float volume) override;
 
-  const std::vector<Request>& Requests() const { return requests_; }
-  // The names of the clips played, in order.
+  // The latest requests, oldest first: a long session plays sounds all along, so only the last
+  // kRequestLogLength are kept.
+  static constexpr size_t kRequestLogLength = 1000;
+  const std::deque<Request>& Requests() const { return requests_; }
+  // The names of the clips played among those requests, in order.
   std::vector<std::string> PlayedClips() const;
   int PlayingCount();
   void ClearRequests() { requests_.clear(); }
@@ -43,9 +47,10 @@ class NullAudioBackend : public AudioBackend {
   };
   bool Finished(const Voice& voice) const;
   std::string ClipOf(int voice) const;
+  void Record(Request request);
 
   std::map<int, Voice> voices_;  // only voices that may still be playing
-  std::vector<Request> requests_;
+  std::deque<Request> requests_;
   int nextVoice_ = 1;
 };
 

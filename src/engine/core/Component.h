@@ -59,6 +59,13 @@ class Component : public Object {
   static constexpr unsigned AllFrameSteps = FixedStep | UpdateStep | LateUpdateStep;
   // ENGINE_COMPONENT answers from the class's own declarations; a hand-written Clone gets every step.
   virtual unsigned FrameSteps() const { return AllFrameSteps; }
+  // When the loop may sleep (the real clock only, after each frame): the real seconds from this
+  // frame's start until this component's per-frame steps next have work, asked of every enabled
+  // component that has such a step (see engine::Time for the conversions). 0, the default, asks
+  // for the next frame at the frame rate, as a step may poll anything; Time::kNever means only
+  // input, a routine or another component can give it work. Early costs a frame; late leaves
+  // the screen stale until something else wakes the loop.
+  virtual double SecondsUntilDue() const { return 0; }
   // Runs before the scene wakes when a scene context injects dependencies.
   virtual void Inject(DiContainer&) {}
 

@@ -66,8 +66,8 @@ void Engine::ReportException(Component* component, const char* what, const char*
 
 // ---------------------------------------------------------------- frame loop
 
-Registration Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-  auto entry = std::make_shared<Hook>(Hook{phase, std::move(hook)});
+Registration Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook, std::function<double()> due) {
+  auto entry = std::make_shared<Hook>(Hook{phase, std::move(hook), std::move(due)});
   hooks_->push_back(entry);
   std::weak_ptr<HookList> weakList = hooks_;
   std::weak_ptr<Hook> weakEntry = entry;
@@ -77,6 +77,28 @@ Registration Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) 
     ended->ended = true;
     if (std::shared_ptr<HookList> list = weakList.lock()) std::erase(*list, ended);
   });
+}
+
+bool Engine::RunAtEndOfFrame(std::function<void()> work) {
+  if (shutDown_ || std::this_thread::get_id() != thread_) return false;
+  endOfFrameWork_.push_back(std::move(work));
+  return true;
+}
+
+void Engine::RunEndOfFrameWork() {
+  // Work may queue more while it runs; that runs too, in this frame.
+  while (!endOfFrameWork_.empty()) {
+    std::vector<std::function<void()>> work = std::exchange(endOfFrameWork_, {});
+    for (auto& fn : work) {
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        Log::Exception(std::string("End-of-frame work threw: ") + e.what());
+      } catch (...) {
+        Log::Exception("End-of-frame work threw an unknown exception");
+      }
+    }
+  }
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -110,7 +132,9 @@ void Engine::Step() {
   inFrame_ = true;
   double now = clock_->BeginFrame();
   double unscaledDelta = now - time_.unscaledElapsed;
-  if (!clock_->Simulated()) unscaledDelta = std::min(unscaledDelta, kMaxRealDelta);
+  // A frame after an idle wait is as long as the wait was meant to be, and that is no stall.
+  const double granted = std::exchange(idleGranted_, 0.0);
+  if (!clock_->Simulated()) unscaledDelta = std::min(unscaledDelta, kMaxRealDelta + granted);
   time_.frame++;
   time_.unscaledDelta = unscaledDelta;
   time_.unscaledElapsed = now;
@@ -127,7 +151,8 @@ void Engine::Step() {
 
   RunPendingStarts();
   int64_t due = static_cast<int64_t>(std::floor(time_.elapsed / Time::FixedDeltaTime() + 1e-7));
-  int64_t steps = std::min<int64_t>(due - time_.fixedSteps, kMaxFixedStepsPerFrame);
+  const int64_t idleSteps = static_cast<int64_t>(std::ceil(granted / Time::FixedDeltaTime()));
+  int64_t steps = std::min<int64_t>(due - time_.fixedSteps, kMaxFixedStepsPerFrame + idleSteps);
   time_.inFixedStep = true;
   for (int64_t i = 0; i < steps; ++i) CallStep(kFixedList, &Component::FixedUpdate, "FixedUpdate");
   time_.inFixedStep = false;
@@ -141,36 +166,53 @@ void Engine::Step() {
   RunHooks(FramePhase::Layout);
   RunHooks(FramePhase::Render);
 
-  routines_.ResumeEndOfFrame();
-  FlushDestroys();
+  const bool resumed = routines_.ResumeEndOfFrame() > 0;
+  const bool destroyed = FlushDestroys();
+  changedAfterRender_ = resumed || destroyed;
   CompactActive();
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
   }
+  RunEndOfFrameWork();
   inFrame_ = false;
   WaitForNextFrame();
 }
 
 double Engine::IdleSeconds() const {
   if (!idleWait_ || clock_->Simulated() || quitRequested_ || shutDown_) return 0;
-  if (time_.unscaledElapsed - lastPictureChange_ < kIdleSettle) return 0;
   if (backgroundOut_ || BackgroundWork::Outstanding() > 0) return 0;
-  if (!pendingStart_.empty() || !pendingScene_.empty()) return 0;
-  double untilTimer = 0;
-  if (!routines_.OnlyTimedWaits(&untilTimer)) return 0;
-  return std::min(untilTimer, HasFrameStepComponents() ? kIdleTick : kIdleLongest);
+  if (!pendingStart_.empty() || !pendingScene_.empty() || changedAfterRender_) return 0;
+  double idle = kIdleLongest;
+  if (!routines_.OnlyTimedWaits(&idle)) return 0;
+  idle = std::min(idle, kIdleLongest);
+  for (const auto& hook : *hooks_) {
+    if (hook->ended || !hook->due) continue;
+    idle = std::min(idle, hook->due());
+    if (!(idle > 0)) return 0;
+  }
+  for (const auto& list : stepComponents_) {
+    for (const Component* c : list) {
+      if (!c || !c->enabledCalled_) continue;
+      idle = std::min(idle, c->SecondsUntilDue());
+      if (!(idle > 0)) return 0;
+    }
+  }
+  return idle;
 }
 
 void Engine::WaitForNextFrame() {
-  clock_->EndFrame(targetFrameRate_);
   const double idle = IdleSeconds();
-  if (idle <= 0) return;
-  // Measured from the frame's start, and never past the run's end.
-  double until = time_.unscaledElapsed + idle;
-  if (runLimit_ >= 0) until = std::min(until, runLimit_);
-  const double wait = until - clock_->Now();
-  if (wait > 0) idleWait_(wait);
+  if (idle > 0) {
+    // Measured from the frame's start, and never past the run's end.
+    double until = time_.unscaledElapsed + idle;
+    if (runLimit_ >= 0) until = std::min(until, runLimit_);
+    idleGranted_ = until - time_.unscaledElapsed;
+    const double wait = until - clock_->Now();
+    if (wait > 0) idleWait_(wait);
+  }
+  // Also after a wait that an event ended early: frames never come faster than the frame rate.
+  clock_->EndFrame(targetFrameRate_);
 }
 
 void Engine::WaitForBackgroundWork() {
@@ -241,15 +283,6 @@ void Engine::CompactActive() {
 namespace {
 constexpr unsigned kStepBits[] = {Component::FixedStep, Component::UpdateStep, Component::LateUpdateStep};
 }  // namespace
-
-bool Engine::HasFrameStepComponents() const {
-  for (const auto& list : stepComponents_) {
-    for (Component* c : list) {
-      if (c) return true;
-    }
-  }
-  return false;
-}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -351,6 +384,8 @@ void Engine::Shutdown() {
   routines_.StopAll();
   resources_->roots_.clear();
   loadedResources_.clear();
+  // What the pause and the destroys changed, or a frame queued and never reached, is done now.
+  RunEndOfFrameWork();
 }
 
 // ---------------------------------------------------------------- destruction
@@ -371,9 +406,11 @@ void Engine::Destroy(Component* component) {
   componentDestroyQueue_.emplace_back(component);
 }
 
-void Engine::FlushDestroys() {
+bool Engine::FlushDestroys() {
+  bool any = false;
   // Destroy callbacks may destroy more; keep going until both queues are empty.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    any = true;
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (auto& ref : components) {
@@ -385,6 +422,7 @@ void Engine::FlushDestroys() {
       if (GameObject* o = ref.Get()) DestroyNow(o);
     }
   }
+  return any;
 }
 
 void Engine::NotifyDestroy(GameObject* object) {
@@ -596,6 +634,24 @@ double Time::UnscaledDeltaTime() { return Engine::HasCurrent() ? Engine::Current
 double Time::UnscaledElapsed() { return Engine::HasCurrent() ? Engine::Current().TimeValues().unscaledElapsed : 0; }
 int64_t Time::FrameCount() { return Engine::HasCurrent() ? Engine::Current().TimeValues().frame : 0; }
 double Time::TimeScale() { return Engine::HasCurrent() ? Engine::Current().TimeValues().scale : 1; }
+double Time::FixedTime() {
+  return Engine::HasCurrent() ? static_cast<double>(Engine::Current().TimeValues().fixedSteps) * FixedDeltaTime() : 0;
+}
+double Time::RealSecondsUntil(double gameTime) {
+  const double left = gameTime - Elapsed();
+  if (!(left > 0)) return 0;
+  const double scale = TimeScale();
+  return scale > 0 ? left / scale : kNever;
+}
+double Time::RealSecondsUntilFixedStep(int64_t steps) {
+  return RealSecondsUntil(FixedTime() + static_cast<double>(steps) * FixedDeltaTime());
+}
+double Time::SinceFrameStart() {
+  if (!Engine::HasCurrent()) return 0;
+  Engine& engine = Engine::Current();
+  if (engine.GetClock().Simulated()) return 0;
+  return std::max(0.0, engine.GetClock().Now() - engine.TimeValues().unscaledElapsed);
+}
 void Time::SetTimeScale(double scale) {
   if (Engine::HasCurrent()) Engine::Current().TimeValues().scale = std::max(0.0, scale);
 }

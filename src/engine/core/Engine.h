@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -43,27 +44,29 @@ class Engine {
   void Run(double maxSeconds = -1);
 
   // --- idling (real clock only) ---
-  // How the loop waits for input while nothing moves: called with the longest wait in seconds, it
-  // returns early when an event arrives (the window's event queue). Without one, the loop keeps
-  // its frame rate; a simulated run never waits.
+  // How the loop waits for input while nothing is due: called with the longest wait in seconds,
+  // it returns early when an event arrives (the window's event queue). Without one, the loop keeps
+  // its frame rate; a simulated run never waits, so every one of its frames runs.
   void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
-  // The render phase calls this when its frame showed a picture that differs from the last one.
-  void NotePictureChanged() { lastPictureChange_ = time_.unscaledElapsed; }
-  // After a frame: how long the loop may wait for an event before the next frame, 0 when the next
-  // frame must come at the frame rate. It waits while the picture has not changed for a while,
-  // no routine needs every frame and no background work is out; then until the next timed wait,
-  // but with components that run every frame, at most kIdleTick, so what they poll (a countdown,
-  // a clock) is seen soon.
+  // After a frame: how long the loop may wait for an event before the next frame, from the
+  // frame's start; 0 when the next frame must come at the frame rate. It is the time until the
+  // earliest thing due: a timed routine wait, a phase hook's due time, an enabled component's
+  // (Component::SecondsUntilDue); 0 while a routine waits on frames or a condition, work handed to
+  // a background thread is out, or a start or a scene load is pending; at most kIdleLongest.
   double IdleSeconds() const;
-  static constexpr double kIdleSettle = 0.5;
-  static constexpr double kIdleTick = 0.1;
-  static constexpr double kIdleLongest = 1.0;
-  // Whether any enabled component overrides a per-frame step.
-  bool HasFrameStepComponents() const;
+  static constexpr double kIdleLongest = 60.0;
   void StepFor(double seconds);  // steps until Time::Elapsed has grown by seconds
   // Runs hook in every frame's phase, in the order hooks were added, until the returned owner
-  // ends. A hook ended during a phase does not run in the rest of it.
-  [[nodiscard]] Registration AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  // ends. A hook ended during a phase does not run in the rest of it. due, when given, tells the
+  // idle loop the real seconds from the frame's start until the hook next has work of its own
+  // (as Component::SecondsUntilDue); without it the hook only answers what a frame brings.
+  [[nodiscard]] Registration AddPhaseHook(FramePhase phase, std::function<void()> hook,
+                                          std::function<double()> due = nullptr);
+  // Runs work once, last in the frame running now (after the deferred destroys and a scene load),
+  // or between frames last in the next one; the engine's shutdown runs what is still queued. For
+  // what a frame gathers and finishes once, such as writing a file changed several times. False,
+  // keeping nothing, on a thread other than the engine's or once it has shut down.
+  bool RunAtEndOfFrame(std::function<void()> work);
 
   // --- scenes ---
   static void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -143,7 +146,8 @@ class Engine {
   void DisableComponent(Component* c);
   void RunPendingStarts();
   void CallStep(int step, void (Component::*method)(), const char* what);
-  void FlushDestroys();
+  // Returns whether anything was destroyed.
+  bool FlushDestroys();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void NotifyDestroy(GameObject* object);
@@ -152,6 +156,7 @@ class Engine {
   void InjectScene(Scene& scene);
   void CompactActive();
   void RunHooks(FramePhase phase);
+  void RunEndOfFrameWork();
   void WaitForBackgroundWork();
   void WaitForNextFrame();
 
@@ -172,11 +177,14 @@ class Engine {
   struct Hook {
     FramePhase phase;
     std::function<void()> fn;
+    std::function<double()> due;
     bool ended = false;
   };
   using HookList = std::vector<std::shared_ptr<Hook>>;
   // Shared so an owner that outlives the engine finds the list gone instead of dangling.
   std::shared_ptr<HookList> hooks_ = std::make_shared<HookList>();
+  std::vector<std::function<void()>> endOfFrameWork_;
+  std::thread::id thread_ = std::this_thread::get_id();  // the one that made it and runs its frames
   RoutineScheduler routines_;
   TimeState time_;
   int wakeHold_ = 0;
@@ -186,9 +194,14 @@ class Engine {
   bool shutDown_ = false;
   bool backgroundWaitGivenUp_ = false;
   bool backgroundOut_ = false;  // work was outstanding at the start of this frame
+  // Routines resumed or objects destroyed after this frame's picture was drawn: the next frame
+  // must draw what they changed.
+  bool changedAfterRender_ = false;
   int activeHoles_ = 0;
   std::function<void(double)> idleWait_;
-  double lastPictureChange_ = 0;
+  // The idle wait granted after the last frame: the next frame may be that much longer than a
+  // stalled one without losing game time.
+  double idleGranted_ = 0;
   double runLimit_ = -1;
 };
 

@@ -7,10 +7,15 @@
 namespace engine {
 namespace {
 std::mt19937& Generator() {
-  static std::mt19937 generator(0x5eed);
+  static std::mt19937 generator(Random::DefaultSeed);
   return generator;
 }
 }  // namespace
+
+uint32_t Random::EntropySeed() {
+  std::random_device entropy;
+  return static_cast<uint32_t>(entropy());
+}
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 

@@ -145,8 +145,9 @@ void RoutineScheduler::ResumeFrameWaits() {
   Compact();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
+int RoutineScheduler::ResumeEndOfFrame() {
   auto snapshot = states_;
+  int resumed = 0;
   for (auto& s : snapshot) {
     if (s->finished || s->running || s->wait.kind != WaitKind::EndOfFrame) continue;
     if (HostGone(*s)) {
@@ -154,8 +155,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
       continue;
     }
     Resume(s);
+    ++resumed;
   }
   Compact();
+  return resumed;
 }
 
 bool RoutineScheduler::OnlyTimedWaits(double* untilNext) const {

@@ -41,7 +41,8 @@ class RoutineScheduler {
   void Suspend(std::coroutine_handle<> h, WaitRequest request);
 
   void ResumeFrameWaits();
-  void ResumeEndOfFrame();
+  // Returns how many routines it resumed.
+  int ResumeEndOfFrame();
   size_t Count() const;
   // For a loop that may idle: false when some routine must be looked at every frame (it waits
   // for the next frame, the end of a frame or a condition); else true, with the real seconds

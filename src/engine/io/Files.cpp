@@ -158,6 +158,14 @@ std::vector<std::string> Files::RemoveLeftoverTemporaryFiles(const std::string& 
   return removed;
 }
 
+std::optional<Files::Stamp> Files::StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return Stamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+               ns(info.st_mtim), ns(info.st_ctim)};
+}
+
 bool Files::Exists(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;

@@ -1,6 +1,8 @@
 // Whole-file reading, atomic replacement and the small file operations the game needs.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,17 @@ class Files {
   // touched. Returns the names removed; a file that cannot be removed is named in errors.
   static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder,
                                                                std::vector<std::string>* errors = nullptr);
+
+  // What tells one version of a file from another without reading it. Two equal stamps of a path
+  // mean nothing wrote or replaced the file in between (a replacement is a new file, a write moves
+  // its times).
+  struct Stamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  // The stamp of the regular file at path; none when there is none.
+  static std::optional<Stamp> StampOf(const std::string& path);
 
   // True when anything (file, folder, link) is at path.
   static bool Exists(const std::string& path);

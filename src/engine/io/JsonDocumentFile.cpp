@@ -10,6 +10,7 @@ namespace engine {
 JsonDocumentFile::JsonDocumentFile(std::string path) : path_(std::move(path)) {}
 
 Failure JsonDocumentFile::Damaged(const std::string& reason) {
+  known_.reset();
   const Result<std::string> keptAs = Files::KeepAside(path_);
   if (!keptAs) {
     heldBack_ = true;
@@ -19,7 +20,9 @@ Failure JsonDocumentFile::Damaged(const std::string& reason) {
 }
 
 Result<JsonNode> JsonDocumentFile::Read(const Check& check) {
+  known_.reset();
   if (!Files::Exists(path_)) return JsonNode();
+  const std::optional<Files::Stamp> before = Files::StampOf(path_);
   const Result<std::string> text = Files::ReadAll(path_);
   if (!text) return Damaged(path_ + ": cannot be read (" + text.Error() + ")");
   // The parse error already starts with the file's name.
@@ -29,10 +32,14 @@ Result<JsonNode> JsonDocumentFile::Read(const Check& check) {
     const std::string problem = check(*document);
     if (!problem.empty()) return Damaged(path_ + ": " + problem);
   }
+  // Known only when nothing replaced the file while it was read.
+  if (before && Files::StampOf(path_) == before) known_ = Known{*text, *before};
   return document;
 }
 
 Result<std::string> JsonDocumentFile::KeepDamagedCopy() {
+  // The damaged text is rewritten whatever comes next, even the very same text.
+  known_.reset();
   if (!damagedCopy_.empty()) return damagedCopy_;
   Result<std::string> copy = Files::KeepCopy(path_);
   if (!copy) {
@@ -48,13 +55,21 @@ Result<void> JsonDocumentFile::Write(std::string_view text) {
     lastWriteFailed_ = true;
     return Failure(path_ + ": not written, so the damaged file is not lost");
   }
+  if (known_ && known_->text == text && Files::StampOf(path_) == known_->stamp) {
+    lastWriteFailed_ = false;
+    return {};
+  }
   const Result<void> written = Files::WriteAtomic(path_, text);
   lastWriteFailed_ = !written;
   if (!written) return Failure(path_ + ": " + written.Error());
+  const std::optional<Files::Stamp> stamp = Files::StampOf(path_);
+  if (stamp) known_ = Known{std::string(text), *stamp};
+  else known_.reset();
   return {};
 }
 
 Result<void> JsonDocumentFile::Delete() {
+  known_.reset();
   if (Result<void> removed = Files::Delete(path_); !removed) {
     return Failure(path_ + ": cannot be removed (" + removed.Error() + ")");
   }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Result.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
 
 namespace engine {
@@ -36,6 +38,9 @@ namespace engine {
 //   replaces it.
 // - Write replaces the file by atomic rename (Files::WriteAtomic): a reader, or a crash, sees the
 //   old text or the new, never a mix. A failed write leaves the old file as it was.
+// - Write skips a text the file already holds: the one this object last read from it or wrote to
+//   it, while the file is still that very file, untouched since. A file moved or copied aside as
+//   damaged is never taken to hold anything.
 // Failure texts name the file by its path; the caller adds who it is and what happens next, and
 // logs the line. Nothing here logs or throws.
 //
@@ -62,7 +67,8 @@ class JsonDocumentFile {
   // same name without copying again. When no copy can be made, writes are held back from then on.
   Result<std::string> KeepDamagedCopy();
 
-  // Replaces the file with text. Fails without touching it while writes are held back.
+  // Replaces the file with text, unless it already holds exactly that text. Fails without
+  // touching it while writes are held back.
   Result<void> Write(std::string_view text);
 
   // Removes the file (an earlier release's file, once its content lives elsewhere). No file is a
@@ -78,7 +84,14 @@ class JsonDocumentFile {
  private:
   Failure Damaged(const std::string& reason);
 
+  // The text the file holds, as this object last read or wrote it, and the file's stamp then.
+  struct Known {
+    std::string text;
+    Files::Stamp stamp;
+  };
+
   std::string path_;
+  std::optional<Known> known_;
   bool heldBack_ = false;
   bool lastWriteFailed_ = false;
   std::string damagedCopy_;

@@ -1,12 +1,12 @@
 // Lenient JSON node: parsing with position-bearing errors and forgiving typed reads.
 #include "engine/io/JsonNode.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
 
 namespace engine {
@@ -49,12 +49,6 @@ int64_t SaturateToLong(double value) {
   if (value >= kLimit) return std::numeric_limits<int64_t>::max();
   if (value <= -kLimit) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(value);  // truncates toward zero
-}
-
-int SaturateToInt(int64_t value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
 }
 
 std::string ErrorDetail(const char* what) {
@@ -177,11 +171,9 @@ std::string JsonNode::AsString() const {
       return std::to_string(value_->get<int64_t>());
     case Json::value_t::number_unsigned:
       return std::to_string(value_->get<uint64_t>());
-    case Json::value_t::number_float: {
-      char buffer[64];
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value_->get<double>());
-      return ec == std::errc() ? std::string(buffer, end) : std::string();
-    }
+    case Json::value_t::number_float:
+      // A parsed document holds finite numbers only: the reader refuses one past the double range.
+      return Text::FormatNumber(value_->get<double>());
     default:
       return {};
   }
@@ -212,6 +204,21 @@ int64_t JsonNode::AsLong() const {
 }
 
 int JsonNode::AsInt() const { return SaturateToInt(AsLong()); }
+
+uint64_t JsonNode::AsUnsigned() const {
+  if (value_ == nullptr) return 0;
+  if (value_->is_number_unsigned()) return value_->get<uint64_t>();
+  if (value_->is_number_integer() && value_->get<int64_t>() >= 0) return static_cast<uint64_t>(value_->get<int64_t>());
+  return 0;
+}
+
+std::string JsonNode::Described() const {
+  if (IsString()) return Text::Quote(AsString());
+  if (IsNumber() || IsBool()) return AsString();
+  if (IsObject()) return "an object";
+  if (IsArray()) return "an array";
+  return "null";
+}
 
 double JsonNode::AsDouble() const {
   if (value_ == nullptr) return 0;

@@ -24,6 +24,8 @@ namespace engine {
 //             toward zero (and saturated); a bool gives 0 or 1; a string holding a decimal number
 //             (white space around it allowed, "42", " -7 ", "3.9", "1e3") gives that number read
 //             the same way; anything else gives 0.
+//   AsUnsigned: a whole number from 0 gives its value, also past AsLong's range up to 2^64 - 1;
+//             anything else gives 0.
 //   AsDouble, AsFloat: numbers give their value (AsFloat saturates to the float range); a bool
 //             gives 0 or 1; a numeric string as above is parsed; anything else gives 0.
 //   AsBool:   a bool gives its value; a number gives value != 0; a string "true" or "false"
@@ -61,9 +63,14 @@ class JsonNode {
   std::string AsString() const;
   int AsInt() const;
   int64_t AsLong() const;
+  uint64_t AsUnsigned() const;
   double AsDouble() const;
   float AsFloat() const;
   bool AsBool() const;
+
+  // How the value reads in a damage report: a string quoted, a number or bool as AsString gives
+  // it, else "an object", "an array" or "null".
+  std::string Described() const;
 
  private:
   using Json = nlohmann::ordered_json;

@@ -18,9 +18,15 @@ LogFile::LogFile(std::string path, size_t maxBytes) : path_(std::move(path)), ma
   }
   sink_ = Log::AddSink([this](const LogLine& line, bool enabled) {
     if (!enabled && line.level == LogLevel::Info) return;
-    Write(WallClock::FormatIso8601Utc(WallClock::NowUtcMicros()) + " [" + ToString(line.level) + "] " + line.text + "\n");
+    Write(Formatted(line.level, line.text));
   });
 }
+
+std::string LogFile::Formatted(LogLevel level, std::string_view text) {
+  return WallClock::FormatIso8601Utc(WallClock::NowUtcMicros()) + " [" + ToString(level) + "] " + std::string(text) + "\n";
+}
+
+void LogFile::Info(std::string_view text) { Write(Formatted(LogLevel::Info, text)); }
 
 LogFile::~LogFile() {
   Log::RemoveSink(sink_);

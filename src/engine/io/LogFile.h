@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -23,8 +26,12 @@ class LogFile {
 
   const std::string& Path() const { return path_; }
 
+  // An info line for this file alone, such as the run's seed: a clean start says nothing on stderr.
+  void Info(std::string_view text);
+
  private:
   void Write(const std::string& line);
+  static std::string Formatted(LogLevel level, std::string_view text);
   bool Open();
 
   std::string path_;

@@ -1,4 +1,5 @@
-// Preferences store: a JSON object of ints and strings, read lazily, replaced atomically on change.
+// Preferences store: a JSON object of ints and strings, read lazily, replaced atomically once at the
+// end of a frame that changed it.
 #include "engine/io/Preferences.h"
 
 #include <limits>
@@ -6,10 +7,12 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonDocumentFile.h"
@@ -25,8 +28,12 @@ struct Store {
   bool loaded = false;
   std::string folder;  // the data folder the values were loaded from
   std::map<std::string, Value> values;
+  // Keys whose value is still the one the file held: read as the other kind, that value is damage.
+  std::set<std::string> fromFile;
   // The file in that folder; made on the first load.
   std::optional<JsonDocumentFile> file;
+  // Values changed since the file was last written; a write is queued for the frame's end.
+  bool dirty = false;
 };
 
 Store& TheStore() {
@@ -72,11 +79,16 @@ std::string ReadValues(const JsonNode& document, std::map<std::string, Value>& v
   return {};
 }
 
+void WritePending(Store& store, Pending& log);
+
 void Load(Store& store, const std::string& folder, Pending& log) {
   if (store.loaded && store.folder == folder) return;
+  // Changes made in the old folder go to its file before the new one is read.
+  WritePending(store, log);
   store.loaded = true;
   store.folder = folder;
   store.values.clear();
+  store.fromFile.clear();
   store.file.emplace(folder + "/prefs.json");
 
   std::map<std::string, Value> values;
@@ -88,14 +100,45 @@ void Load(Store& store, const std::string& folder, Pending& log) {
     return;
   }
   store.values = std::move(values);
+  for (const auto& entry : store.values) store.fromFile.insert(entry.first);
 }
 
-void Write(Store& store, Pending& log) {
+// A value of the file read as the other kind was not written for this key: the file is copied
+// aside before the next write replaces it, and the default is used. Reported once a key.
+template <typename T>
+const T* ReadKind(Store& store, const std::string& key, const char* wanted, const std::string& def, Pending& log) {
+  auto it = store.values.find(key);
+  if (it == store.values.end()) return nullptr;
+  if (const T* value = std::get_if<T>(&it->second)) return value;
+  if (store.fromFile.erase(key) == 0) return nullptr;
+  const int* number = std::get_if<int>(&it->second);
+  const std::string shown = number ? std::to_string(*number) : Text::Quote(std::get<std::string>(it->second));
+  const Result<std::string> copy = store.file->KeepDamagedCopy();
+  log.push_back("Preferences file " + store.file->Path() + ": " + Text::Quote(key) + " is " + shown + ", not " +
+                wanted + "; read as " + def + "; " +
+                (copy ? "kept a copy as " + *copy : copy.Error() + ", so the file is not written this run"));
+  return nullptr;
+}
+
+void WritePending(Store& store, Pending& log) {
+  if (!store.dirty || !store.file) return;
+  store.dirty = false;
   const bool wasFailing = store.file->LastWriteFailed();
   Result<void> written = store.file->Write(ToJson(store.values));
   // One line per run of failures, not one per change; a file held back was reported when read.
   if (!written && !wasFailing && !store.file->WritesHeldBack())
     log.push_back("Cannot write preferences file " + written.Error());
+}
+
+// A frame may change many values (the start-up sets a dozen): they are written once, at its end.
+// A change between frames joins the next frame's (the engine's shutdown writes what is left); with
+// no engine, or from another thread, it is written at once.
+void Changed(Store& store, Pending& log) {
+  const bool queued = store.dirty;
+  store.dirty = true;
+  if (queued) return;
+  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
+  WritePending(store, log);
 }
 
 // Keys are sanitised like values: one ill-formed key would make the whole file unparsable.
@@ -128,10 +171,8 @@ auto WithStore(Fn&& fn) {
 }  // namespace
 
 int Preferences::GetInt(const std::string& key, int def) {
-  return WithStore([&](Store& store, Pending&) {
-    auto it = store.values.find(Key(key));
-    if (it == store.values.end()) return def;
-    const int* value = std::get_if<int>(&it->second);
+  return WithStore([&](Store& store, Pending& log) {
+    const int* value = ReadKind<int>(store, Key(key), "a whole number", std::to_string(def), log);
     return value != nullptr ? *value : def;
   });
 }
@@ -139,15 +180,14 @@ int Preferences::GetInt(const std::string& key, int def) {
 void Preferences::SetInt(const std::string& key, int value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = value;
-    Write(store, log);
+    store.fromFile.erase(Key(key));
+    Changed(store, log);
   });
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& def) {
-  return WithStore([&](Store& store, Pending&) {
-    auto it = store.values.find(Key(key));
-    if (it == store.values.end()) return def;
-    const std::string* value = std::get_if<std::string>(&it->second);
+  return WithStore([&](Store& store, Pending& log) {
+    const std::string* value = ReadKind<std::string>(store, Key(key), "a text", Text::Quote(def), log);
     return value != nullptr ? *value : def;
   });
 }
@@ -155,7 +195,8 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 void Preferences::SetString(const std::string& key, const std::string& value) {
   WithStore([&](Store& store, Pending& log) {
     store.values[Key(key)] = Text::ToValidUtf8(value);
-    Write(store, log);
+    store.fromFile.erase(Key(key));
+    Changed(store, log);
   });
 }
 
@@ -165,27 +206,44 @@ bool Preferences::HasKey(const std::string& key) {
 
 void Preferences::DeleteKey(const std::string& key) {
   WithStore([&](Store& store, Pending& log) {
-    if (store.values.erase(Key(key)) > 0) Write(store, log);
+    if (store.values.erase(Key(key)) > 0) Changed(store, log);
   });
 }
 
 void Preferences::DeleteAll() {
   WithStore([&](Store& store, Pending& log) {
     store.values.clear();
-    Write(store, log);
+    Changed(store, log);
   });
 }
 
-void Preferences::Reload() {
+void Preferences::Save() {
+  Pending log;
   Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  store.loaded = false;
-  store.values.clear();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    WritePending(store, log);
+  }
+  Flush(log);
+}
+
+void Preferences::Reload() {
+  Pending log;
+  Store& store = TheStore();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    // What is read next comes from the file, so the file first gets what was changed.
+    WritePending(store, log);
+    store.loaded = false;
+    store.values.clear();
+  }
+  Flush(log);
 }
 
 std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
 
 bool Preferences::LastWriteFailed() {
+  Save();  // a change still waiting for the frame's end is tried now, so the answer holds for it
   Store& store = TheStore();
   std::lock_guard<std::mutex> lock(store.mutex);
   return store.file && store.file->LastWriteFailed();

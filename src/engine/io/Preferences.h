@@ -1,5 +1,5 @@
 // The preferences store: 32-bit integers and texts by key, kept in prefs.json in the data folder
-// and written through on every change.
+// and written once at the end of each frame that changed it.
 #pragma once
 
 #include <string>
@@ -7,11 +7,15 @@
 namespace engine {
 
 // Loaded on first use from the current data folder, and again whenever DataFolder::Path() changes.
-// Each change replaces the file atomically at once, one member a line with the keys in order. A
+// The changes of a frame replace the file atomically once, at the frame's end (with no engine
+// running frames, at once), one member a line with the keys in order; before the folder changes or
+// the file is read again, what is pending is written first. A
 // file that cannot be parsed, or holds anything but ints and strings, is kept aside
 // (JsonDocumentFile) with one error line, and the store starts empty; if it cannot be moved
 // aside, changes stay in memory only so the unreadable file is never overwritten.
-// A key holds either an int or a text; reading it as the other kind gives the default.
+// A key holds either an int or a text; reading it as the other kind gives the default. When the
+// value came from the file, that is damage: one error line names the key, and the file is copied
+// aside (prefs.json.bad) before the next change replaces it.
 // Meant for the main thread; calls are guarded by a lock all the same.
 class Preferences {
  public:
@@ -24,12 +28,15 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Forgets what is in memory; the next call reads the file again (a restart, in tests).
+  // Writes the changes not yet written, now (the frame loop does it at the end of each frame).
+  static void Save();
+  // Writes what is pending, then forgets what is in memory; the next call reads the file again
+  // (a restart, in tests).
   static void Reload();
   // The file in use: DataFolder::Path() + "/prefs.json".
   static std::string FilePath();
   // Whether the last change could not be written (or was held back from an unreadable file), so
-  // the program can tell its caller that it was not saved.
+  // the program can tell its caller that it was not saved. A pending change is written first.
   static bool LastWriteFailed();
 };
 

@@ -1,19 +1,21 @@
-// Text helpers implemented with ICU (uchar, ustring, the root collator and the UTF-8 macros).
+// Text helpers: the UTF-8 macros of ICU's headers, and ICU itself (the root collator, case mapping
+// and the White_Space property) loaded with the first text that needs more than ASCII.
 #include "engine/io/Text.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
+#include <unicode/ucol.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
+#include <unicode/uvernum.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -27,8 +29,69 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetters(std::string_view text) {
+  for (char c : text) {
+    if (!IsAsciiLetter(c)) return false;
+  }
+  return true;
+}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // ICU takes int32_t lengths.
 bool FitsIcu(std::string_view text) { return text.size() < static_cast<size_t>(INT32_MAX / 4); }
+
+// ICU's entry points carry its version ("ucol_open_72"); its headers name them so.
+#define WORDGAME_ICU_SYMBOL_TEXT(name) #name
+#define WORDGAME_ICU_SYMBOL(name) WORDGAME_ICU_SYMBOL_TEXT(name)
+
+// ICU, opened when a text first needs it: the game's words and texts are ASCII, and the two
+// libraries (their symbol tables and relocations) are a good part of a window's memory.
+struct Icu {
+  decltype(&ucol_open) openCollator = nullptr;
+  decltype(&ucol_setStrength) setStrength = nullptr;
+  decltype(&ucol_strcollUTF8) collateUtf8 = nullptr;
+  decltype(&u_strToLower) toLower = nullptr;
+  decltype(&u_strFromUTF8WithSub) fromUtf8 = nullptr;
+  decltype(&u_strToUTF8WithSub) toUtf8 = nullptr;
+  decltype(&u_isUWhiteSpace) isWhiteSpace = nullptr;
+  decltype(&u_errorName) errorName = nullptr;
+  UCollator* collator = nullptr;  // the root collator at tertiary strength; null if it failed
+  std::mutex collatorMutex;       // collating is const in ICU, but the guard costs little
+};
+
+// Null, with one error line, when ICU cannot be loaded.
+Icu* LoadedIcu() {
+  static Icu* loaded = []() -> Icu* {
+    static Icu icu;
+    SharedLibrary common("libicuuc.so." U_ICU_VERSION_SHORT, "ICU");
+    common.Find(icu.toLower, WORDGAME_ICU_SYMBOL(u_strToLower));
+    common.Find(icu.fromUtf8, WORDGAME_ICU_SYMBOL(u_strFromUTF8WithSub));
+    common.Find(icu.toUtf8, WORDGAME_ICU_SYMBOL(u_strToUTF8WithSub));
+    common.Find(icu.isWhiteSpace, WORDGAME_ICU_SYMBOL(u_isUWhiteSpace));
+    common.Find(icu.errorName, WORDGAME_ICU_SYMBOL(u_errorName));
+    SharedLibrary collation("libicui18n.so." U_ICU_VERSION_SHORT, "ICU collation");
+    collation.Find(icu.openCollator, WORDGAME_ICU_SYMBOL(ucol_open));
+    collation.Find(icu.setStrength, WORDGAME_ICU_SYMBOL(ucol_setStrength));
+    collation.Find(icu.collateUtf8, WORDGAME_ICU_SYMBOL(ucol_strcollUTF8));
+    if (!common.Usable() || !collation.Usable()) {
+      Log::Error("Text: " + (common.Usable() ? collation.Error() : common.Error()) +
+                 "; text outside ASCII is compared by code point and kept as it is");
+      return nullptr;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu.collator = icu.openCollator("", &status);  // "" is the root locale
+    if (U_FAILURE(status) || !icu.collator) {
+      icu.collator = nullptr;
+      Log::Error(std::string("Text: cannot create the root collator (") + icu.errorName(status) +
+                 "); comparing by code point instead");
+    } else {
+      icu.setStrength(icu.collator, UCOL_TERTIARY);
+    }
+    return &icu;
+  }();
+  return loaded;
+}
 
 // Decodes the code point at offset i (advancing i); ill-formed input gives U+FFFD.
 char32_t Next(std::string_view text, size_t& i) {
@@ -47,49 +110,42 @@ void Append(std::string& out, char32_t c) {
   out.append(buffer, static_cast<size_t>(length));
 }
 
-std::u16string ToUtf16(std::string_view utf8) {
+std::u16string ToUtf16(const Icu& icu, std::string_view utf8) {
   std::u16string out(utf8.size(), u'\0');  // UTF-16 never needs more units than UTF-8 bytes
   int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf8.data(),
-                       static_cast<int32_t>(utf8.size()), static_cast<UChar32>(kReplacement),
-                       nullptr, &status);
+  icu.fromUtf8(out.data(), static_cast<int32_t>(out.size()), &length, utf8.data(), static_cast<int32_t>(utf8.size()),
+               static_cast<UChar32>(kReplacement), nullptr, &status);
   if (U_FAILURE(status)) return {};
   out.resize(static_cast<size_t>(length));
   return out;
 }
 
-std::string ToUtf8(const std::u16string& utf16) {
+std::string ToUtf8(const Icu& icu, const std::u16string& utf16) {
   std::string out(utf16.size() * 3, '\0');
   int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf16.data(),
-                     static_cast<int32_t>(utf16.size()), static_cast<UChar32>(kReplacement),
-                     nullptr, &status);
+  icu.toUtf8(out.data(), static_cast<int32_t>(out.size()), &length, utf16.data(), static_cast<int32_t>(utf16.size()),
+             static_cast<UChar32>(kReplacement), nullptr, &status);
   if (U_FAILURE(status)) return {};
   out.resize(static_cast<size_t>(length));
   return out;
 }
 
-struct CollatorHolder {
-  CollatorHolder() {
-    UErrorCode status = U_ZERO_ERROR;
-    collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !collator) {
-      collator.reset();
-      Log::Error(std::string("Text: cannot create the root collator (") + u_errorName(status) +
-                 "); comparing by code point instead");
-    } else {
-      collator->setStrength(icu::Collator::TERTIARY);
-    }
+// The root collation of two texts of ASCII letters alone, which is the alphabet ignoring case
+// first (a shorter text before a longer one it begins), then at the first letter that differs
+// only in case, lower case first.
+int CompareAsciiLetters(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
+    if (x != y) return x < y ? -1 : 1;
   }
-  std::mutex mutex;  // compare is const in ICU, but the guard costs little and removes any doubt
-  std::unique_ptr<icu::Collator> collator;
-};
-
-CollatorHolder& SharedCollator() {
-  static CollatorHolder holder;  // created once; function-local statics initialise thread-safely
-  return holder;
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;  // 'a' (0x61) above 'A' (0x41) comes first
+  }
+  return 0;
 }
 
 int CodePointCompare(std::string_view a, std::string_view b) {
@@ -104,41 +160,41 @@ std::string Text::ToLower(std::string_view utf8) {
   if (IsAscii(utf8)) {
     // Root lower-casing of ASCII letters is exactly A-Z to a-z.
     std::string out(utf8);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = AsciiLower(c);
     return out;
   }
+  const Icu* icu = LoadedIcu();
+  if (!icu) return ToValidUtf8(utf8);
   if (!FitsIcu(utf8)) {
     Log::Error("Text::ToLower: text too long, left unchanged");
     return std::string(utf8);
   }
-  std::u16string source = ToUtf16(utf8);
+  std::u16string source = ToUtf16(*icu, utf8);
   std::u16string lower(source.size() + 16, u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  int32_t length = u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), source.data(),
+  int32_t length = icu->toLower(lower.data(), static_cast<int32_t>(lower.size()), source.data(),
                                 static_cast<int32_t>(source.size()), "", &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {
     // Full case mapping can grow the text ("İ" becomes two code points).
     lower.assign(static_cast<size_t>(length), u'\0');
     status = U_ZERO_ERROR;
-    length = u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), source.data(),
+    length = icu->toLower(lower.data(), static_cast<int32_t>(lower.size()), source.data(),
                           static_cast<int32_t>(source.size()), "", &status);
   }
   if (U_FAILURE(status)) return ToValidUtf8(utf8);
   lower.resize(static_cast<size_t>(length));
-  return ToUtf8(lower);
+  return ToUtf8(*icu, lower);
 }
 
 int Text::Compare(std::string_view a, std::string_view b) {
-  CollatorHolder& holder = SharedCollator();
-  if (holder.collator && FitsIcu(a) && FitsIcu(b)) {
-    std::lock_guard<std::mutex> lock(holder.mutex);
+  if (IsAsciiLetters(a) && IsAsciiLetters(b)) return CompareAsciiLetters(a, b);
+  Icu* icu = LoadedIcu();
+  if (icu && icu->collator && FitsIcu(a) && FitsIcu(b)) {
+    std::lock_guard<std::mutex> lock(icu->collatorMutex);
     UErrorCode status = U_ZERO_ERROR;
-    // compareUTF8 reads ill-formed bytes as U+FFFD.
-    UCollationResult result = holder.collator->compareUTF8(
-        icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-        icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    // Ill-formed bytes read as U+FFFD.
+    const UCollationResult result = icu->collateUtf8(icu->collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                     static_cast<int32_t>(b.size()), &status);
     if (U_SUCCESS(status)) return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
   }
   return CodePointCompare(a, b);
@@ -174,25 +230,28 @@ std::string Text::FromCodePoint(char32_t codePoint) {
 }
 
 std::string Text::Trim(std::string_view utf8) {
-  if (!FitsIcu(utf8)) return std::string(utf8);  // backward decoding takes 32-bit offsets
-  const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
-  int32_t begin = 0;
-  int32_t end = static_cast<int32_t>(utf8.size());
-  while (begin < end) {
-    int32_t next = begin;
-    UChar32 c;
-    U8_NEXT_OR_FFFD(s, next, end, c);
-    if (!u_isUWhiteSpace(c)) break;
-    begin = next;
+  if (IsAscii(utf8)) {
+    // The ASCII members of the White_Space property.
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    size_t begin = 0, end = utf8.size();
+    while (begin < end && space(utf8[begin])) ++begin;
+    while (end > begin && space(utf8[end - 1])) --end;
+    return std::string(utf8.substr(begin, end - begin));
   }
-  while (end > begin) {
-    int32_t previous = end;
-    UChar32 c;
-    U8_PREV_OR_FFFD(s, begin, previous, c);
-    if (!u_isUWhiteSpace(c)) break;
-    end = previous;
+  const Icu* icu = LoadedIcu();
+  if (!icu) return std::string(utf8);
+  // Where each code point starts and whether it is white space; the text ends at the last start
+  // that is followed by none but white space.
+  size_t begin = utf8.size(), end = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t start = i;
+    const char32_t c = Next(utf8, i);
+    if (icu->isWhiteSpace(static_cast<UChar32>(c)) != 0) continue;
+    begin = std::min(begin, start);
+    end = i;
   }
-  return std::string(utf8.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin)));
+  if (begin >= end) return {};
+  return std::string(utf8.substr(begin, end - begin));
 }
 
 bool Text::IsValidUtf8(std::string_view utf8) {

@@ -14,6 +14,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/Utilities/SingletonComponent.h"
 
 namespace Tamsk {
@@ -81,6 +82,8 @@ class EventManager : public SingletonComponent<T>, public EventManagerBase {
     eventDataTypes = GetEventDataTypes();
   }
 
+  // Due only until its first frame has delivered the events held before it.
+  double SecondsUntilDue() const override { return updateLoopStarted ? engine::Time::kNever : 0; }
   void Update() override {
     if (updateLoopStarted) return;
     updateLoopStarted = true;

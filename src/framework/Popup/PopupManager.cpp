@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Slot.h"
-#include "framework/Screen/IScreenPopupHooks.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 
 namespace Tamsk {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 
 namespace Tamsk {
 

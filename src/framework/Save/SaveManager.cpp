@@ -5,44 +5,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "framework/Utilities/JsonWriter.h"
 #include "framework/Utilities/Utilities.h"
 
 namespace Tamsk {
 namespace {
 
-// Writes a member read from the file back in the writer's own compact form, for a saveable that
-// is gone before it could give a fresher record.
-void AppendNode(std::string& out, const engine::JsonNode& node) {
+// A member read from the file as the writer's values, for a saveable that is gone before it could
+// give a fresher record: every kind JSON holds, so it is written back as it was.
+SaveValue KeptAsItWas(const engine::JsonNode& node) {
   if (node.IsObject()) {
-    out += '{';
-    bool first = true;
-    for (const auto& key : node.Keys()) {
-      if (!first) out += ',';
-      first = false;
-      AppendJsonString(out, key);
-      out += ':';
-      AppendNode(out, node[key]);
-    }
-    out += '}';
-  } else if (node.IsArray()) {
-    out += '[';
-    bool first = true;
-    for (const auto& item : node.Items()) {
-      if (!first) out += ',';
-      first = false;
-      AppendNode(out, item);
-    }
-    out += ']';
-  } else if (node.IsString()) {
-    AppendJsonString(out, node.AsString());
-  } else if (node.IsBool()) {
-    out += node.AsBool() ? "true" : "false";
-  } else if (node.IsNumber()) {
-    out += node.AsString();
-  } else {
-    out += "null";
+    SaveRecord record;
+    for (const auto& key : node.Keys()) record.Set(key, KeptAsItWas(node[key]));
+    return record;
   }
+  if (node.IsArray()) {
+    SaveList list;
+    for (const auto& item : node.Items()) list.push_back(KeptAsItWas(item));
+    return list;
+  }
+  if (node.IsString()) return node.AsString();
+  if (node.IsBool()) return node.AsBool();
+  if (node.IsInteger()) return node.AsLong() < 0 ? SaveValue(node.AsLong()) : SaveValue(node.AsUnsigned());
+  if (node.IsNumber()) return node.AsDouble();
+  return nullptr;
 }
 
 bool& LastWriteFailedFlag() {
@@ -81,7 +66,7 @@ void SaveManager::Register(ISaveable* saveable) {
       engine::Log::Warning("[SaveManager] Two saveables use the save id \"" + entry.saveId +
                            "\"; the later registration is written.");
     }
-    entry.lastText = std::move(existing.lastText);
+    entry.lastRecord = std::move(existing.lastRecord);
     existing = std::move(entry);
     return;
   }
@@ -116,12 +101,12 @@ bool SaveManager::ReadDocument() {
   return true;
 }
 
-std::optional<std::string> SaveManager::MemberText(Registration& registration) {
+const SaveValue* SaveManager::Member(Registration& registration) {
   if (!registration.alive.expired()) {
     ISaveable* saveable = registration.saveable;
     try {
       registration.saveId = saveable->SaveId();
-      registration.lastText = Utilities::ConvertToJsonString(SaveValue(saveable->Save()), false);
+      registration.lastRecord = SaveValue(saveable->Save());
     } catch (const std::exception& e) {
       engine::Log::Error("[SaveManager] Saving \"" + registration.saveId + "\" failed (" + e.what() +
                          "); its last record is written instead.");
@@ -131,12 +116,9 @@ std::optional<std::string> SaveManager::MemberText(Registration& registration) {
     }
   }
   // Gone (or failing) before it ever gave a record this run: what the file held is its last record.
-  if (!registration.lastText && loadedSave && loadedSave->HasMember(registration.saveId)) {
-    std::string text;
-    AppendNode(text, (*loadedSave)[registration.saveId]);
-    registration.lastText = std::move(text);
-  }
-  return registration.lastText;
+  if (!registration.lastRecord && loadedSave && loadedSave->HasMember(registration.saveId))
+    registration.lastRecord = KeptAsItWas((*loadedSave)[registration.saveId]);
+  return registration.lastRecord ? &*registration.lastRecord : nullptr;
 }
 
 void SaveManager::Save() {
@@ -148,18 +130,11 @@ void SaveManager::Save() {
     return;
   }
 
-  std::string text = "{";
-  bool first = true;
+  SaveRecord document;
   for (auto& registration : saveables) {
-    std::optional<std::string> member = MemberText(registration);
-    if (!member) continue;
-    if (!first) text += ',';
-    first = false;
-    AppendJsonString(text, registration.saveId);
-    text += ':';
-    text += *member;
+    if (const SaveValue* member = Member(registration)) document.Set(registration.saveId, *member);
   }
-  text += '}';
+  const std::string text = Utilities::ConvertToJsonString(SaveValue(std::move(document)), false);
 
   // One error line for a run of failed writes, not one per pause.
   const bool wasFailing = File().LastWriteFailed();

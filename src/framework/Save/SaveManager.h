@@ -13,6 +13,7 @@
 #include "engine/io/JsonDocumentFile.h"
 #include "engine/io/JsonNode.h"
 #include "framework/Save/ISaveable.h"
+#include "framework/Utilities/SaveValue.h"
 #include "framework/Utilities/SingletonComponent.h"
 
 namespace Tamsk {
@@ -63,14 +64,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
     ISaveable* saveable = nullptr;
     std::weak_ptr<const void> alive;
     std::string saveId;
-    // The member's text as last written; a saveable that is gone keeps it.
-    std::optional<std::string> lastText;
+    // The member as last written; a saveable that is gone keeps it.
+    std::optional<SaveValue> lastRecord;
   };
 
   bool ReadDocument();
   // The save file of the data folder in use; made on first use.
   engine::JsonDocumentFile& File();
-  std::optional<std::string> MemberText(Registration& registration);
+  // The saveable's record now, else its last one; null when it has none.
+  const SaveValue* Member(Registration& registration);
 
   // A copy starts with no registrations, no document and no file of its own.
   engine::Transient<std::vector<Registration>> saveables;

@@ -3,13 +3,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Slot.h"
-#include "framework/Screen/IScreenPopupHooks.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 
 namespace Tamsk {
 
 void Screen::Initialize() { engine::Slot<IScreenPopupHooks>::Get().OnScreenInitialize(*this); }
 
 void Screen::Show(bool back, bool immediate) {
+  hiding_ = false;
   Transition(showTransition, back, immediate, true);
   SetAdsBanner(true);
   OnShowing();
@@ -18,6 +19,7 @@ void Screen::Show(bool back, bool immediate) {
 void Screen::Hide(bool back, bool immediate) {
   // The banner goes before the screen moves, so the next screen's show can bring it back.
   SetAdsBanner(false);
+  hiding_ = true;
   Transition(hideTransition, back, immediate, false);
   OnHiding();
 }

@@ -39,6 +39,9 @@ class Screen : public AdjustRectTransformForSafeArea {
   engine::Ref<engine::Component> _analyticScreen;
 
   const std::string& Id() const { return id; }
+  // From a hide until the next show, also while the hide's transition still shows the screen: a
+  // screen on its way out is not the screen on top.
+  bool IsHiding() const { return hiding_; }
 
   virtual void Initialize();
   virtual void Show(bool back, bool immediate);
@@ -54,6 +57,8 @@ class Screen : public AdjustRectTransformForSafeArea {
   void PlayTransitionTween(UIAnimation* anim, const TransitionInfo& info, bool show);
   void SetAdsBanner(bool isVisible);
   void SetVisibility(bool isVisible);
+
+  bool hiding_ = false;
 };
 
 }  // namespace Tamsk

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "framework/Screen/Screen.h"
 #include "framework/Utilities/SingletonComponent.h"
 
@@ -45,6 +46,8 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
  protected:
   void Start() override;
   void Update() override;
+  // It answers the back key, which comes as input: never due of its own.
+  double SecondsUntilDue() const override { return engine::Time::kNever; }
 
  private:
   void Show(const std::string& screenId, bool back, bool immediate);

@@ -2,6 +2,8 @@
 // their save record.
 #include "framework/Sound/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -137,6 +139,16 @@ void SoundManager::PlayStartLoops(bool onlyOfType, SoundType type) {
     if (row.playAndLoopOnStart && (!onlyOfType || row.type == type)) ids.push_back(row.id);
   }
   for (const std::string& id : ids) Play(id, true, 0);
+}
+
+double SoundManager::SecondsUntilDue() const {
+  double due = engine::Time::kNever;
+  for (const auto* list : {&playingAudioSources, &loopingAudioSources}) {
+    for (const PlayingSound& sound : *list) {
+      if (sound.waiting) due = std::min(due, engine::Time::RealSecondsUntil(sound.startAt));
+    }
+  }
+  return due;
 }
 
 void SoundManager::Update() {

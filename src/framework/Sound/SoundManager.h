@@ -65,6 +65,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Due when a delayed sound is to start; a finished one is let go at whichever frame comes next.
+  double SecondsUntilDue() const override;
 
  private:
   bool IsTypeOn(SoundType type) const { return type == SoundType::Music ? isMusicOn_ : isSoundEffectsOn_; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/TextGraphic.h"
@@ -50,6 +51,8 @@ class ToggleSlider : public UIMonoBehaviour, public engine::IPointerDownHandler,
  protected:
   void Start() override;
   void Update() override;
+  // Due while the handle slides; while it is held, it moves only with the drag's input.
+  double SecondsUntilDue() const override { return isHandleAnimating ? 0 : engine::Time::kNever; }
 
  private:
   // The look at blend t: 0 all off, 1 all on.

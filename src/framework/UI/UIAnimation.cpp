@@ -191,6 +191,17 @@ void UIAnimationBase::SetValue(float value) {
   }
 }
 
+double UIAnimationBase::SecondsUntilDue() const {
+  if (!isPlaying_) return engine::Time::kNever;
+  // A looping tween has no end to reach and calls nothing back, so under a canvas group at alpha
+  // 0 (a screen hidden behind another) it can wait for a frame that something else brings. An
+  // alpha tween is always due: what it fades may be what hides it.
+  if (loopType != LoopType::None && type != Type::Alpha && engine::CanvasGroup::EffectiveAlpha(gameObject()) <= 0) {
+    return engine::Time::kNever;
+  }
+  return 0;
+}
+
 void UIAnimationBase::Update() {
   if (!isPlaying_) return;
   elapsedTime_ += engine::Time::DeltaTime();

@@ -73,6 +73,9 @@ class UIAnimationBase : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // Due every frame while it plays, but for a looping one no one can see; a delayed start waits
+  // in a routine.
+  double SecondsUntilDue() const override;
 
   // Marks the tween removed, asks the engine to destroy it, and takes its added canvas group along.
   void DestroyAnimation();

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Tamsk {
 namespace {
@@ -49,6 +50,10 @@ size_t InvokeOnMainThread::PendingCount() {
   Queue& queue = Shared();
   std::lock_guard<std::mutex> lock(queue.lockObj);
   return queue.actions.size();
+}
+
+double InvokeOnMainThread::SecondsUntilDue() const {
+  return instance.Get() == this && PendingCount() > 0 ? 0 : engine::Time::kNever;
 }
 
 void InvokeOnMainThread::Update() {

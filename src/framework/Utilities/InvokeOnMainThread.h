@@ -29,6 +29,8 @@ class InvokeOnMainThread : public engine::Component {
 
  protected:
   void Update() override;
+  // Due while the instance has actions queued.
+  double SecondsUntilDue() const override;
 
  private:
   static inline engine::Ref<InvokeOnMainThread> instance;

@@ -2,15 +2,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 
 namespace Tamsk {
 
 // addQuoteEscapes puts a reverse solidus before every quotation mark the writer adds itself,
 // for embedding the text in a quoted string.
 std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes = false);
-void AppendJsonString(std::string& out, std::string_view text, bool addQuoteEscapes = false);
 
 }  // namespace Tamsk

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Tamsk {
 
@@ -58,6 +59,12 @@ void Logger::BecomeInstance() {
     if (Logger* logger = m->owner.Get()) logger->AddExceptionToText(line.text);
   });
   mirror = std::move(shared);
+}
+
+double Logger::SecondsUntilDue() const {
+  if (!mirror) return engine::Time::kNever;
+  std::lock_guard<std::mutex> lock(mirror->mutex);
+  return mirror->pending.empty() ? engine::Time::kNever : 0;
 }
 
 void Logger::Update() {

@@ -44,6 +44,8 @@ class Logger : public engine::Component {
   void Awake() override;
   // Exceptions the engine logged on other threads reach the text here.
   void Update() override;
+  // Due while lines logged on other threads wait to be shown.
+  double SecondsUntilDue() const override;
   void OnDestroy() override;
 
  private:

@@ -19,7 +19,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/Math2D.h"
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 
 namespace engine {
 class Canvas;

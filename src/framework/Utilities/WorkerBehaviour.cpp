@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace Tamsk {
 
@@ -18,6 +19,10 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback ne
   worker = std::move(newWorker);
   finishedCallback = std::move(newCallback);
   if (worker) worker->StartWorker();
+}
+
+double WorkerBehaviour::SecondsUntilDue() const {
+  return worker && worker->Stopped() ? 0 : engine::Time::kNever;
 }
 
 void WorkerBehaviour::Update() {

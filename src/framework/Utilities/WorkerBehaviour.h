@@ -27,6 +27,8 @@ class WorkerBehaviour : public engine::Component {
 
  protected:
   void Update() override;
+  // Due once the job has stopped; while it runs, the loop keeps its frames for the work handed off.
+  double SecondsUntilDue() const override;
   // A job still running when its waiter goes is stopped and joined, never left running on a
   // worker that may be freed under it.
   void OnDestroy() override;

@@ -8,7 +8,7 @@
 #include "engine/core/Slot.h"
 #include "engine/io/Text.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "game/Controller/IGameController.h"
+#include "game/Board/IGameController.h"
 #include "game/Counters/CoinController.h"
 
 namespace Vellum {

@@ -12,7 +12,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "game/Controller/IGameController.h"
+#include "game/Board/IGameController.h"
 
 namespace Vellum {
 namespace {

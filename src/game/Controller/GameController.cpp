@@ -10,7 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAssets.h"
 #include "framework/Popup/PopupManager.h"
@@ -104,7 +106,15 @@ void GameController::OnEnable() {
 
 void GameController::OnDisable() { discountSubscription_.Cancel(); }
 
-void GameController::Update() { TakeOverDictionary(); }
+void GameController::Update() {
+  TakeOverDictionary();
+  catalogue_.FinishReports();
+}
+
+double GameController::SecondsUntilDue() const {
+  const Worker* worker = loadExtraWordsWorker_.Get();
+  return worker && worker->Stopped() ? 0 : engine::Time::kNever;
+}
 
 void GameController::OnDestroy() {
   gameControllerSlot_.Reset();
@@ -182,7 +192,7 @@ void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std:
   } else {
     record->Reconcile(*levelData);
   }
-  ++record_.numLevelsTillAdShown;
+  record_.numLevelsTillAdShown = engine::SaturatingIncrement(record_.numLevelsTillAdShown);
   currentActiveLevel_ = ActiveLevel{at.packInfo, at.categoryInfo, levelData, record};
   levelCompleted_ = false;
   const ActiveLevel& active = *currentActiveLevel_;

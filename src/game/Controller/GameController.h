@@ -15,12 +15,12 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "framework/Save/ISaveable.h"
-#include "game/Controller/IGameController.h"
+#include "game/Board/IGameController.h"
 #include "game/Data/ActiveLevel.h"
 #include "game/Data/GameRecord.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Data/PackInfo.h"
 #include "game/Rules/HintRules.h"
-#include "game/Rules/LevelCatalogue.h"
 #include "game/Rules/WordJudging.h"
 #include "game/Services/ISpinnerController.h"
 #include "game/Services/IUIController.h"
@@ -165,6 +165,9 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // Due once the dictionary worker has stopped and its words wait to be taken over; while it
+  // runs, the loop keeps its frames for the work handed off.
+  double SecondsUntilDue() const override;
   void OnDestroy() override;
 
  private:

@@ -34,6 +34,10 @@ class CoinController : public SingletonComponent<CoinController> {
   float animationDuration = 0.5f;
   float delayBetweenCoins = 0.1f;
 
+  // The most coins one reward flies, one per coin up to it: a prize of thousands (or a count read
+  // at the int limit) flies this many, and the counter still steps to the whole amount.
+  static constexpr int MaxFlyingCoins = 50;
+
   // Shows the balance in all five texts at once. Coins still flying from earlier rewards no longer
   // write their amounts afterwards, so a balance shown directly is never overwritten by an older one.
   void SetCoinsText(int coins);

@@ -2,8 +2,10 @@
 // what could be read.
 #include "game/Data/CatalogueLoader.h"
 
+#include "engine/core/LogLimit.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
+#include "engine/io/Text.h"
 #include "engine/io/TextAssets.h"
 
 namespace Vellum {
@@ -14,14 +16,18 @@ std::string JoinPath(const std::string& dir, const std::string& relative) {
   return dir.back() == '/' ? dir + relative : dir + "/" + relative;
 }
 
-// Problems name their file under the assets folder; the log line gives the whole path.
+// Problems name their file under the assets folder; the log line gives the whole path. A fault
+// repeated in every entry shows its first few lines; the checker lists every problem.
 class Reporter {
  public:
-  Reporter(std::vector<CatalogueLoader::Problem>* problems, std::string assetsDir)
-      : problems_(problems), assetsDir_(std::move(assetsDir)) {}
+  Reporter(std::vector<CatalogueLoader::Problem>* problems, std::string assetsDir, const std::string& cataloguePath)
+      : problems_(problems),
+        assetsDir_(std::move(assetsDir)),
+        log_("[CatalogueLoader] " + JoinPath(assetsDir_, cataloguePath) + ": ",
+             " more problems with it and its level files are not logged; wordgame --check-assets lists them all") {}
 
   void Report(engine::LogLevel level, const std::string& path, const std::string& reason) {
-    engine::Log::Write(level, "[CatalogueLoader] " + JoinPath(assetsDir_, path) + ": " + reason);
+    log_.Write(level, "[CatalogueLoader] " + JoinPath(assetsDir_, path) + ": " + reason);
     if (problems_) problems_->push_back({level, path, reason});
   }
 
@@ -34,6 +40,7 @@ class Reporter {
  private:
   std::vector<CatalogueLoader::Problem>* problems_;
   std::string assetsDir_;
+  engine::LogLimit log_;
 };
 
 // An absent colour keeps the default; a malformed one is reported and keeps it too.
@@ -46,20 +53,37 @@ engine::Color ReadColor(const engine::JsonNode& node, const std::string& what, c
   return engine::Color::White();
 }
 
+// A category's prize: a whole number of coins from 0 to the cap; absent is 0. Any other value is
+// refused, and the category pays nothing, rather than taking coins away or paying without end.
+int ReadPrize(const engine::JsonNode& categoryNode, const std::string& categoryName, const std::string& packLabel,
+              const std::string& cataloguePath, Reporter& reporter) {
+  if (!categoryNode.HasMember("coinsAwarded")) return 0;
+  const engine::JsonNode prize = categoryNode["coinsAwarded"];
+  if (prize.IsInteger() && prize.AsLong() >= 0 && prize.AsLong() <= CategoryInfo::MaxCoinsAwarded) return prize.AsInt();
+  reporter.Report(engine::LogLevel::Error, cataloguePath,
+                  "category " + engine::Text::Quote(categoryName) + " of " + packLabel + ": coinsAwarded " + prize.Described() +
+                      " is not a whole number of coins from 0 to " + std::to_string(CategoryInfo::MaxCoinsAwarded) +
+                      "; the category pays no coins");
+  return 0;
+}
+
 }  // namespace
 
 engine::Result<std::vector<PackInfo>> CatalogueLoader::Load(const std::string& assetsDir,
                                                             std::vector<Problem>* problems) {
   const std::string path = JoinPath(assetsDir, CatalogueFileName);
   engine::Result<std::string> text = engine::Files::ReadAll(path);
-  if (!text) return Reporter(problems, assetsDir).Fail(CatalogueFileName, "cannot be read (" + text.Error() + ")");
+  if (!text) {
+    return Reporter(problems, assetsDir, CatalogueFileName)
+        .Fail(CatalogueFileName, "cannot be read (" + text.Error() + ")");
+  }
   return Parse(*text, CatalogueFileName, assetsDir, problems);
 }
 
 engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view text, const std::string& cataloguePath,
                                                              const std::string& assetsDir,
                                                              std::vector<Problem>* problems) {
-  Reporter reporter(problems, assetsDir);
+  Reporter reporter(problems, assetsDir, cataloguePath);
   engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(text, cataloguePath);
   if (!parsed) {
     std::string error = parsed.Error();
@@ -89,7 +113,7 @@ engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view te
     for (const engine::JsonNode& categoryNode : packNode["categoryInfos"].Items()) {
       CategoryInfo category;
       category.displayName = categoryNode["displayName"].AsString();
-      category.coinsAwarded = categoryNode["coinsAwarded"].AsInt();
+      category.coinsAwarded = ReadPrize(categoryNode, category.displayName, packLabel, cataloguePath, reporter);
       for (const engine::JsonNode& fileNode : categoryNode["levelFiles"].Items()) {
         CategoryInfo::LevelFile file;
         file.path = fileNode.AsString();

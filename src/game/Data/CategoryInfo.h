@@ -11,6 +11,9 @@
 namespace Vellum {
 
 struct CategoryInfo {
+  // The most coins a category's completion may pay; the catalogue's readers refuse more.
+  static constexpr int MaxCoinsAwarded = 10000;
+
   // A level file as the catalogue names it. `contents` is empty (a null entry) when the file
   // could not be read; the level keeps its place and number but cannot be played.
   struct LevelFile {

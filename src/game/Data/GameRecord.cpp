@@ -6,11 +6,18 @@
 #include <limits>
 #include <unordered_set>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 namespace Vellum {
 namespace {
+
+// Whether node is a whole number the int arithmetic of the game can carry, from min up.
+bool IsWholeInt(const engine::JsonNode& node, double min) {
+  const double value = node.AsDouble();
+  return node.IsNumber() && value >= min && value <= std::numeric_limits<int>::max() && std::floor(value) == value;
+}
 
 // Why a "levels" element cannot be read as a progress record, or "" when it can. The record
 // reader itself is lenient; an element with members of the wrong kind is damage, not progress.
@@ -23,8 +30,9 @@ std::string EntryProblem(const engine::JsonNode& entry) {
   if (!arrayOrAbsent("found_words")) return "has a \"found_words\" that is not an array";
   if (!arrayOrAbsent("hint_indices")) return "has a \"hint_indices\" that is not an array";
   if (!arrayOrAbsent("character_grid")) return "has a \"character_grid\" that is not an array";
-  if (data.HasMember("extra_words") && !data["extra_words"].IsNumber())
-    return "has an \"extra_words\" that is not a number";
+  // A negative count is repaired when its level starts; one past the int range cannot be carried.
+  if (data.HasMember("extra_words") && !IsWholeInt(data["extra_words"], std::numeric_limits<int>::min()))
+    return "has an \"extra_words\" that is not a whole number in the int range";
   for (const engine::JsonNode& row : data["character_grid"].Items()) {
     if (!row.IsArray()) return "has a \"character_grid\" row that is not an array";
   }
@@ -35,25 +43,14 @@ std::string EntryProblem(const engine::JsonNode& entry) {
   return {};
 }
 
-// How a member's value reads in a damage report.
-std::string Shown(const engine::JsonNode& node) {
-  if (node.IsString()) return engine::Text::Quote(node.AsString());
-  if (node.IsNumber() || node.IsBool()) return node.AsString();
-  if (node.IsObject()) return "an object";
-  if (node.IsArray()) return "an array";
-  return "null";
-}
-
 // A count of the record: a whole number from 0 to the int limit, as this program writes it. An
 // absent member is 0; any other value is damage and reads as 0 too.
 int ReadCount(const engine::JsonNode& record, const char* key, std::vector<std::string>& damage) {
   if (!record.HasMember(key)) return 0;
   const engine::JsonNode node = record[key];
-  const double value = node.AsDouble();
-  if (node.IsNumber() && value >= 0 && value <= std::numeric_limits<int>::max() && std::floor(value) == value)
-    return static_cast<int>(value);
+  if (IsWholeInt(node, 0)) return static_cast<int>(node.AsDouble());
   std::string line = "\"";
-  line.append(key).append("\" is ").append(Shown(node)).append(", not a whole number from 0; read as 0");
+  line.append(key).append("\" is ").append(node.Described()).append(", not a whole number from 0; read as 0");
   damage.push_back(std::move(line));
   return 0;
 }
@@ -91,10 +88,7 @@ bool GameRecord::Remove(std::string_view id) {
   return true;
 }
 
-void GameRecord::AddCoins(int64_t amount) {
-  const int64_t sum = static_cast<int64_t>(coins) + amount;
-  coins = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+void GameRecord::AddCoins(int64_t amount) { coins = engine::SaturatingAdd(coins, amount); }
 
 Tamsk::SaveRecord GameRecord::Save() const {
   Tamsk::SaveList levels;
@@ -129,7 +123,7 @@ bool GameRecord::Apply(const engine::JsonNode& record, const LevelCatalogue& cat
   const bool current = version == SaveVersion;
 
   if (record.HasMember("levels") && !record["levels"].IsArray())
-    found.push_back("\"levels\" is " + Shown(record["levels"]) + ", not an array; no level progress was read");
+    found.push_back("\"levels\" is " + record["levels"].Described() + ", not an array; no level progress was read");
   std::unordered_set<std::string> completedIds;
   const std::vector<engine::JsonNode> entries = record["levels"].Items();
   for (size_t i = 0; i < entries.size(); ++i) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/io/JsonNode.h"
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 #include "game/Data/LevelSaveData.h"
 
 namespace Vellum {

@@ -3,6 +3,7 @@
 #include "game/Data/GameRecordStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogLimit.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonDocumentFile.h"
 #include "framework/Save/SaveManager.h"
@@ -63,9 +64,8 @@ engine::Result<std::optional<GameRecord>> GameRecordStore::LoadStandalone(const 
 
 void GameRecordStore::ReportDamage(const std::string& path, const std::vector<std::string>& damage,
                                    const std::string& copyOutcome) const {
-  std::string line = "[GameRecordStore] " + path + ": the game record \"" + saveId_ + "\" is damaged: ";
-  for (size_t i = 0; i < damage.size(); ++i) line += (i ? "; " : "") + damage[i];
-  engine::Log::Error(line + "; " + copyOutcome + ".");
+  engine::Log::Error("[GameRecordStore] " + path + ": the game record \"" + saveId_ +
+                     "\" is damaged: " + engine::LogLimit::Join(damage) + "; " + copyOutcome + ".");
 }
 
 }  // namespace Vellum

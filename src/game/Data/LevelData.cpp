@@ -58,7 +58,12 @@ void LevelData::Refuse(std::string reason) const {
   warnings_.clear();
   boardRows_ = 0;
   boardCols_ = 0;
-  engine::Log::Error("[LevelData] Level file " + Label() + " refused: " + refusalReason_);
+  Report(engine::LogLevel::Error, "[LevelData] Level file " + Label() + " refused: " + refusalReason_);
+}
+
+void LevelData::Report(engine::LogLevel level, const std::string& line) const {
+  if (reports_) reports_->Write(level, line);
+  else engine::Log::Write(level, line);
 }
 
 void LevelData::ParseLevelFile() const {
@@ -178,9 +183,8 @@ void LevelData::ParseLevelFile() const {
   }
 
   if (!warnings_.empty()) {
-    std::string line = "[LevelData] Level file " + Label() + ": dropped ";
-    for (size_t i = 0; i < warnings_.size(); ++i) line += (i ? "; " : "") + warnings_[i];
-    engine::Log::Warning(line);
+    Report(engine::LogLevel::Warning,
+           "[LevelData] Level file " + Label() + ": dropped " + engine::LogLimit::Join(warnings_));
   }
 }
 

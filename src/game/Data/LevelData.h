@@ -2,10 +2,12 @@
 // answer words and grid size, with the word lookups that judging, hints and the boards use.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LogLimit.h"
 #include "engine/core/Result.h"
 #include "game/Data/WordData.h"
 
@@ -53,6 +55,10 @@ class LevelData {
   // Problems that were mended while parsing (coin positions outside their word, dropped).
   const std::vector<std::string>& Warnings() const;
 
+  // The log lines of parsing go through limit, which the levels of one catalogue share, so a fault
+  // in every file shows its first few; without one they are logged directly.
+  void ReportThrough(std::shared_ptr<engine::LogLimit> limit) { reports_ = std::move(limit); }
+
   const std::string& LevelFileContents() const { return levelFileContents_; }
   const std::string& SourceName() const { return sourceName_; }
   bool IsLoaded() const { return isLoaded_; }
@@ -70,9 +76,11 @@ class LevelData {
   void ParseLevelFile() const;
   void Refuse(std::string reason) const;
   std::string Label() const;
+  void Report(engine::LogLevel level, const std::string& line) const;
 
   std::string levelFileContents_;
   std::string sourceName_;
+  std::shared_ptr<engine::LogLimit> reports_;
 
   // Parsed state: filled once by ParseLevelFile, which the const getters may trigger.
   mutable bool isLoaded_ = false;

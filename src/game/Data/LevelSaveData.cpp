@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogLimit.h"
 #include "engine/io/Text.h"
 
 namespace Vellum {
@@ -206,9 +207,7 @@ bool LevelSaveData::Reconcile(const LevelData& levelData) {
   if (fixes.empty()) return false;
   std::string line = "[LevelSaveData] Progress of level " + engine::Text::Quote(levelData.Id());
   if (!levelData.SourceName().empty()) line += " (" + levelData.SourceName() + ")";
-  line += " did not fit its level file, repaired: ";
-  for (size_t i = 0; i < fixes.size(); ++i) line += (i ? "; " : "") + fixes[i];
-  engine::Log::Warning(line);
+  engine::Log::Warning(line + " did not fit its level file, repaired: " + engine::LogLimit::Join(fixes));
   return true;
 }
 

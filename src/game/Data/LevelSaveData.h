@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/io/JsonNode.h"
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 #include "game/Data/LevelData.h"
 
 namespace Vellum {

@@ -4,28 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
 #include "game/Data/GameRecord.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 namespace Vellum {
-namespace {
-
-int AddClamped(int value, int64_t amount) {
-  const int64_t sum = static_cast<int64_t>(value) + amount;
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 int LevelCompletion::PointsForLevel(int letterCount, int gameLevelNumber) {
   if (gameLevelNumber < 1 || letterCount < 1) return 0;
   // nearbyint rounds halves to even in the default rounding mode.
   const float factor = std::nearbyint(std::sqrt(static_cast<float>(gameLevelNumber)));
-  return AddClamped(0, static_cast<int64_t>(letterCount) * static_cast<int64_t>(factor));
+  return engine::SaturatingAdd(0, static_cast<int64_t>(letterCount) * static_cast<int64_t>(factor));
 }
 
 LevelCompletion::Result LevelCompletion::CompleteLevel(const ActiveLevel& level, const LevelCatalogue& catalogue,
@@ -44,7 +36,7 @@ LevelCompletion::Result LevelCompletion::CompleteLevel(const ActiveLevel& level,
   if (!result.alreadyCompleted) {
     const int letters = static_cast<int>(engine::Text::CodePointLength(data.Letters()));
     result.pointsAwarded = PointsForLevel(letters, n);
-    state.gamePoints = AddClamped(state.gamePoints, result.pointsAwarded);
+    state.gamePoints = engine::SaturatingAdd(state.gamePoints, result.pointsAwarded);
 
     if (level.categoryInfo && catalogue.IsCategoryCompleted(*level.categoryInfo, state.lastCompletedLevelNumber)) {
       result.categoryCoins = level.categoryInfo->coinsAwarded;

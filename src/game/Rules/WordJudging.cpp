@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/Text.h"
 
 namespace Vellum {
@@ -50,7 +51,7 @@ std::vector<const WordData*> WordJudging::FoundWord(const LevelData& level, Leve
 }
 
 void WordJudging::FoundExtraWord(LevelSaveData& record, std::string_view selected) {
-  ++record.extraWords;
+  record.extraWords = engine::SaturatingIncrement(record.extraWords);
   record.foundWords.emplace_back(selected);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Math2D.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -135,6 +136,8 @@ class Tween : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  // A tween moves every frame until it is removed.
+  double SecondsUntilDue() const override { return isDestroyed ? engine::Time::kNever : 0; }
 
  private:
   static Tween* FindOrAdd(engine::GameObject* object, TweenType type);

@@ -11,6 +11,7 @@
 #include "config/UserDataStorage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/Controller/GameController.h"
@@ -188,7 +189,7 @@ engine::Routine LevelCompletePopup::AnimateRewards(Payload payload, float progre
   for (;;) {
     const double t = StepProgress(end);
     const int shown = static_cast<int>(1 + (payload.pointsAdded - 1) * t);
-    if (gamePointsText) gamePointsText->text = std::to_string(payload.gamePoints + shown);
+    if (gamePointsText) gamePointsText->text = std::to_string(engine::SaturatingAdd(payload.gamePoints, shown));
     RelayoutPoints(gamePointsText.Get());
     if (t >= 1) break;
     co_await engine::NextFrame();
@@ -222,7 +223,8 @@ void LevelCompletePopup::FlyCoins(int count, int from, int to, engine::RectTrans
     counter->SetCoinsText(to);
     return;
   }
-  counter->AnimateCoins(from, to, std::vector<engine::RectTransform*>(static_cast<size_t>(count), fromRect));
+  const int flying = std::clamp(count, 0, CoinController::MaxFlyingCoins);
+  counter->AnimateCoins(from, to, std::vector<engine::RectTransform*>(static_cast<size_t>(flying), fromRect));
 }
 
 // ---------------------------------------------------------------- ways out

@@ -10,6 +10,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Text.h"
@@ -28,6 +29,11 @@ constexpr double kShowSpinnerDelay = 0.3;
 constexpr float kTextInterval = 0.5f;
 // Speed gained per frame while the wheel speeds up: about one second to full speed at 60 fps.
 constexpr float kSpeedUpPerFrame = 16.7f;
+// How far ahead the idle loop's questions look; past it the loop wakes and asks again.
+constexpr int64_t kLookAheadSteps = 100;
+constexpr int64_t kNoStep = INT64_MAX;
+// Past a wall-clock second by this much, so the wake finds the clock on the new second.
+constexpr double kPastTheSecond = 0.002;
 
 double Seconds(std::chrono::milliseconds span) { return static_cast<double>(span.count()) / 1000.0; }
 
@@ -164,7 +170,7 @@ void SpinnerController::UseSpinner() {
   if (_isSpinning) return;
   _spinCount = ReadSpinCount();
   if (_spinCount >= _maxSpinCount) return;
-  _spinCount = _spinCount + 1;
+  _spinCount = engine::SaturatingIncrement(_spinCount);
   Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, _spinCount);
 
   _spinnerTimer = _spinnerPressTimer;
@@ -275,6 +281,67 @@ void SpinnerController::UpdateDayTimer() {
   _spinCount = ReadSpinCount();
   StartDayCountdown();
   OnDayFinished.Invoke();
+}
+
+// ---------------------------------------------------------------- when the steps are due
+
+double SpinnerController::SecondsUntilDue() const {
+  if (_isSpinning) return 0;
+  const int64_t steps = std::min(SkipTimerStepsUntilChange(), DayStepsUntilChange());
+  const double due = steps == kNoStep ? engine::Time::kNever : engine::Time::RealSecondsUntilFixedStep(steps);
+  return std::min(due, DiscountSecondsUntilChange());
+}
+
+// Each looks ahead by the steps' own arithmetic, so its answer is the step that acts.
+int64_t SpinnerController::SkipTimerStepsUntilChange() const {
+  if (!_startSkipTimer) return kNoStep;
+  const float step = static_cast<float>(engine::Time::FixedDeltaTime());
+  float timer = _spinnerTimer, delay = _delayTime;
+  for (int64_t k = 1; k < kLookAheadSteps; ++k) {
+    timer -= step;
+    delay -= step;
+    if (delay <= 0 || timer <= 0) return k;
+  }
+  return kLookAheadSteps;
+}
+
+int64_t SpinnerController::DayStepsUntilChange() const {
+  if (!dayCountdownStarted_) return kNoStep;
+  const double shown = std::floor(timeRemaining);
+  double left = timeRemaining;
+  for (int64_t k = 1; k < kLookAheadSteps; ++k) {
+    left -= engine::Time::FixedDeltaTime();
+    if (left <= 0 || std::floor(left) != shown) return k;
+  }
+  return kLookAheadSteps;
+}
+
+double SpinnerController::DiscountSecondsUntilChange() const {
+  const DateTime now = DateTime::UtcNow();
+  const bool running = now < _endTimeDiscount;
+  // A discount begun or ended since the last step: the next step shows it.
+  const engine::GameObject* holder = discountHolder.Get();
+  if (running != hasDiscount || (holder && holder->activeSelf() != hasDiscount)) {
+    return engine::Time::RealSecondsUntilFixedStep(1);
+  }
+  if (!running) return engine::Time::kNever;
+  // The text is written at most every kTextInterval of steps; it shows another second when the
+  // wall clock passes one.
+  const float step = static_cast<float>(engine::Time::FixedDeltaTime());
+  float delay = _discountDelayTime;
+  int64_t writeStep = 1;
+  while (delay - step > 0 && writeStep < kLookAheadSteps) {
+    delay -= step;
+    ++writeStep;
+  }
+  const double remaining = Seconds(_endTimeDiscount - now);
+  const engine::TextGraphic* text = discountTimerText.Get();
+  const bool textBehind = text && text->text != MinutesSeconds(remaining);
+  const double sinceFrame = engine::Time::SinceFrameStart();
+  const double nextSecond = textBehind ? 0 : sinceFrame + remaining - std::floor(remaining) + kPastTheSecond;
+  const double end = sinceFrame + remaining + kPastTheSecond;
+  if (!text) return end;
+  return std::min(end, std::max(engine::Time::RealSecondsUntilFixedStep(writeStep), nextSecond));
 }
 
 // ---------------------------------------------------------------- the spin

@@ -9,6 +9,7 @@
 // day of 23 or 25 hours and a wait across a daylight-saving change come out right.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ class SpinnerController : public engine::Component, public ISpinnerController {
  protected:
   void Start() override;
   void FixedUpdate() override;
+  // Every frame while the wheel turns; else when a fixed step next sends or shows something new:
+  // the wait countdown's next text or its end, the day countdown's next second or midnight, the
+  // discount's next second on the wall clock or its end.
+  double SecondsUntilDue() const override;
   void OnApplicationPause(bool paused) override;
 
  private:
@@ -107,6 +112,13 @@ class SpinnerController : public engine::Component, public ISpinnerController {
   int ReadSpinCount();
   void StartDayCountdown();
   void SyncCountdownsWithClock();
+
+  // Fixed steps from now to the one that next raises OnSpinnerTimerUpdate or ends the wait, and
+  // to the one whose day text shows another second or finds midnight; kNoStep when none will.
+  int64_t SkipTimerStepsUntilChange() const;
+  int64_t DayStepsUntilChange() const;
+  // Real seconds to the step that next writes a new discount text or ends the discount.
+  double DiscountSecondsUntilChange() const;
 
   void UpdateRotation();
   void UpdateDiscountTimer();

@@ -11,8 +11,8 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/Data/LevelData.h"
-#include "menus/Game/LevelPreviewText.h"
 #include "menus/UI/ClickableListItem.h"
+#include "menus/UI/LevelPreviewText.h"
 
 namespace Vellum {
 

@@ -32,9 +32,15 @@ void RewardAdGrantedPopup::OnHiding() {
   Popup::OnHiding();
   engine::RectTransform* marker = coinMarker.Get();
   CoinController* counter = CoinController::Instance();
+  GameController* game = GameController::Instance();
   if (payloadValid && counter && marker) {
-    counter->AnimateCoins(animateFromCoins, animateToCoins, std::vector<engine::RectTransform*>(FlyingCoins, marker));
-  } else if (GameController* game = GameController::Instance()) {
+    int from = animateFromCoins, to = animateToCoins;
+    // The payload's amounts are the grant's. A video's reward paid while the popup stood open has
+    // moved the balance on, and the counter shows it already: as the level-complete popup does on
+    // its way out, the counter shows the balance as it is, and the coins fly without counting.
+    if (game && game->Coins() != to) from = to = game->Coins();
+    counter->AnimateCoins(from, to, std::vector<engine::RectTransform*>(FlyingCoins, marker));
+  } else if (game) {
     // Nothing to fly: the counter shows the balance the game holds, not an amount from a bad payload.
     game->UpdateCoins();
   }

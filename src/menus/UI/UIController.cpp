@@ -7,6 +7,7 @@
 #include "config/UserDataStorage.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "framework/Popup/PopupManager.h"
@@ -112,7 +113,7 @@ void UIController::UpdateUI() {
   // A finished game keeps the last label it showed; the button itself is hidden.
   if (!game->IsLastLevelInGameCompleted() && playButtonText) {
     playButtonText->text =
-        MenuTexts::Get(MenuTexts::PlayLevel, {std::to_string(game->LastCompletedLevelNumber() + 1)});
+        MenuTexts::Get(MenuTexts::PlayLevel, {std::to_string(engine::SaturatingIncrement(game->LastCompletedLevelNumber()))});
   }
   UpdatePackList();
   UpdateLevelGrid();
@@ -208,7 +209,7 @@ void UIController::StartGame() {
   GameController* game = GameController::Instance();
   if (!game) return;
   const int startsBefore = levelStarts_;
-  game->StartLevel(game->LastCompletedLevelNumber() + 1);
+  game->StartLevel(engine::SaturatingIncrement(game->LastCompletedLevelNumber()));
   ShowGameIfLevelStarted(startsBefore);
 }
 
@@ -222,7 +223,7 @@ void UIController::ShowGameIfLevelStarted(int startsBefore) {
 }
 
 void UIController::OnNewLevelStarted() {
-  levelStarts_ += 1;
+  levelStarts_ = engine::SaturatingIncrement(levelStarts_);
   SelectActiveLevel();
   GameController* game = GameController::Instance();
   if (game && game->CurrentActiveLevel()) {
@@ -270,7 +271,7 @@ engine::Routine UIController::ShowScreenWhenReady(std::string screenId) {
 void UIController::OnScreenShowing(const std::string& screenId) {
   Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance();
   if (!screens || (screenId != screens->HomeScreenId() && screenId != PackScreenId)) return;
-  SetBackground(mainBackgroundSprite);
+  SetBackground(mainBackgroundSprite.Get());
   GameController* game = GameController::Instance();
   if (!game) return;
   if (gamePointsText) gamePointsText->text = std::to_string(game->GamePoints());
@@ -356,6 +357,17 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
   UIAnimation* fade = UIAnimation::Color(copy, engine::Color(1, 1, 1, 0), engine::Color::White(), backgroundFadeDuration);
   if (!fade) return;
   fade->startOnFirstFrame = true;
+  // Faded in whole, the copy hides the picture under it: the background takes the copy's picture,
+  // so the hidden one (2 MB) is let go. A fade cut short by the next picture leaves that to its own.
+  engine::Ref<UIController> self(this);
+  fade->AddOnAnimationFinished([self, shown = std::weak_ptr<engine::Texture>(backgroundSprite)](engine::GameObject*) {
+    UIController* ui = self.Get();
+    engine::Image* under = ui ? ui->backgroundImage.Get() : nullptr;
+    engine::Image* over = ui ? ui->backgroundCopy.Get() : nullptr;
+    if (!under || !over || over->sprite != shown.lock() || under->sprite == over->sprite) return;
+    under->sprite = over->sprite;
+    under->SetVerticesDirty();
+  });
   fade->Play();
 }
 

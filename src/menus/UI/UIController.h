@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Pictures.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/graphics/Texture.h"
 #include "engine/ui/widgets/Button.h"
@@ -51,8 +52,9 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   // Shown in the play button's place once every level is completed (optional).
   engine::Ref<engine::GameObject> gameCompletedNote;
   engine::Ref<engine::Image> backgroundImage;
-  // The menu screens' picture; a chosen category and a level show their pack's.
-  std::shared_ptr<engine::Texture> mainBackgroundSprite;
+  // The menu screens' picture; a chosen category and a level show their pack's. Held only while
+  // shown, like every background.
+  engine::PictureRef mainBackgroundSprite;
   float backgroundFadeDuration = 0.35f;
   engine::Ref<PackItemUI> packItemUIPrefab;
   engine::Ref<CategoryItemUI> categoryItemUI;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogLimit.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonDocumentFile.h"
 #include "engine/io/Text.h"
@@ -132,8 +133,9 @@ AdNetworkSettings AdNetworkSettings::Load() {
   }
   if (read->IsNull()) return {};
   AdNetworkSettings settings = FromDocument(*read).ValueOr({});
+  engine::LogLimit log("[AdMediation] " + file.Path() + ": ", " more problems are not logged; using their defaults.");
   for (const std::string& problem : settings.problems) {
-    engine::Log::Warning("[AdMediation] " + file.Path() + ": " + problem + "; using the default.");
+    log.Write(engine::LogLevel::Warning, "[AdMediation] " + file.Path() + ": " + problem + "; using the default.");
   }
   return settings;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
@@ -237,6 +238,22 @@ void AdOverlay::ShowFullScreen(int creativeIndex, const FullScreenState& state) 
 }
 
 bool AdOverlay::UpdateFullScreen(const FullScreenState& state) { return Refresh(state, false); }
+
+double AdOverlay::SecondsUntilChange(const FullScreenState& state) {
+  const double left = state.countdownLeft;
+  if (!(left > 0)) return engine::Time::kNever;
+  // The number drops when the time left reaches the next whole second (CountdownNumber's hair
+  // above it is left to rounding); at zero the close button or the reward shows.
+  const int number = CountdownNumber(left);
+  double until = number > 1 ? left - (number - 1) : left;
+  if (state.rewarded) {
+    // The bar's next step, as Refresh rounds it.
+    const double total = std::max(state.countdownTotal, 1e-9);
+    const int progress = static_cast<int>(std::floor(std::clamp(1 - left / total, 0.0, 1.0) * 500));
+    until = std::min(until, left - total * (1 - (progress + 1) / 500.0));
+  }
+  return std::max(until, 0.0);
+}
 
 bool AdOverlay::Refresh(const FullScreenState& state, bool all) {
   bool changed = false;

@@ -33,6 +33,9 @@ class AdOverlay : public engine::Component {
   void ShowFullScreen(int creative, const FullScreenState& state);
   // Changes only what differs from the last state; true when anything on screen changed.
   bool UpdateFullScreen(const FullScreenState& state);
+  // Seconds of countdown until the page shows something new (another number, a step of the
+  // progress bar, the close button or the reward); kNever when the countdown has run out.
+  static double SecondsUntilChange(const FullScreenState& state);
   void HideFullScreen();
   bool FullScreenShown() const;
 

@@ -38,8 +38,9 @@ SimulatedAdNetwork& SimulatedAdNetwork::Start(engine::Engine& engine, AdNetworkS
   network->slot_ = engine::Slot<SimulatedAdNetwork>::Register(*network);
   network->overlay_ = AdOverlay::Build();
   // The hook owns the network, so it lives as long as the engine's input phase runs it.
-  network->hook_ = engine.AddPhaseHook(engine::FramePhase::Input,
-                                       [network] { network->Frame(engine::Time::UnscaledDeltaTime()); });
+  network->hook_ = engine.AddPhaseHook(
+      engine::FramePhase::Input, [network] { network->Frame(engine::Time::UnscaledDeltaTime()); },
+      [network] { return network->SecondsUntilDue(); });
   if (network->Serves(AdUnit::RewardedVideo)) network->LoadRewarded();
   return *network;
 }
@@ -333,6 +334,22 @@ void SimulatedAdNetwork::Frame(double deltaSeconds) {
       engine::Log::Exception(std::string("[AdMediation] A handler of an ad report failed: ") + e.what());
     }
   }
+}
+
+double SimulatedAdNetwork::SecondsUntilDue() const {
+  // A key hold to let go, or reports raised during this frame, are for the next one.
+  if (releaseKeys_ || !queue_.empty()) return 0;
+  if (paused_) return engine::Time::kNever;
+  double due = engine::Time::kNever;
+  for (const Timer& timer : timers_) due = std::min(due, timer.due - now_);
+  if (showing_ != Showing::None) {
+    AdOverlay::FullScreenState state;
+    state.rewarded = showing_ == Showing::Rewarded;
+    state.countdownLeft = countdownLeft_;
+    state.countdownTotal = (state.rewarded ? rewarded_ : interstitial_).settings.countdownSeconds;
+    due = std::min(due, AdOverlay::SecondsUntilChange(state));
+  }
+  return std::max(due, 0.0);
 }
 
 void SimulatedAdNetwork::RefreshOverlay() {

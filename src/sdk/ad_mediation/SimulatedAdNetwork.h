@@ -94,6 +94,9 @@ class SimulatedAdNetwork {
     return unit == AdUnit::Interstitial ? interstitial_ : unit == AdUnit::RewardedVideo ? rewarded_ : banner_;
   }
   void Frame(double deltaSeconds);
+  // Real seconds until the next frame has work: reports to raise, a timer, the countdown's next
+  // change on screen; kNever while paused (network time stands still) with nothing queued.
+  double SecondsUntilDue() const;
   // A report raised during the next frame, in the order queued.
   void Report(std::function<void()> raise);
   // An action after seconds of network time (which stands still while the application is away).

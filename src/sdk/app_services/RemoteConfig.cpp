@@ -3,7 +3,6 @@
 
 #include <any>
 #include <atomic>
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -34,11 +33,8 @@ std::string DefaultText(const std::string& key, const engine::Boxed& value) {
   if (const bool* b = std::any_cast<bool>(&raw)) return *b ? "true" : "false";
   if (const int* i = std::any_cast<int>(&raw)) return std::to_string(*i);
   if (const int64_t* l = std::any_cast<int64_t>(&raw)) return std::to_string(*l);
-  if (const double* d = std::any_cast<double>(&raw)) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *d);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-  }
+  // A value with no number text (infinite, not a number) stays one that reading it refuses.
+  if (const double* d = std::any_cast<double>(&raw)) return engine::Text::FormatNumber(*d, "nan");
   if (const std::string* s = std::any_cast<std::string>(&raw)) return *s;
   throw std::invalid_argument("the default of " + engine::Text::Quote(key) + " is neither a flag, a number nor a text");
 }

@@ -200,5 +200,20 @@ TEST_F(AudioSourceTest, VoiceOfAReplacedBackendEndsWithIt) {
   EXPECT_THAT(replacement.PlayedClips(), ElementsAre("music"));
 }
 
+// A long session plays sounds all along: the silent backend's log keeps the latest requests only.
+TEST_F(AudioSourceTest, TheSilentBackendKeepsOnlyItsLatestRequests) {
+  AudioClipData data;
+  data.length = 0.1;
+  for (int i = 1; i <= 2500; ++i) backend.PlayData(data, "clip" + std::to_string(i), 1.0f, false);
+  backend.Stop(2500);
+  ASSERT_EQ(backend.Requests().size(), 1000u);
+  EXPECT_EQ(backend.Requests().front().clip, "clip1502");
+  EXPECT_EQ(backend.Requests().back().kind, Kind::Stop);
+  EXPECT_EQ(backend.Requests().back().clip, "clip2500");
+  const std::vector<std::string> played = backend.PlayedClips();
+  ASSERT_EQ(played.size(), 999u);
+  EXPECT_EQ(played.back(), "clip2500");
+}
+
 }  // namespace
 }  // namespace engine

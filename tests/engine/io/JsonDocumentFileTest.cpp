@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "FolderWrites.h"
 #include "TempFolder.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonDocumentFile.h"
 
 namespace engine {
 namespace {
 
+using iotest::FolderWrites;
 using iotest::ReadFile;
 using iotest::TempFolder;
 using iotest::WriteFile;
@@ -159,6 +163,44 @@ TEST(JsonDocumentFileTest, AFailedWriteIsReportedUntilTheNextOneSucceeds) {
   EXPECT_TRUE(file.Delete().Ok());
   EXPECT_TRUE(file.Delete().Ok());  // nothing left to remove is no failure
   EXPECT_THAT(dir.Entries("gone"), ElementsAre());
+}
+
+// A write is skipped only while the file holds the very text: the one this object last wrote or
+// read, in a file nothing has touched since. Anything else writes.
+TEST(JsonDocumentFileTest, TheTextTheFileAlreadyHoldsIsNotWrittenAgain) {
+  TempFolder dir;
+  const std::string path = dir / "save.json";
+  FolderWrites writes(dir.Path());
+  ASSERT_TRUE(writes.Watching());
+  JsonDocumentFile file(path);
+  ASSERT_TRUE(file.Write(R"({"coins":1})").Ok());
+  ASSERT_TRUE(file.Write(R"({"coins":1})").Ok());
+  EXPECT_EQ(writes.Take("save.json"), 1);
+  ASSERT_TRUE(file.Write(R"({"coins":2})").Ok());
+  EXPECT_EQ(writes.Take("save.json"), 1);
+
+  JsonDocumentFile reader(path);  // a later run: what it read is what the file holds
+  ASSERT_TRUE(reader.Read().Ok());
+  ASSERT_TRUE(reader.Write(R"({"coins":2})").Ok());
+  EXPECT_EQ(writes.Take("save.json"), 0);
+
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+  };
+  const Case cases[] = {
+      {"written by someone else", [&] { WriteFile(path, R"({"coins":7})"); }},
+      {"removed", [&] { ASSERT_TRUE(Files::Delete(path).Ok()); }},
+      {"kept aside as damaged", [&] { ASSERT_TRUE(reader.KeepDamagedCopy().Ok()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.meanwhile();
+    writes.Take("save.json");
+    ASSERT_TRUE(reader.Write(R"({"coins":2})").Ok());
+    EXPECT_EQ(writes.Take("save.json"), 1);
+    EXPECT_EQ(ReadFile(path), R"({"coins":2})");
+  }
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ TEST(JsonNodeTest, TypedReadsAreLenient) {
   EXPECT_EQ(root["huge"].AsLong(), INT64_MAX);
   EXPECT_EQ(root["big"].AsFloat(), std::numeric_limits<float>::max());
   EXPECT_EQ(root["nf"].AsLong(), -3);
+  // Only whole numbers from 0 read as unsigned, past AsLong's range too.
+  EXPECT_EQ(root["huge"].AsUnsigned(), 12345678901234567890u);
+  EXPECT_EQ(root["i"].AsUnsigned(), 42u);
+  for (const char* other : {"neg", "f", "ns", "t", "n", "arr"}) EXPECT_EQ(root[other].AsUnsigned(), 0u) << other;
 }
 
 TEST(JsonNodeTest, KindQueriesAndCollections) {

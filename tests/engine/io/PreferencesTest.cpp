@@ -2,15 +2,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "FolderWrites.h"
 #include "TempFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "support/EngineFixture.h"
 
 namespace engine {
 namespace {
 
+using iotest::FolderWrites;
 using iotest::ReadFile;
 using iotest::TempFolder;
 using iotest::WriteFile;
@@ -84,6 +88,30 @@ TEST_F(PreferencesTest, ReadingTheOtherKindGivesTheDefault) {
   EXPECT_EQ(Preferences::GetString("number"), "now text");
 }
 
+// A file whose member is of the other kind than the game reads it as: the default is used, the
+// key named once, and the file copied aside before the next change replaces it.
+TEST_F(PreferencesTest, AFileValueOfTheOtherKindIsDamageKeptAsideOnce) {
+  const std::string path = dir_ / "prefs.json";
+  const std::string content = "{\"session_count\": \"x\", \"spinner_date\": 17, \"kept\": 4}";
+  WriteFile(path, content);
+  LogCapture log;
+  EXPECT_EQ(Preferences::GetInt("session_count", 0), 0);
+  EXPECT_EQ(Preferences::GetInt("session_count", 0), 0);
+  EXPECT_EQ(Preferences::GetString("spinner_date", ""), "");
+  EXPECT_EQ(Preferences::GetInt("kept"), 4);
+  EXPECT_THAT(log.Lines(), testing::SizeIs(2));
+  EXPECT_EQ(log.Count(LogLevel::Error, path + ": \"session_count\" is \"x\", not a whole number; read as 0; kept a copy as " +
+                                           path + ".bad"),
+            1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"spinner_date\" is 17, not a text; read as \"\""), 1);
+
+  Preferences::SetInt("session_count", 1);
+  EXPECT_EQ(ReadFile(path + ".bad"), content);
+  EXPECT_EQ(ReadFile(path), "{\n\"kept\": 4,\n\"session_count\": 1,\n\"spinner_date\": 17\n}\n");
+  EXPECT_EQ(Preferences::GetInt("session_count"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST_F(PreferencesTest, IllFormedUtf8IsStoredSoTheFileStillParses) {
   LogCapture log;
   Preferences::SetString("name\xFF", "a\xC3");
@@ -148,6 +176,57 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndNeverOverwritten) {
   EXPECT_EQ(ReadFile(path + ".bad"), "first damage");
   EXPECT_EQ(ReadFile(path + ".bad1"), "second damage");
   EXPECT_EQ(log.Count(LogLevel::Error, path + ".bad1"), 1);
+}
+
+// A frame's changes are one write at its end, and a change between frames joins the next one's;
+// nothing is lost on a quit, however soon after a change it comes.
+TEST_F(PreferencesTest, TheChangesOfAFrameAreWrittenOnceAtItsEnd) {
+  const std::string path = dir_ / "prefs.json";
+  FolderWrites writes(dir_.Path());
+  ASSERT_TRUE(writes.Watching());
+  Engine engine(std::make_unique<SimulatedClock>(60));
+  Engine::RegisterScene("PreferencesFrames", [](Scene&) {});
+  engine.LoadSceneNow("PreferencesFrames");
+  auto* changer = GameObject::Create("changer")->AddComponent<testing_support::Recorder>();
+  bool writtenInFrame = true;
+  changer->onUpdate = [&](testing_support::Recorder&) {
+    Preferences::SetInt("session_count", 1);
+    Preferences::SetString("spinner_date", "1799020800");
+    Preferences::SetInt("spinner_count", 2);
+    Preferences::DeleteKey("spinner_skip_time");
+    writtenInFrame = Files::Exists(path);
+  };
+  engine.Step();
+  EXPECT_FALSE(writtenInFrame);
+  EXPECT_EQ(writes.Take("prefs.json"), 1);
+  changer->onUpdate = nullptr;
+  engine.Step();
+  EXPECT_EQ(writes.Take("prefs.json"), 0);
+
+  // Before the frame loop runs (the start-up), a change waits for the first frame.
+  Preferences::SetInt("sessions_count", 1);
+  EXPECT_EQ(writes.Take("prefs.json"), 0);
+  // Whatever reads the file again first gets what is pending.
+  changer->onUpdate = [&](testing_support::Recorder&) {
+    Preferences::SetInt("spinner_count", 3);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("spinner_count"), 3);
+    Preferences::SetString("spinner_date", "1799107200");
+    engine.Quit();
+  };
+  engine.Run();
+  EXPECT_EQ(writes.Take("prefs.json"), 2);  // the reload's, then the frame's end
+  changer->onUpdate = nullptr;
+  // A change in the last moments, with no frame to come: the shutdown writes it.
+  Preferences::SetInt("session_count", 2);
+  engine.Shutdown();
+  EXPECT_EQ(writes.Take("prefs.json"), 1);
+
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("session_count"), 2);
+  EXPECT_EQ(Preferences::GetInt("sessions_count"), 1);
+  EXPECT_EQ(Preferences::GetInt("spinner_count"), 3);
+  EXPECT_EQ(Preferences::GetString("spinner_date"), "1799107200");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -60,6 +62,17 @@ TEST(TextTest, CompareIsCultureAwareAndCaseSensitive) {
   }
   EXPECT_LT(Text::Compare("a", "B"), 0);  // by code unit "B" would come first
   EXPECT_EQ(Text::Compare("MEAT", "MEAT"), 0);
+  // Texts of ASCII letters alone: the alphabet first, case only where nothing else differs.
+  struct Pair {
+    const char *a, *b;
+    int order;
+  };
+  for (const Pair& p : {Pair{"Banana", "apple", 1}, Pair{"ABC", "abd", -1}, Pair{"abc", "ABC", -1},
+                        Pair{"aBc", "abC", 1}, Pair{"Ab", "abc", -1}, Pair{"", "a", -1}, Pair{"eat", "eat", 0}}) {
+    SCOPED_TRACE(std::string(p.a) + " vs " + p.b);
+    const int order = Text::Compare(p.a, p.b);
+    EXPECT_EQ((order > 0) - (order < 0), p.order);
+  }
   EXPECT_EQ(Text::Compare("\u00E9", "e\u0301"), 0);  // composed and decomposed é are the same
   EXPECT_NE(Text::Compare("a\xFF", "a"), 0);         // ill-formed bytes do not crash
 
@@ -147,6 +160,44 @@ TEST(TextTest, ParseNumberIsStrict) {
   EXPECT_FALSE(Text::ParseNumber("1e3", whole));
   unsigned positive = 0;
   EXPECT_FALSE(Text::ParseNumber("-1", positive));
+}
+
+// The one number writer: the shortest decimal text that reads back as the same double, which the
+// save writer, the JSON node and the remote configuration all use.
+TEST(TextTest, FormatNumberGivesTheShortestTextThatReadsBack) {
+  struct Row {
+    double value;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {-1.5, "-1.5"},
+      {1e21, "1e+21"},
+      {1e-7, "1e-07"},
+      {0.1, "0.1"},
+      {1.0 / 3, "0.3333333333333333"},
+      {9007199254740993.0, "9007199254740992"},  // 2^53 + 1 has no double: the nearest is 2^53
+      {std::numeric_limits<int32_t>::max(), "2147483647"},
+      {std::numeric_limits<int32_t>::min(), "-2147483648"},
+      {static_cast<double>(std::numeric_limits<int64_t>::max()), "9223372036854775808"},
+      {static_cast<double>(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), "5e-324"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(Text::FormatNumber(row.value), row.text);
+    double back = 0;
+    ASSERT_TRUE(Text::ParseNumber(Text::FormatNumber(row.value), back));
+    EXPECT_EQ(back, row.value);
+    EXPECT_EQ(std::signbit(back), std::signbit(row.value));
+  }
+  // No text reads back as infinity or NaN: each caller says what stands in for one.
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(Text::FormatNumber(inf), "0");
+  EXPECT_EQ(Text::FormatNumber(-inf, "null"), "null");
+  EXPECT_EQ(Text::FormatNumber(nan, "nan"), "nan");
 }
 
 TEST(TextTest, QuoteEscapesAndCuts) {

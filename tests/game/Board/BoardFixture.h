@@ -19,10 +19,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "game/Board/CellTemplate.h"
+#include "game/Board/IGameController.h"
 #include "game/Board/WordBoardCell.h"
 #include "game/Board/WordBoardGrid.h"
 #include "game/Board/WordBoardList.h"
-#include "game/Controller/IGameController.h"
 #include "game/Counters/CoinController.h"
 #include "game/Data/ActiveLevel.h"
 

@@ -77,5 +77,62 @@ TEST(CatalogueLoaderTest, ABrokenMissingOrPacklessCatalogueFailsNamingTheFile) {
   EXPECT_EQ(packless.Error(), kFixtures + "/catalogue.json: has no \"packs\" array");
 }
 
+// A prize outside 0 to the cap would take coins away or pay without end: refused with one line
+// naming the file and the category, and the category pays nothing.
+TEST(CatalogueLoaderTest, ACategoryPrizeOutsideZeroToTheCapIsRefusedNamingTheCategory) {
+  struct Case {
+    const char* member;  // the category's "coinsAwarded" as the file writes it; "" when absent
+    int coins;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"", 0, false},          {"0", 0, false},           {"25", 25, false},     {"10000", 10000, false},
+      {"-600", 0, true},       {"-1", 0, true},           {"10001", 0, true},    {"1e23", 0, true},
+      {"2147483648", 0, true}, {"2.5", 0, true},          {"\"50\"", 0, true},  {"null", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const std::string prize = *c.member ? std::string(R"(,"coinsAwarded":)") + c.member : "";
+    engine::LogCapture log;
+    std::vector<CatalogueLoader::Problem> problems;
+    const std::vector<PackInfo> packs =
+        CatalogueLoader::Parse(R"({"packs":[{"packName":"DUNES","categoryInfos":[{"displayName":"Ridge")" + prize +
+                                   R"(,"levelFiles":[]}]}]})",
+                               "catalogue.json", "/assets", &problems)
+            .Value();
+    EXPECT_EQ(packs.at(0).categoryInfos.at(0).coinsAwarded, c.coins);
+    ASSERT_EQ(problems.size(), c.refused ? 1u : 0u);
+    ASSERT_EQ(log.Lines().size(), c.refused ? 1u : 0u);
+    if (!c.refused) continue;
+    EXPECT_EQ(problems[0].path, "catalogue.json");
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, std::string("[CatalogueLoader] /assets/catalogue.json: category \"Ridge\" of pack "
+                                               "\"DUNES\": coinsAwarded ") +
+                                       (std::string(c.member) == "1e23" ? "1e+23" : c.member) +
+                                       " is not a whole number of coins from 0 to 10000; the category pays no coins");
+  }
+}
+
+// A fault in every entry logs its first five lines and one line with the count of the rest; the
+// problems list, which the asset checker prints, keeps them all.
+TEST(CatalogueLoaderTest, AFaultInEveryEntryLogsFiveLinesAndTheCountOfTheRest) {
+  std::string files;
+  for (int i = 0; i < 12; ++i) files += std::string(i ? "," : "") + "\"../outside" + std::to_string(i) + ".json\"";
+  engine::LogCapture log;
+  std::vector<CatalogueLoader::Problem> problems;
+  const std::vector<PackInfo> packs =
+      CatalogueLoader::Parse(R"({"packs":[{"packName":"P","categoryInfos":[{"displayName":"C","levelFiles":[)" + files +
+                                 "]}]}]}",
+                             "catalogue.json", "/assets", &problems)
+          .Value();
+  EXPECT_EQ(packs.at(0).categoryInfos.at(0).levelFiles.size(), 12u);
+  EXPECT_EQ(problems.size(), 12u);
+  ASSERT_EQ(log.Lines().size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(log.Lines()[i].text.find("\"../outside" + std::to_string(i) + ".json\"") != std::string::npos);
+  EXPECT_EQ(log.Lines()[5].level, engine::LogLevel::Error);
+  EXPECT_EQ(log.Lines()[5].text, "[CatalogueLoader] /assets/catalogue.json: 7 more problems with it and its level files "
+                                 "are not logged; wordgame --check-assets lists them all");
+}
+
 }  // namespace
 }  // namespace Vellum

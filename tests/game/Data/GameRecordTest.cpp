@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/Utilities/JsonWriter.h"
 #include "game/Data/GameRecord.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Rules/RulesTestLevels.h"
 
 namespace Vellum {
@@ -129,6 +129,37 @@ TEST_F(GameRecordTest, MalformedLevelEntriesAreSkippedAsDamageAndTheRestLoad) {
   ASSERT_EQ(damage.size(), 6u);
   EXPECT_EQ(damage[0], "level entry 1 is not an object; skipped");
   EXPECT_EQ(damage[2], "level entry 3 (\"c_1\") has no \"data\" object; skipped");
+}
+
+// A bonus-word count the int arithmetic cannot carry is damage, as a count of another kind is; a
+// negative one is within range and is repaired when its level starts.
+TEST_F(GameRecordTest, ABonusWordCountPastTheIntRangeIsDamage) {
+  struct Case {
+    const char* extraWords;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"0", false},          {"3", false},           {"2147483647", false}, {"-4", false},
+      {"2147483648", true},  {"1e300", true},        {"-1e300", true},      {"2.5", true},
+      {"\"two\"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extraWords);
+    GameRecord record;
+    std::vector<std::string> damage;
+    ASSERT_TRUE(record.Apply(Json(std::string(R"({"version":2,"levels":[{"id":"c_1","data":{"found_words":["TEA"],)") +
+                                  R"("extra_words":)" + c.extraWords + "}}]}"),
+                             catalogue, &damage));
+    if (c.damaged) {
+      EXPECT_THAT(damage, ::testing::ElementsAre("level entry 1 (\"c_1\") has an \"extra_words\" that is not a whole "
+                                                 "number in the int range; skipped"));
+      EXPECT_TRUE(record.levelSaveDatas.empty());
+    } else {
+      EXPECT_TRUE(damage.empty());
+      ASSERT_EQ(record.levelSaveDatas.size(), 1u);
+      EXPECT_EQ(record.levelSaveDatas[0].data->extraWords, std::stoi(c.extraWords));
+    }
+  }
 }
 
 // Counts of the wrong kind or out of range are damage: named, and read as their default.

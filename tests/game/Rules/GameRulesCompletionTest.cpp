@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Data/GameRecord.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Rules/LevelCompletion.h"
 #include "game/Rules/RulesTestLevels.h"
 

@@ -161,6 +161,28 @@ TEST_F(RewardAdButtonTest, TestModeGrantsItsCoinsThroughThePopupWhoseFlightBring
   EXPECT_EQ(Game()->Coins(), 250);
 }
 
+// The test grant and a video watched to the end both pay: the counter ends on the balance, not on
+// the amount the grant's popup was opened with.
+TEST_F(RewardAdButtonTest, AVideoPaidWhileTheGrantedPopupIsOpenLeavesTheCounterOnTheBalance) {
+  Build(true);
+  InitAndLoad();
+  ASSERT_TRUE(Click("showRewardAdButton"));
+  ASSERT_TRUE(popup->IsShowing());
+  EXPECT_EQ(NetworkShowing(), Showing::Rewarded);
+  Seconds(15.1);
+  ASSERT_TRUE(Click("adCloseButton"));
+  EXPECT_EQ(Game()->Coins(), 350);
+  EXPECT_EQ(counterText->text, "350");
+
+  popup->OnClaimButtonClicked();
+  EXPECT_EQ(Vellum::CoinController::Instance()->CoinsInFlight(), 5);
+  for (int step = 0; step < 20; ++step) {
+    Seconds(0.1);
+    EXPECT_EQ(counterText->text, "350") << "at step " << step;
+  }
+  EXPECT_EQ(Game()->Coins(), 350);
+}
+
 TEST_F(RewardAdButtonTest, TheGrantedPopupClosesOnABadPayloadAndTheCounterShowsTheBalance) {
   Build(false);
   Game()->GiveCoins(7, false);  // a balance the counter does not show yet

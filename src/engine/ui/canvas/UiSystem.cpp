@@ -8,11 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "engine/ui/graphics/Font.h"
-#include "engine/ui/layout/LayoutGroup.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -20,7 +18,7 @@ namespace {
 // A notice may resize a group (which then lays out again and resizes its children); a few rounds
 // settle real screens, and anything left over waits for the next frame rather than looping.
 constexpr int kMaxRounds = 4;
-constexpr int kFontSweepFrames = 120;
+constexpr int kSweepFrames = 120;
 
 }  // namespace
 
@@ -29,7 +27,9 @@ UiSystem& UiSystem::Install(Engine& engine) {
   std::shared_ptr<UiSystem> system(new UiSystem(engine));
   system->slot_ = Slot<UiSystem>::Register(*system);
   // The hook owns the pass, so it ends with the engine.
-  system->hook_ = engine.AddPhaseHook(FramePhase::Layout, [system] { system->RunFrame(); });
+  system->hook_ = engine.AddPhaseHook(
+      FramePhase::Layout, [system] { system->RunFrame(); },
+      [system] { return system->HasWork() ? 0.0 : Time::kNever; });
   return *system;
 }
 
@@ -39,26 +39,32 @@ UiSystem* UiSystem::Current() {
   return installed;
 }
 
-void UiSystem::AddPendingRebuild(RectTransform* layoutRoot) {
+void UiSystem::AddPendingRebuild(RectTransform* layoutRoot, void (*rebuild)(RectTransform*)) {
+  rebuild_ = rebuild;
   if (!layoutRoot || layoutRoot->rebuildPending_) return;
   layoutRoot->rebuildPending_ = true;
   pending_.emplace_back(layoutRoot);
 }
 
-void UiSystem::RegisterGroup(LayoutGroup* group) {
+void UiSystem::RegisterGroup(Group* group) {
   int slot = group->systemSlot_;
   if (slot >= 0 && slot < static_cast<int>(groups_.size()) && groups_[static_cast<size_t>(slot)] == group) return;
   group->systemSlot_ = static_cast<int>(groups_.size());
   groups_.push_back(group);
 }
 
-void UiSystem::UnregisterGroup(LayoutGroup* group) {
+void UiSystem::UnregisterGroup(Group* group) {
   int slot = group->systemSlot_;
   if (slot < 0 || slot >= static_cast<int>(groups_.size()) || groups_[static_cast<size_t>(slot)] != group) return;
   groups_[static_cast<size_t>(slot)] = groups_.back();
   groups_[static_cast<size_t>(slot)]->systemSlot_ = slot;
   groups_.pop_back();
   group->systemSlot_ = -1;
+}
+
+bool UiSystem::HasWork() const {
+  return !pending_.empty() || GameObject::HierarchyVersion() != checkedHierarchy_ ||
+         RectTransform::GeometryVersion() != checkedGeometry_;
 }
 
 void UiSystem::RunFrame() {
@@ -76,11 +82,16 @@ void UiSystem::RunFrame() {
     NotifyDimensionChanges();
     if (pending_.empty()) break;
   }
-  // Font sizes no text uses any more (a best fit that moved on, a closed popup's title) close.
-  if (++framesSinceFontSweep_ >= kFontSweepFrames) {
-    framesSinceFontSweep_ = 0;
-    Font::ReleaseUnused();
+  // Caches let go of what nothing holds any more (a font size a best fit moved on from, a closed
+  // popup's title).
+  if (++framesSinceSweep_ >= kSweepFrames) {
+    framesSinceSweep_ = 0;
+    for (void (*sweep)() : sweeps_) sweep();
   }
+}
+
+void UiSystem::AddSweep(void (*sweep)()) {
+  if (std::find(sweeps_.begin(), sweeps_.end(), sweep) == sweeps_.end()) sweeps_.push_back(sweep);
 }
 
 void UiSystem::RunPendingRebuilds() {
@@ -99,7 +110,7 @@ void UiSystem::RunPendingRebuilds() {
   // Outer layouts first: an inner root then lays out inside its final size.
   std::stable_sort(order_.begin(), order_.end(), [](const Root& a, const Root& b) { return a.depth < b.depth; });
   // Layout only writes rect values (nothing is created or destroyed), so the pointers hold.
-  for (const Root& root : order_) LayoutRebuilder::ForceRebuildLayoutImmediate(root.rect);
+  for (const Root& root : order_) rebuild_(root.rect);
   order_.clear();
 }
 

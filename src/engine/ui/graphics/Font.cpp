@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Texture.h"
 
 namespace engine {
@@ -28,68 +29,106 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Fonts() {
   return fonts;
 }
 
-// Room for a line of glyphs or two; most sizes show a few words and never grow past it.
-int InitialAtlasSide(int lineSkip) {
-  int side = 64;
-  while (side < lineSkip * 2 && side < Font::MaxAtlasSize) side *= 2;
+// The smallest power of two from 32 up that is at least atLeast pixels.
+int AtlasSide(int atLeast) {
+  int side = 32;
+  while (side < atLeast && side < Font::MaxAtlasSize) side *= 2;
   return side;
 }
 }  // namespace
+
+// A font file opened once for all its sizes: each open TTF_Font holds a FreeType face and shaping
+// tables of its own (over 100 KB), and the game shows a few dozen sizes. The face is set to a size
+// only when a size asks it for something its caches do not hold.
+struct Font::Face {
+  TTF_Font* font;
+  int size;
+  Face(TTF_Font* opened, int openedSize) : font(opened), size(openedSize) { TTF_SetFontKerning(font, 1); }
+  ~Face() { TTF_CloseFont(font); }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+
+  TTF_Font* At(int pixelSize) {
+    if (size != pixelSize) {
+      // A size the face cannot take leaves it unset, so the next call tries again.
+      size = TTF_SetFontSize(font, pixelSize) == 0 ? pixelSize : 0;
+    }
+    return font;
+  }
+  // The file's face while any size of it is alive.
+  static std::map<std::string, std::weak_ptr<Face>>& Opened() {
+    static std::map<std::string, std::weak_ptr<Face>> faces;
+    return faces;
+  }
+};
 
 std::string Font::RegularPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 std::string Font::BoldPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
 std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
+  // The UI pass the texts are built under closes the sizes they let go of, now and then.
+  if (UiSystem* pass = UiSystem::Current()) pass->AddSweep(&ReleaseUnused);
   pixelSize = std::clamp(pixelSize, 1, 1000);
   auto key = std::make_pair(file, pixelSize);
   auto& fonts = Fonts();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   static std::set<std::string> failed;  // one error line per file, however often it is asked for
   if (failed.count(file) || !InitTtf()) return nullptr;
-  TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!ttf) {
-    failed.insert(file);
-    Log::Error("Font not loaded: " + file + ": " + TTF_GetError());
-    return nullptr;
+  std::shared_ptr<Face> face = Face::Opened()[file].lock();
+  if (!face) {
+    TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!ttf) {
+      failed.insert(file);
+      Log::Error("Font not loaded: " + file + ": " + TTF_GetError());
+      return nullptr;
+    }
+    face = std::make_shared<Face>(ttf, pixelSize);
+    Face::Opened()[file] = face;
   }
-  std::shared_ptr<Font> font(new Font(ttf, pixelSize));
+  std::shared_ptr<Font> font(new Font(std::move(face), pixelSize));
   fonts[key] = font;
   return font;
 }
 
 void Font::ReleaseUnused() {
   std::erase_if(Fonts(), [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(Face::Opened(), [](const auto& entry) { return entry.second.expired(); });
 }
 
 size_t Font::OpenCount() { return Fonts().size(); }
 
-Font::Font(TTF_Font* font, int pixelSize)
-    : font_(font),
-      pixelSize_(pixelSize),
-      ascent_(TTF_FontAscent(font)),
-      descent_(TTF_FontDescent(font)),
-      lineSkip_(TTF_FontLineSkip(font)) {
-  TTF_SetFontKerning(font_, 1);
+Font::Font(std::shared_ptr<Face> face, int pixelSize) : face_(std::move(face)), pixelSize_(pixelSize) {
+  TTF_Font* font = face_->At(pixelSize_);
+  ascent_ = TTF_FontAscent(font);
+  descent_ = TTF_FontDescent(font);
+  lineSkip_ = TTF_FontLineSkip(font);
 }
 
-Font::~Font() { TTF_CloseFont(font_); }
+Font::~Font() = default;
 
 int Font::Advance(char32_t codePoint) {
   if (auto it = advances_.find(codePoint); it != advances_.end()) return it->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font_, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  if (TTF_GlyphMetrics32(face_->At(pixelSize_), codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
   advances_[codePoint] = advance;
   return advance;
 }
 
-int Font::Kerning(char32_t previous, char32_t next) { return TTF_GetFontKerningSizeGlyphs32(font_, previous, next); }
+int Font::Kerning(char32_t previous, char32_t next) {
+  const uint64_t pair = static_cast<uint64_t>(previous) << 32 | next;
+  if (auto it = kernings_.find(pair); it != kernings_.end()) return it->second;
+  const int kerning = TTF_GetFontKerningSizeGlyphs32(face_->At(pixelSize_), previous, next);
+  kernings_[pair] = kerning;
+  return kerning;
+}
 
 const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
   if (auto it = glyphs_.find(codePoint); it != glyphs_.end()) return it->second;
   Glyph& glyph = glyphs_[codePoint];
+  TTF_Font* font = face_->At(pixelSize_);
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font_, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
-  SDL_Surface* bitmap = TTF_RenderGlyph32_Blended(font_, codePoint, SDL_Color{255, 255, 255, 255});
+  if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+  SDL_Surface* bitmap = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
   if (!bitmap) return glyph;
   // Crop to the inked pixels; the bitmap's left edge is the pen, moved left by a negative bearing.
   int x0 = bitmap->w, x1 = -1, y0 = bitmap->h, y1 = -1;
@@ -126,9 +165,10 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
 
 bool Font::Place(int width, int height, int* x, int* y) {
   if (!atlas_) {
-    int side = InitialAtlasSide(lineSkip_);
-    while (side < width + 2 && side < MaxAtlasSize) side *= 2;
-    SDL_Surface* surface = Texture::NewSurface(side, side);
+    // One shelf two lines long: most sizes show a few words and never grow past it.
+    const int atlasWidth = AtlasSide(std::max({64, lineSkip_ * 2, width + 2}));
+    const int atlasHeight = AtlasSide(std::max(lineSkip_, height) + 2);
+    SDL_Surface* surface = Texture::NewSurface(atlasWidth, atlasHeight);
     if (!surface) return false;
     atlas_ = std::make_shared<Texture>(surface);
   }
@@ -155,7 +195,8 @@ bool Font::GrowAtlas(bool wider) {
   const int newW = wider ? w * 2 : w, newH = wider ? h : h * 2;
   if (newW > MaxAtlasSize || newH > MaxAtlasSize) {
     static std::set<std::pair<std::string, int>> reported;
-    if (reported.insert({TTF_FontFaceFamilyName(font_) ? TTF_FontFaceFamilyName(font_) : "", pixelSize_}).second)
+    TTF_Font* font = face_->At(pixelSize_);
+    if (reported.insert({TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "", pixelSize_}).second)
       Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
     return false;
   }

@@ -1,13 +1,14 @@
-// A TrueType font file opened at one pixel size (SDL_ttf), with its metrics and a glyph atlas made
-// when a first glyph is drawn and grown as more are. Fonts are shared per (file, pixel size) and
-// work without a window; a size that only measured text (a best-fit probe) has no atlas.
+// A TrueType font file at one pixel size (SDL_ttf), with its metrics and a glyph atlas made when a
+// first glyph is drawn and grown as more are. Fonts are shared per (file, pixel size) and work
+// without a window; a size that only measured text (a best-fit probe) has no atlas. Every size of
+// a file uses the file's one open face.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-
-struct _TTF_Font;
+#include <unordered_map>
 
 namespace engine {
 
@@ -54,15 +55,17 @@ class Font {
   static constexpr int MaxAtlasSize = 4096;
 
  private:
-  Font(_TTF_Font* font, int pixelSize);
+  struct Face;
+  Font(std::shared_ptr<Face> face, int pixelSize);
   bool Place(int width, int height, int* x, int* y);
   // Twice the height, or twice the width for a glyph wider than the atlas; old glyphs keep their
   // place at the top left.
   bool GrowAtlas(bool wider);
 
-  _TTF_Font* font_;
+  std::shared_ptr<Face> face_;
   int pixelSize_, ascent_, descent_, lineSkip_;
   std::map<char32_t, int> advances_;
+  std::unordered_map<uint64_t, int> kernings_;  // by the pair's code points, previous in the high half
   std::map<char32_t, Glyph> glyphs_;
   std::shared_ptr<Texture> atlas_;
   unsigned generation_ = 0;

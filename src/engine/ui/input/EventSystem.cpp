@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Slot.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -89,7 +90,10 @@ EventSystem& EventSystem::Install(Engine& engine) {
   system->slot_ = Slot<EventSystem>::Register(*system);
   Input::Reset();
   // The hook owns the system, so it lives as long as the engine's input phase runs it.
-  system->hook_ = engine.AddPhaseHook(FramePhase::Input, [system] { system->DispatchQueued(); });
+  // Events queued during a frame (a handler's, a focus lost) are for the next one, which is due.
+  system->hook_ = engine.AddPhaseHook(
+      FramePhase::Input, [system] { system->DispatchQueued(); },
+      [system] { return system->queue_.empty() ? Time::kNever : 0.0; });
   return *system;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/canvas/Math2D.h"
+#include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/layout/ILayoutGroup.h"
 #include "engine/ui/layout/RectOffset.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 class RectTransform;
 
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup, public UiSystem::Group {
  public:
   const RectOffset& padding() const { return padding_; }
   void SetPadding(const RectOffset& padding) { SetProperty(padding_, padding); }
@@ -50,7 +51,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   // on or off, or a child resized along an axis the group does not control, reaches no component
   // of the group, so it is checked here. Without a change to the trees, only a group that reads
   // its children's sizes can have news.
-  void CheckChildrenChanged(bool hierarchyChanged = true);
+  void CheckChildrenChanged(bool hierarchyChanged = true) override;
 
   // Its own size, its children or its place changed: lay out again.
   void OnRectTransformDimensionsChange() override;
@@ -111,7 +112,6 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   Transient<Vector2> laidOutSize_;
   Transient<bool> laidOut_;
   Transient<uint64_t> childrenSignature_;
-  Transient<int, -1> systemSlot_;  // index in the UI pass's list of enabled groups
 };
 
 }  // namespace engine

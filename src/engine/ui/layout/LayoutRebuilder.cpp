@@ -136,7 +136,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     root = parent;
   }
   if (root == rect && !HasEnabled<ILayoutController>(rect->gameObject())) return;
-  UiSystem::Install(Engine::Current()).AddPendingRebuild(root);
+  UiSystem::Install(Engine::Current()).AddPendingRebuild(root, &ForceRebuildLayoutImmediate);
 }
 
 }  // namespace engine

@@ -188,6 +188,17 @@ void ScrollRect::OnDisable() {
   velocity = {};
 }
 
+double ScrollRect::SecondsUntilDue() const {
+  const RectTransform* c = content.Get();
+  if (!c) return Time::kNever;
+  if (dragging_) return 0;
+  const Bounds b = ComputeBounds();
+  if (!(velocity == Vector2{}) || !(CalculateOffset(b, {}) == Vector2{})) return 0;
+  const bool changed = !hasPrev_ || !(b.view == prevViewBounds_) || !(b.content == prevContentBounds_) ||
+                       !(c->anchoredPosition() == prevPosition_);
+  return changed ? 0 : Time::kNever;
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.Get();
   if (!c) return;

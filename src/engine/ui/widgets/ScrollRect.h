@@ -66,6 +66,9 @@ class ScrollRect : public Component,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  // Due while the content moves (a fling, a spring back), during a drag (whose release speed
+  // follows the frames), and when the position or the bounds changed since the last look.
+  double SecondsUntilDue() const override;
 
  private:
   struct Bounds {

@@ -1,6 +1,7 @@
 // Selection state and colour tint.
 #include "engine/ui/widgets/Selectable.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 
@@ -37,11 +38,16 @@ void Selectable::OnDisable() {
   tinted_.Reset();
 }
 
-void Selectable::LateUpdate() {
-  Graphic* g = targetGraphic.Get();
-  if (currentSelectionState() != appliedState_ || g != tinted_.Get() || (g && !(g->color() == appliedColor_)))
-    ApplyState();
+bool Selectable::TintPending() const {
+  const Graphic* g = targetGraphic.Get();
+  return currentSelectionState() != appliedState_ || g != tinted_.Get() || (g && !(g->color() == appliedColor_));
 }
+
+void Selectable::LateUpdate() {
+  if (TintPending()) ApplyState();
+}
+
+double Selectable::SecondsUntilDue() const { return TintPending() ? 0 : Time::kNever; }
 
 Color Selectable::TintFor(SelectionState state) const {
   switch (state) {

@@ -47,9 +47,12 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnDisable() override;
   // Picks up changes of interactable and of canvas groups once a frame, before drawing.
   void LateUpdate() override;
+  // Due while a change of state or of the graphic waits for the late update's tint.
+  double SecondsUntilDue() const override;
   void ApplyState();
 
  private:
+  bool TintPending() const;
   Color TintFor(SelectionState state) const;
   // A copy carries the settings, not the press or the tint in progress.
   Transient<bool> pointerDown_;

@@ -38,21 +38,41 @@ void Slider::Set(float v, bool notify) {
   if (notify && value_ != old) onValueChanged.Invoke(value_);
 }
 
+Slider::Anchors Slider::FillAnchors() const {
+  const int a = axis();
+  const float t = normalizedValue();
+  Anchors anchors{{0, 0}, {1, 1}};
+  if (reversed()) anchors.min[a] = 1 - t;
+  else anchors.max[a] = t;
+  return anchors;
+}
+
+Slider::Anchors Slider::HandleAnchors() const {
+  const int a = axis();
+  const float t = normalizedValue();
+  Anchors anchors{{0, 0}, {1, 1}};
+  anchors.min[a] = anchors.max[a] = reversed() ? 1 - t : t;
+  return anchors;
+}
+
 void Slider::UpdateVisuals() {
-  int a = axis();
-  float t = normalizedValue();
-  float at = reversed() ? 1 - t : t;
   if (RectTransform* fill = fillRect.Get()) {
-    Vector2 min{0, 0}, max{1, 1};
-    if (reversed()) min[a] = at;
-    else max[a] = at;
-    SetAnchorsIfChanged(fill, min, max);
+    const Anchors anchors = FillAnchors();
+    SetAnchorsIfChanged(fill, anchors.min, anchors.max);
   }
   if (RectTransform* handle = handleRect.Get()) {
-    Vector2 min{0, 0}, max{1, 1};
-    min[a] = max[a] = at;
-    SetAnchorsIfChanged(handle, min, max);
+    const Anchors anchors = HandleAnchors();
+    SetAnchorsIfChanged(handle, anchors.min, anchors.max);
   }
+}
+
+double Slider::SecondsUntilDue() const {
+  // Due while the fill or the handle is not where the value puts it (bounds changed from outside).
+  const auto placed = [](const RectTransform* rt, const Anchors& anchors) {
+    return !rt || (rt->anchorMin() == anchors.min && rt->anchorMax() == anchors.max);
+  };
+  if (!placed(fillRect.Get(), FillAnchors()) || !placed(handleRect.Get(), HandleAnchors())) return 0;
+  return Selectable::SecondsUntilDue();
 }
 
 void Slider::OnEnable() {

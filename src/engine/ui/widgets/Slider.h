@@ -41,8 +41,15 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
  protected:
   void OnEnable() override;
   void LateUpdate() override;
+  double SecondsUntilDue() const override;
 
  private:
+  // The anchors the fill and the handle take for the value now.
+  struct Anchors {
+    Vector2 min, max;
+  };
+  Anchors FillAnchors() const;
+  Anchors HandleAnchors() const;
   float ClampValue(float v) const;
   void Set(float v, bool notify);
   void UpdateVisuals();

@@ -1,10 +1,10 @@
 // Pack ordering, level numbering and the progression questions.
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "config/GameConstants.h"
 #include "config/RemoteConfigController.h"
 
@@ -37,12 +37,6 @@ std::vector<const PackInfo*> Ordered(const std::vector<PackInfo>& packInfos, std
   return ordered;
 }
 
-// The number after the highest completed level. A save can hold any int there (a damaged or
-// edited file reads as the largest one): past it stays the largest, never wrapping to negative.
-int OneAfter(int lastCompleted) {
-  return lastCompleted == std::numeric_limits<int>::max() ? lastCompleted : lastCompleted + 1;
-}
-
 }  // namespace
 
 void LevelCatalogue::Build(const std::vector<PackInfo>& packInfos, std::string_view packOrder) {
@@ -67,6 +61,10 @@ void LevelCatalogue::Build(const std::vector<PackInfo>& packInfos, std::string_v
 
 void LevelCatalogue::Number() {
   levels_.clear();
+  FinishReports();
+  levelReports_ = std::make_shared<engine::LogLimit>(
+      "[LevelData] ", " more problems with the catalogue's level files are not logged; wordgame --check-assets lists them all");
+  engine::LogLimit nullFiles("[LevelCatalogue] ", " more null level files are not logged");
   int counter = 1;
   for (size_t p = 0; p < packs_.size(); ++p) {
     PackInfo& pack = packs_[p];
@@ -75,8 +73,9 @@ void LevelCatalogue::Number() {
       category.LevelDatas.clear();
       for (size_t i = 0; i < category.levelFiles.size(); ++i) {
         const CategoryInfo::LevelFile& file = category.levelFiles[i];
-        if (file.IsNull()) engine::Log::Warning("Null level file in category: " + category.displayName);
+        if (file.IsNull()) nullFiles.Write(engine::LogLevel::Warning, "Null level file in category: " + category.displayName);
         auto level = std::make_shared<LevelData>(file.contents.value_or(std::string()), file.path);
+        level->ReportThrough(levelReports_);
         level->PackIndex = static_cast<int>(p);
         level->CategoryIndex = static_cast<int>(c);
         level->LevelIndex = static_cast<int>(i);
@@ -88,6 +87,10 @@ void LevelCatalogue::Number() {
       counter += static_cast<int>(category.levelFiles.size());
     }
   }
+}
+
+void LevelCatalogue::FinishReports() const {
+  if (levelReports_) levelReports_->Finish();
 }
 
 LevelCatalogue::Position LevelCatalogue::LevelByNumber(int gameLevelNumber) const {
@@ -120,14 +123,14 @@ LevelCatalogue::Position LevelCatalogue::NextPlayableAfter(const LevelData& leve
 }
 
 int LevelCatalogue::NextUnplayedLevelNumber(int lastCompleted) const {
-  Position next = FirstPlayableFrom(OneAfter(lastCompleted));
-  return next ? next.levelData->GameLevelNumber : OneAfter(lastCompleted);
+  Position next = FirstPlayableFrom(engine::SaturatingIncrement(lastCompleted));
+  return next ? next.levelData->GameLevelNumber : engine::SaturatingIncrement(lastCompleted);
 }
 
 bool LevelCatalogue::IsLevelLocked(const LevelData& level, int lastCompleted) const {
   // The plain rule is "number > lastCompleted + 1"; levels that cannot be played never hold the
   // ones after them back.
-  if (level.GameLevelNumber <= OneAfter(lastCompleted)) return false;
+  if (level.GameLevelNumber <= engine::SaturatingIncrement(lastCompleted)) return false;
   return level.GameLevelNumber > NextUnplayedLevelNumber(lastCompleted);
 }
 

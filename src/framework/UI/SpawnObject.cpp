@@ -1,5 +1,5 @@
 // Fading a spawned object and giving it back.
-#include "framework/Utilities/SpawnObject.h"
+#include "framework/UI/SpawnObject.h"
 
 #include "engine/core/Engine.h"
 #include "framework/UI/UIAnimation.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "framework/UI/SpawnObject.h"
 #include "framework/UI/UIMonoBehaviour.h"
 #include "framework/Utilities/ObjectPool.h"
-#include "framework/Utilities/SpawnObject.h"
 
 namespace Tamsk {
 
@@ -25,6 +25,8 @@ class ObjectSpawner : public UIMonoBehaviour {
  protected:
   void Start() override;
   void Update() override;
+  // Due when the next spawn is.
+  double SecondsUntilDue() const override;
   // Takes a copy from the pool and calls its Spawned.
   virtual void SpawnObject();
 

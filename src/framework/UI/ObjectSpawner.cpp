@@ -1,5 +1,5 @@
 // The spawner's pool and its timer.
-#include "framework/Utilities/ObjectSpawner.h"
+#include "framework/UI/ObjectSpawner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,6 +17,10 @@ void ObjectSpawner::Start() {
   }
   spawnObjectPool = std::make_unique<ObjectPool>(spawnObjectPrefab->gameObject(), 0, transform(),
                                                  ObjectPool::PoolBehaviour::CanvasGroup);
+}
+
+double ObjectSpawner::SecondsUntilDue() const {
+  return engine::Time::RealSecondsUntil(engine::Time::Elapsed() + timer - kTimeSlack);
 }
 
 void ObjectSpawner::Update() {

@@ -1,5 +1,5 @@
 // The do-nothing hooks the screens and popups run while the app has registered none.
-#include "framework/Screen/IScreenPopupHooks.h"
+#include "framework/Popup/IScreenPopupHooks.h"
 
 namespace Tamsk {
 

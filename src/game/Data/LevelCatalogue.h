@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LogLimit.h"
 #include "game/Data/CategoryInfo.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/PackInfo.h"
@@ -66,8 +67,14 @@ class LevelCatalogue {
   // Nothing playable follows this level.
   bool IsLastLevel(const LevelData& level) const;
 
+  // Levels parse when first asked about, all through one log limit: a file set with a fault in
+  // every file logs its first few; this writes the count of the lines held back since last time.
+  void FinishReports() const;
+
  private:
   void Number();
+
+  std::shared_ptr<engine::LogLimit> levelReports_;
 
   std::vector<PackInfo> packs_;
   std::vector<Position> levels_;  // index = game-wide number - 1

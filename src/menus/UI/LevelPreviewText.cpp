@@ -1,6 +1,6 @@
 // Moves the text's glyph quads onto the circle: glyph k of a text of n letters sits at k/n of a
 // turn from the top.
-#include "menus/Game/LevelPreviewText.h"
+#include "menus/UI/LevelPreviewText.h"
 
 #include <cmath>
 #include <numbers>

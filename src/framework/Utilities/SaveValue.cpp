@@ -1,5 +1,5 @@
 // Record member bookkeeping.
-#include "framework/Save/SaveValue.h"
+#include "framework/Utilities/SaveValue.h"
 
 namespace Tamsk {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/Rules/LevelCatalogue.h"
+#include "game/Data/LevelCatalogue.h"
 #include "game/Rules/RulesTestLevels.h"
 
 namespace Vellum {
@@ -174,6 +174,29 @@ TEST(CatalogueProgressionTest, UnplayableLevelsKeepTheirNumbersAndAreSteppedOver
   EXPECT_EQ(catalogue.NextUnplayedLevelNumber(4), 5);
   // The missing file is known without parsing its empty text.
   EXPECT_FALSE(catalogue.LevelByNumber(2).levelData->IsLoaded());
+}
+
+// The levels parse when first asked about; a file set with a fault in every file logs the first
+// five refusals, and the count of the rest once the catalogue is asked to finish its reports.
+TEST(CatalogueProgressionTest, AFaultInEveryLevelFileLogsFiveLinesAndTheCountOfTheRest) {
+  std::vector<std::optional<std::string>> files(12, std::string(R"({"id":5,"letters":7})"));
+  files.push_back(std::nullopt);
+  files.push_back(std::nullopt);
+  LevelCatalogue catalogue;
+  engine::LogCapture log;
+  catalogue.Build({Pack("P", {Category("broken", 0, files)})}, "P");
+  EXPECT_EQ(catalogue.FirstPlayableFrom(1).levelData, nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "[LevelData] Level file levels/broken_"), 5);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Null level file in category: broken"), 2);
+  EXPECT_EQ(log.Lines().size(), 7u);
+  catalogue.FinishReports();
+  ASSERT_EQ(log.Lines().size(), 8u);
+  EXPECT_EQ(log.Lines()[7].level, engine::LogLevel::Error);
+  EXPECT_EQ(log.Lines()[7].text, "[LevelData] 7 more problems with the catalogue's level files are not logged; "
+                                 "wordgame --check-assets lists them all");
+  // Nothing new was held back since.
+  catalogue.FinishReports();
+  EXPECT_EQ(log.Lines().size(), 8u);
 }
 
 }  // namespace
