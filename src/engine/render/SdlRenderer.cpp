@@ -293,6 +293,13 @@ Color32 Premultiplied(Color32 c) { return Color32(Times(c.r, c.a), Times(c.g, c.
 }  // namespace
 
 void SdlRenderer::UpdatePixels(const Cached& cached, const SDL_Surface& s) {
+  if (s.format->format != SDL_PIXELFORMAT_ARGB8888) {
+    // A white mask (bytes of alpha over a palette of white): its ARGB texels are uploaded.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&s), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) UpdatePixels(cached, *argb);
+    SDL_FreeSurface(argb);
+    return;
+  }
   if (!cached.premultiplied) {
     SDL_UpdateTexture(cached.texture, nullptr, s.pixels, s.pitch);
     return;

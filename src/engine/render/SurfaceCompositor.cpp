@@ -121,14 +121,16 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
   c.height = s->h;
   c.version = texture.version();
   c.surfacePixels = s->pixels;
-  // Texture pixels are in the frame's own format: 32-bit ARGB, straight alpha.
+  // Texture pixels are in the frame's own format (32-bit ARGB, straight alpha), or a mask's bytes
+  // of alpha, which pixman reads where they are.
   auto row = [s](int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
   };
-  const bool opaque = texture.opaque();
+  const bool mask = texture.mask();
+  const bool opaque = texture.opaque() && !mask;
   bool white = !opaque;
   SDL_LockSurface(s);
-  for (int y = 0; y < s->h && white; ++y) {
+  for (int y = 0; y < s->h && white && !mask; ++y) {
     const uint32_t* pixels = row(y);
     for (int x = 0; x < s->w && white; ++x) white = (pixels[x] >> 24) == 0 || (pixels[x] & 0xFFFFFFu) == 0xFFFFFFu;
   }
@@ -149,6 +151,9 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
       }
     }
     image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, image.pixels.data(), image.stride);
+  } else if (mask) {
+    image.stride = s->pitch;
+    image.image = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
   } else if (c.white) {
     image.stride = (s->w + 3) / 4 * 4;
     image.pixels.resize(static_cast<size_t>(image.stride / 4) * s->h);
@@ -177,8 +182,11 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
 
 uint32_t SurfaceCompositor::TexelAt(const Converted& c, const Image& image, bool scaledPart, int x, int y) {
   if (c.white) {
-    // Masks hold alpha bytes; premultiplied white is the alpha in every channel.
-    const uint32_t a = reinterpret_cast<const uint8_t*>(image.pixels.data())[static_cast<size_t>(y) * image.stride + x];
+    // Masks hold alpha bytes (a copy, or a mask texture's own); premultiplied white is the alpha
+    // in every channel.
+    const auto* bytes = image.pixels.empty() ? static_cast<const uint8_t*>(c.surfacePixels)
+                                             : reinterpret_cast<const uint8_t*>(image.pixels.data());
+    const uint32_t a = bytes[static_cast<size_t>(y) * image.stride + x];
     return (a << 24) | (a << 16) | (a << 8) | a;
   }
   if (scaledPart || c.premultiplied) return image.pixels[static_cast<size_t>(y) * image.width + x];

@@ -77,10 +77,10 @@ class SurfaceCompositor {
     Image image;
     int64_t lastUsed = 0;
   };
-  // A texture as pixman composites it, and what is known of its texels. An opaque texture is
-  // read where it is (straight alpha is premultiplied alpha for an opaque texel); a white one
-  // is only ever a mask, kept as its alpha alone (a quarter of the memory, twice as fast to draw
-  // through); others are copied, premultiplied.
+  // A texture as pixman composites it, and what is known of its texels. An opaque texture and a
+  // mask texture are read where they are (straight alpha is premultiplied alpha for an opaque
+  // texel); another white one is only ever a mask, kept as its alpha alone (a quarter of the
+  // memory, twice as fast to draw through); others are copied, premultiplied.
   struct Converted {
     Image image;
     const void* surfacePixels = nullptr;  // the texture's pixels the image was made over or from

@@ -25,14 +25,31 @@ LiveIds& Live() {
   return live;
 }
 
-// Whether every pixel of a surface in the pictures' format has full alpha.
-bool AllOpaque(SDL_Surface* s) {
+// The masks' palette, shared by every mask: entry i is white at alpha i.
+SDL_Palette* MaskPalette() {
+  static SDL_Palette* const palette = [] {
+    SDL_Palette* p = SDL_AllocPalette(256);
+    if (!p) return p;
+    SDL_Color colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = SDL_Color{255, 255, 255, static_cast<Uint8>(i)};
+    SDL_SetPaletteColors(p, colours, 0, 256);
+    return p;
+  }();
+  return palette;
+}
+
+bool IsMask(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_INDEX8 && s->format->palette && s->format->palette == MaskPalette();
+}
+
+// Whether every pixel of a surface in the pictures' format, or of a mask, has full alpha.
+bool AllOpaque(SDL_Surface* s, bool mask) {
   SDL_LockSurface(s);
   bool opaque = true;
   for (int y = 0; y < s->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                        static_cast<ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < s->w && opaque; ++x) opaque = (row[x] >> 24) == 255;
+    const uint8_t* bytes = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    const auto* row = reinterpret_cast<const uint32_t*>(bytes);
+    for (int x = 0; x < s->w && opaque; ++x) opaque = (mask ? bytes[x] : row[x] >> 24) == 255;
   }
   SDL_UnlockSurface(s);
   return opaque;
@@ -53,23 +70,42 @@ Texture::Texture(SDL_Surface* surface) : id_(nextTextureId++) {
     std::lock_guard<std::mutex> lock(live.mutex);
     live.ids.insert(id_);
   }
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+  mask_ = surface && IsMask(surface);
+  if (surface && !mask_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     surface = converted;
   }
   if (!surface) surface = NewSurface(1, 1);
   surface_ = surface;
-  opaque_ = surface_ && AllOpaque(surface_);
+  opaque_ = surface_ && AllOpaque(surface_, mask_);
 }
 
 SDL_Surface* Texture::NewSurface(int width, int height) {
   return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
+SDL_Surface* Texture::NewMask(int width, int height) {
+  SDL_Palette* palette = MaskPalette();
+  if (!palette) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+  if (!s) return nullptr;
+  if (SDL_SetSurfacePalette(s, palette) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;  // cleared by SDL, its rows 4-byte aligned as pixman wants them
+}
+
+uint32_t Texture::ArgbAt(int x, int y) const {
+  const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+  if (mask_) return static_cast<uint32_t>(row[x]) << 24 | 0xFFFFFFu;
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
 void Texture::MarkPixelsChanged() {
   ++version_;
-  opaque_ = surface_ && AllOpaque(surface_);
+  opaque_ = surface_ && AllOpaque(surface_, mask_);
 }
 
 Texture::~Texture() {

@@ -21,10 +21,7 @@ using engine::Vector2;
 
 namespace {
 
-uint8_t AlphaAt(const Texture& t, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(t.surface()->pixels) + y * t.surface()->pitch;
-  return row[x * 4 + 3];
-}
+uint8_t AlphaAt(const Texture& t, int x, int y) { return static_cast<uint8_t>(t.ArgbAt(x, y) >> 24); }
 
 std::shared_ptr<Texture> BlankTexture(int w, int h) {
   return std::make_shared<Texture>(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
