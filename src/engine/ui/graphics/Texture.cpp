@@ -1,8 +1,8 @@
-// Pictures in memory: PNG loading through SDL_image, kept in the frames' ARGB format.
+// Pictures in memory: PNG files decoded by libpng straight into the frames' ARGB format.
 #include "engine/ui/graphics/Texture.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <atomic>
 #include <mutex>
@@ -55,13 +55,6 @@ bool AllOpaque(SDL_Surface* s, bool mask) {
   return opaque;
 }
 
-void InitImageOnce() {
-  static const bool ready = [] {
-    IMG_Init(IMG_INIT_PNG);
-    return true;
-  }();
-  (void)ready;
-}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface) : id_(nextTextureId++) {
@@ -134,10 +127,30 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& assetPath) {
 }
 
 std::shared_ptr<Texture> Texture::LoadPngFile(const std::string& fullPath) {
-  InitImageOnce();
-  SDL_Surface* surface = IMG_Load(fullPath.c_str());
+  // Decoded row by row into the surface kept: a picture never has a second, decoded copy beside
+  // it (a background's would be 1.5 MB). B, G, R, A bytes are ARGB8888 on a little-endian machine.
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "PNG_FORMAT_BGRA is ARGB8888 only on little-endian machines");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  SDL_Surface* surface = nullptr;
+  if (png_image_begin_read_from_file(&image, fullPath.c_str()) != 0) {
+    image.format = PNG_FORMAT_BGRA;
+    // A 16-bit file without gamma is read as the 8-bit ones are, not as linear light.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    surface = NewSurface(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!surface) {
+      png_image_free(&image);
+      Log::Error("Picture not loaded: " + fullPath + ": " + SDL_GetError());
+      return nullptr;
+    }
+    if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr) == 0) {
+      SDL_FreeSurface(surface);
+      surface = nullptr;
+    }
+  }
   if (!surface) {
-    Log::Error("Picture not loaded: " + fullPath + ": " + IMG_GetError());
+    Log::Error("Picture not loaded: " + fullPath + ": " + image.message);
+    png_image_free(&image);
     return nullptr;
   }
   return std::make_shared<Texture>(surface);
