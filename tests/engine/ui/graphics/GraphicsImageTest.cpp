@@ -149,6 +149,7 @@ TEST_F(ImageTest, ShapesFollowThePixelScale) {
   dot->Mesh();
   ASSERT_NE(dot->mainTexture(), nullptr);
   EXPECT_EQ(dot->mainTexture()->width(), 50);
+  EXPECT_TRUE(dot->mainTexture()->mask()) << "a shape is kept as its alpha alone";
   dot->SetShape(Image::Shape::None);
   dot->Mesh();
   EXPECT_EQ(dot->mainTexture(), nullptr);
