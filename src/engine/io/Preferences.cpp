@@ -33,8 +33,10 @@ struct Store {
   std::set<std::string> fromFile;
   // The file in that folder; made on the first load.
   std::optional<JsonDocumentFile> file;
-  // Values changed since the file was last written; a write is queued for the frame's end.
+  // Values changed since the file was last written; a write is queued for the frame's end
+  // unless writes are held.
   bool dirty = false;
+  int holds = 0;
 };
 
 // Lines are logged after the lock is released, so a log listener may use the store.
@@ -143,12 +145,16 @@ void WritePending(Store& store, Pending& log) {
 // A frame may change many values (the start-up sets a dozen): they are written once, at its end.
 // A change between frames joins the next frame's (the engine's shutdown writes what is left); with
 // no engine, or from another thread, it is written at once.
+void QueueWrite(Store& store, Pending& log) {
+  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
+  WritePending(store, log);
+}
+
 void Changed(Store& store, Pending& log) {
   const bool queued = store.dirty;
   store.dirty = true;
-  if (queued) return;
-  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
-  WritePending(store, log);
+  if (queued || store.holds > 0) return;
+  QueueWrite(store, log);
 }
 
 // Keys are sanitised like values: one ill-formed key would make the whole file unparsable.
@@ -235,6 +241,24 @@ void Preferences::Save() {
     WritePending(store, log);
   }
   Flush(log);
+}
+
+Registration Preferences::HoldWrites() {
+  Store& store = TheStore();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    ++store.holds;
+  }
+  return Registration([] {
+    Pending log;
+    Store& held = TheStore();
+    {
+      std::lock_guard<std::mutex> lock(held.mutex);
+      // While held, a change marks the store dirty without queueing its write: the last hold queues it.
+      if (--held.holds == 0 && held.dirty) QueueWrite(held, log);
+    }
+    Flush(log);
+  });
 }
 
 void Preferences::Reload() { Unload(TheStore()); }

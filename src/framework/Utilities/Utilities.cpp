@@ -251,7 +251,7 @@ std::string Utilities::CalculateMD5Hash(std::string_view input) {
 
 std::shared_ptr<engine::Texture> Utilities::CreateTexture(int width, int height, const engine::Color& color) {
   if (width < 1 || height < 1) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = engine::Texture::NewSurface(width, height);
   if (!surface) return nullptr;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_FillRect(surface, nullptr,
