@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Texture.h"
 
@@ -73,13 +74,14 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
   auto key = std::make_pair(file, pixelSize);
   auto& fonts = Fonts();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  static std::set<std::string> failed;  // one error line per file, however often it is asked for
-  if (failed.count(file) || !InitTtf()) return nullptr;
+  // One error line per file, however often it is asked for.
+  static ProcessLocal<std::set<std::string>> failed;
+  if (failed->count(file) || !InitTtf()) return nullptr;
   std::shared_ptr<Face> face = Face::Opened()[file].lock();
   if (!face) {
     TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
     if (!ttf) {
-      failed.insert(file);
+      failed->insert(file);
       Log::Error("Font not loaded: " + file + ": " + TTF_GetError());
       return nullptr;
     }
@@ -202,9 +204,9 @@ bool Font::GrowAtlas(bool wider) {
   const int w = atlas_->width(), h = atlas_->height();
   const int newW = wider ? w * 2 : w, newH = wider ? h : h * 2;
   if (newW > MaxAtlasSize || newH > MaxAtlasSize) {
-    static std::set<std::pair<std::string, int>> reported;
+    static ProcessLocal<std::set<std::pair<std::string, int>>> reported;
     TTF_Font* font = face_->At(pixelSize_);
-    if (reported.insert({TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "", pixelSize_}).second)
+    if (reported->insert({TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "", pixelSize_}).second)
       Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
     return false;
   }
