@@ -2,12 +2,15 @@
 // present calls), writes one byte to the descriptor named by PRESENT_PROBE_FD, and with
 // PRESENT_PROBE_EVERY=1 one byte on every present, for counting them. The same probe watches the
 // game and the floors, so their times to the first picture and their presents compare fairly.
+// A GL window shown in part through GLX's sub-buffer copy (one copy a rect, its address had from
+// SDL_GL_GetProcAddress) presents once for a frame's copies, counted when the loop next polls.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -34,9 +37,31 @@ F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+CopySubBuffer realCopy = nullptr;
+std::atomic<bool> copied{false};
+void CountedCopy(void* display, unsigned long drawable, int x, int y, int width, int height) {
+  realCopy(display, drawable, x, y, width, height);
+  copied = true;
+}
+
 }  // namespace
 
 extern "C" {
+
+void* SDL_GL_GetProcAddress(const char* name) {
+  static auto real = Next<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+  void* function = real(name);
+  if (!function || std::strcmp(name, "glXCopySubBufferMESA") != 0) return function;
+  realCopy = reinterpret_cast<CopySubBuffer>(function);
+  return reinterpret_cast<void*>(&CountedCopy);
+}
+
+int SDL_PollEvent(SDL_Event* event) {
+  static auto real = Next<int (*)(SDL_Event*)>("SDL_PollEvent");
+  if (copied.exchange(false)) Report();
+  return real(event);
+}
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
   static auto real = Next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");

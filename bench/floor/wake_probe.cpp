@@ -1,14 +1,18 @@
 // Preloaded into the game under measurement: writes a record to the descriptor named by
 // WAKE_PROBE_FD for every frame (the end of a pump of the window's events, where SDL_PollEvent
 // finds the queue empty) and for every present, each with its CLOCK_MONOTONIC time, so a benchmark
-// can count the loop's frames and time the presents of a countdown from outside.
+// can count the loop's frames and time the presents of a countdown from outside. A GL window shown
+// in part through GLX's sub-buffer copy (one copy a rect, its address had from
+// SDL_GL_GetProcAddress) presents once for a frame's copies, at the first of them.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,12 +30,15 @@ int ProbeFd() {
   return fd;
 }
 
-void Note(char kind) {
-  const int fd = ProbeFd();
-  if (fd < 0) return;
+int64_t Now() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const Record record{kind, static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec};
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+void Note(char kind, int64_t ns = Now()) {
+  const int fd = ProbeFd();
+  if (fd < 0) return;
+  const Record record{kind, ns};
   // Smaller than PIPE_BUF, so each record arrives whole.
   (void)!write(fd, &record, sizeof record);
 }
@@ -41,12 +48,32 @@ F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+CopySubBuffer realCopy = nullptr;
+// When the first copy of the frame's present was made; 0 when none is waiting to be noted.
+std::atomic<int64_t> copiedAt{0};
+void CountedCopy(void* display, unsigned long drawable, int x, int y, int width, int height) {
+  const int64_t at = Now();
+  realCopy(display, drawable, x, y, width, height);
+  int64_t none = 0;
+  copiedAt.compare_exchange_strong(none, at);
+}
+
 }  // namespace
 
 extern "C" {
 
+void* SDL_GL_GetProcAddress(const char* name) {
+  static auto real = Next<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+  void* function = real(name);
+  if (!function || std::strcmp(name, "glXCopySubBufferMESA") != 0) return function;
+  realCopy = reinterpret_cast<CopySubBuffer>(function);
+  return reinterpret_cast<void*>(&CountedCopy);
+}
+
 int SDL_PollEvent(SDL_Event* event) {
   static auto real = Next<int (*)(SDL_Event*)>("SDL_PollEvent");
+  if (const int64_t at = copiedAt.exchange(0); at != 0) Note('P', at);
   const int result = real(event);
   if (result == 0) Note('F');
   return result;

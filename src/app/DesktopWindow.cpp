@@ -20,19 +20,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
-  }
   // The game's own software renderer unless SDL_RENDER_DRIVER asks for one of SDL's: a frame
   // that changed takes it about a millisecond, and without a graphics driver the game starts
   // sooner and needs a fraction of the memory (the window's surface is then a plain one).
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = !driver || !*driver || SDL_strcasecmp(driver, "software") == 0;
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A GL renderer's window is made for GL from the start: SDL would otherwise replace the window
+  // with another when the renderer is made, closing the one just shown.
+  const bool gl = driver && SDL_strncasecmp(driver, "opengl", 6) == 0;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (gl ? SDL_WINDOW_OPENGL : 0));
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   auto renderer = software ? engine::SdlRenderer::SoftwareForWindow(window) : engine::SdlRenderer::ForWindow(window);
   if (!renderer) {
     error = "cannot create the window's renderer";

@@ -185,19 +185,23 @@ class WindowRunTest : public ::testing::Test {
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
   }
 
-  // After a resize, a popup's fade, a screen's swipe, an advertisement's countdown and a word
-  // found, the game screen sits still: the picture the X server holds of the window is, pixel for
-  // pixel, the screenshot the game takes of it later, a frame drawn whole. So it is again after
-  // another window was mapped over it and removed. env: the game's renderer.
+  // After a resize, a popup's fade, a screen's swipe and an advertisement's countdown ticking to
+  // its close button, the picture the X server holds of the window is, pixel for pixel, the
+  // screenshot the game takes of it in the same still moment, a frame drawn whole. So it is
+  // again, on the game screen, after a word found and after another window was mapped over it and
+  // removed. env: the game's renderer.
   void ExpectTheWindowToShowAWholeFrame(const std::vector<std::string>& env) {
     if (const std::string missing = XvfbDisplay::Missing({"xwd", "xev"}); !missing.empty()) {
       if (XvfbDisplay::WindowTestsRequired()) FAIL() << "window tests are required, but not installed: " << missing;
       GTEST_SKIP() << "not installed: " << missing << " (scripts/deps.sh)";
     }
-    const std::string shot = folder / "shot.png";
+    // The interstitial's countdown ends by 8 s of the game's clock, which starts a little after
+    // the process: from then until its close at 11 s it stands still, the ticks shown by region.
+    const std::string adShot = folder / "ad.png", shot = folder / "shot.png";
     Start("3.0 click settingsButton\n4.0 click closeButton\n5.0 click playButton\n6.0 ad interstitial\n"
-          "8.5 click adCloseButton\n9.5 word GAB\n",
-          20, R"({"interstitial":{"countdownSeconds":2}})", {"--screenshot", "19:" + shot}, env);
+          "11.0 click adCloseButton\n12.0 word GAB\n",
+          22, R"({"interstitial":{"countdownSeconds":2}})", {"--screenshot", "10:" + adShot, "--screenshot", "21:" + shot},
+          env);
     const auto started = Clock::now();
     auto sleepUntil = [&](double seconds) {
       std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(
@@ -209,22 +213,26 @@ class WindowRunTest : public ::testing::Test {
     };
     sleepUntil(0.5);
     Xdotool("windowmove W 0 0 windowsize W 700 900");
-    sleepUntil(12.5);
+    sleepUntil(9.5);
+    grab("ticked.xwd");
+    sleepUntil(14.5);
     grab("drawn.xwd");
     {
       // Mapped over the game's window, then gone: the X server has lost what lay under it.
       ChildProcess cover({"xev", "-geometry", "500x500+100+100"}, {"DISPLAY=" + display->name()}, "");
-      sleepUntil(13.5);
+      sleepUntil(15.5);
     }
-    sleepUntil(15.5);
+    sleepUntil(17.5);
     grab("uncovered.xwd");
     ExpectCleanEnd();
-    const rendertest::SavedPicture whole(shot);
-    ASSERT_TRUE(whole.Loaded()) << Output();
-    ASSERT_EQ(whole.Width(), 700);
-    ASSERT_EQ(whole.Height(), 900);
-    for (const char* name : {"drawn.xwd", "uncovered.xwd"}) {
+    const rendertest::SavedPicture adWhole(adShot), whole(shot);
+    for (const auto& [name, picture] : {std::pair<const char*, const rendertest::SavedPicture*>{"ticked.xwd", &adWhole},
+                                        {"drawn.xwd", &whole},
+                                        {"uncovered.xwd", &whole}}) {
       SCOPED_TRACE(name);
+      ASSERT_TRUE(picture->Loaded()) << Output();
+      ASSERT_EQ(picture->Width(), 700);
+      ASSERT_EQ(picture->Height(), 900);
       const XwdPicture shown = ReadXwd(folder / name);
       ASSERT_TRUE(shown.error.empty()) << shown.error;
       ASSERT_EQ(shown.width, 700);
@@ -232,7 +240,7 @@ class WindowRunTest : public ::testing::Test {
       int differ = 0;
       for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-          const engine::Color32 a = shown.pixels[static_cast<size_t>(y) * shown.width + x], b = whole.At(x, y);
+          const engine::Color32 a = shown.pixels[static_cast<size_t>(y) * shown.width + x], b = picture->At(x, y);
           if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
           if (differ++ == 0) {
             ADD_FAILURE() << "the window shows " << int(a.r) << " " << int(a.g) << " " << int(a.b) << " at " << x

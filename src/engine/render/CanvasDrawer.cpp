@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -21,8 +22,8 @@ namespace engine {
 namespace {
 
 Color& Background() {
-  static Color background = Color::Black();
-  return background;
+  static ProcessLocal<Color> background([](Color& c) { c = Color::Black(); });
+  return *background;
 }
 
 struct Walk {
@@ -112,6 +113,11 @@ DrawList::Region& ScratchRegion() {
   static DrawList::Region region;
   return region;
 }
+// The last canvas found to hide every one before it (compared by address only, never used).
+const Canvas*& CoveringCanvas() {
+  static ProcessLocal<const Canvas*> canvas;
+  return *canvas;
+}
 }  // namespace
 
 CanvasDrawer::Stats CanvasDrawer::Draw(Renderer& renderer) {
@@ -155,7 +161,6 @@ bool CanvasDrawer::DrawIfChanged(Renderer& renderer, DrawList& shown, bool force
 }
 
 CanvasDrawer::Stats CanvasDrawer::Record(DrawList& list, PixelSize output) {
-  list.Begin(Background(), output);
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
 
   // The canvas fits the output whole (the window, or a renderer of another size), and nothing
@@ -165,21 +170,41 @@ CanvasDrawer::Stats CanvasDrawer::Record(DrawList& list, PixelSize output) {
       output.width > 0 && output.height > 0 ? Canvas::FitViewport(size) : Canvas::WindowViewport();
   std::optional<Rect> viewportClip;
   if (output.width > 0 && output.height > 0 && !viewport.Covers(size)) viewportClip = viewport.pixels;
-  Walk walk{list, viewport.scale, viewport.pixels.x, viewport.pixels.y, Canvas::ScreenSize().y, {}, {}};
-  for (Canvas* canvas : canvases) {
-    GameObject* object = canvas->gameObject();
-    float alpha = object->parent() ? CanvasGroup::EffectiveAlpha(object->parent()) : 1;
-    std::optional<Rect> clip = viewportClip;
-    if (object->parent()) {
-      if (auto c = RectMask2D::ClipRectFor(object->parent())) {
-        const Rect r = walk.ToPixels(*c);
-        clip = clip ? clip->Intersect(r) : r;
+  // Every mesh lies within this: an opaque rect over all of it hides every canvas drawn before.
+  const PixelRect outputRect{0, 0, output.width, output.height};
+  const PixelRect drawable = viewportClip ? PixelsOf(*viewportClip).Intersect(outputRect) : outputRect;
+
+  // The canvases under a full-page advertisement or panel are not walked, from the canvas that
+  // covered the frame last time on; should it cover the frame no longer, all are walked again.
+  const Canvas*& covering = CoveringCanvas();
+  const auto hint = std::find(canvases.begin(), canvases.end(), covering);
+  for (size_t first = hint == canvases.end() ? 0 : static_cast<size_t>(hint - canvases.begin());;) {
+    list.Begin(Background(), output);
+    Walk walk{list, viewport.scale, viewport.pixels.x, viewport.pixels.y, Canvas::ScreenSize().y, {}, {}};
+    const Canvas* coveredBy = nullptr;
+    for (size_t i = first; i < canvases.size(); ++i) {
+      Canvas* canvas = canvases[i];
+      const size_t meshesBefore = list.MeshCount();
+      GameObject* object = canvas->gameObject();
+      float alpha = object->parent() ? CanvasGroup::EffectiveAlpha(object->parent()) : 1;
+      std::optional<Rect> clip = viewportClip;
+      if (object->parent()) {
+        if (auto c = RectMask2D::ClipRectFor(object->parent())) {
+          const Rect r = walk.ToPixels(*c);
+          clip = clip ? clip->Intersect(r) : r;
+        }
       }
+      walk.DrawObject(*object, alpha, clip);
+      if (!drawable.Empty() && list.CoversFrom(meshesBefore, drawable)) coveredBy = canvas;
     }
-    walk.DrawObject(*object, alpha, clip);
+    if (first > 0 && !coveredBy) {
+      first = 0;
+      continue;
+    }
+    covering = coveredBy;
+    list.End();
+    return walk.stats;
   }
-  list.End();
-  return walk.stats;
 }
 
 }  // namespace engine

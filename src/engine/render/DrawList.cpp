@@ -150,6 +150,14 @@ void DrawList::End() {
   }
 }
 
+bool DrawList::CoversFrom(size_t first, const PixelRect& area) const {
+  for (size_t i = first; i < meshes_.size(); ++i) {
+    const Mesh& m = meshes_[i];
+    if (m.cover.Contains(area) && !m.cover.Empty() && (!m.texture || m.texture->opaque())) return true;
+  }
+  return false;
+}
+
 void DrawList::Draw(Renderer& renderer, const Mesh& m, const std::optional<Rect>& clip) const {
   renderer.DrawGeometry(std::span<const RenderVertex>(vertices_.data() + m.firstVertex, m.vertexCount),
                         std::span<const int>(indices_.data() + m.firstIndex, m.indexCount), m.texture, clip);

@@ -31,6 +31,9 @@ class DrawList {
            const std::optional<Rect>& clip);
   // Ends the recording: finds the meshes that later opaque rects hide.
   void End();
+  // Whether a mesh from the first'th on is an opaque rect holding all of area: whatever was
+  // recorded before it, or would be, does not show.
+  bool CoversFrom(size_t first, const PixelRect& area) const;
   // Draws the recorded meshes into a frame the caller has begun.
   void Replay(Renderer& renderer) const;
   // Draws the meshes that touch any of rects into a region frame the caller has begun over them,

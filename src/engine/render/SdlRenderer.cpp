@@ -98,7 +98,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
   // Presents wait for the display where the renderer can: no frame is drawn that nobody sees.
   // A renderer without it (the software one) is paced by the frame loop instead.
   SDL_RenderSetVSync(r, 1);
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+  std::unique_ptr<SdlRenderer> result(new SdlRenderer(r, nullptr));
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "opengl")
+    result->subBuffer_ = WindowSubBuffer::For(window);
+  return result;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Software(int width, int height) {
@@ -562,15 +566,28 @@ void SdlRenderer::EndFrame() {
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->pixels, capture_->pitch);
     }
   }
+  bool shownInPart = false;
   if (frameTexture_) {
-    // The frame kept in its texture is copied whole to the window, whose own buffer holds
-    // nothing from one present to the next.
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
-    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    if (!region_.empty() && subBuffer_) {
+      // Only the rects drawn go to the back buffer and on to the window, with no swap: the
+      // window keeps the rest of the frame it shows.
+      for (const PixelRect& r : region_) {
+        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_RenderCopy(renderer_, frameTexture_, &rect, &rect);
+      }
+      SDL_RenderFlush(renderer_);
+      subBuffer_->Show(region_, frameTextureSize_.height);
+      shownInPart = true;
+    } else {
+      // The frame kept in its texture is copied whole to the window, whose own buffer holds
+      // nothing from one present to the next.
+      SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    }
   }
-  SDL_RenderPresent(renderer_);
+  if (!shownInPart) SDL_RenderPresent(renderer_);
   sdlQueued_ = false;
   if (window_) {
     // A frame drawn apart is copied to the window's surface (converted to its format); shown,

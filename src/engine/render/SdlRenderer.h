@@ -12,6 +12,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfaceCompositor.h"
+#include "engine/render/WindowSubBuffer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -38,7 +39,8 @@ class SdlRenderer : public Renderer {
   void BeginFrame(Color clear) override;
   // Over the frame this renderer drew last: the software renderer draws into the frame it keeps
   // (the window's surface, or its own) and shows only the rects; SDL's renderers keep the frame
-  // in a target texture, drawn into only in the rects, then copied whole to the window.
+  // in a target texture, drawn into only in the rects, which are then shown alone where the GL
+  // window can show part of its back buffer, else the frame is copied whole to the window.
   bool BeginRegionFrame(Color clear, std::span<const PixelRect> rects) override;
   void DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices, const Texture* texture,
                     const std::optional<Rect>& clip) override;
@@ -120,6 +122,7 @@ class SdlRenderer : public Renderer {
   bool frameKept_ = false;
   std::vector<PixelRect> region_;
   SDL_Texture* frameTexture_ = nullptr;  // SDL's renderers: the frame, kept between presents
+  std::unique_ptr<WindowSubBuffer> subBuffer_;  // SDL's GL renderer: shows a region without a swap
   PixelSize frameTextureSize_;
   bool frameTextureFailed_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;

@@ -195,6 +195,38 @@ TEST_F(CanvasDrawerTest, AWindowOfAnotherShapeShowsTheCanvasWholeWithNothingInTh
   EXPECT_TRUE(rendertest::PixelIs(*renderer, 568, 300, green, 0));
 }
 
+TEST_F(CanvasDrawerTest, CanvasesUnderAnOpaquePageOverTheFrameAreNotWalkedWhileItCoversIt) {
+  GameObject* bottom = engine::CreateCanvas("Bottom", 0);
+  Add(bottom, 1);
+  GameObject* page = engine::CreateUIObject("Page", engine::CreateCanvas("Top", 5));
+  Rt(page)->SetAnchors({0, 0}, {1, 1});
+  Rt(page)->SetSizeDelta({0, 0});
+  auto* face = page->AddComponent<engine::Image>();
+  face->SetColor(engine::Color(0.2f, 0.4f, 0.6f, 1));
+  Add(page, 2);
+  // The first frame walks every canvas and finds the page covering it; the next walk only it.
+  // Seen through, and gone, the page hides nothing: everything is walked and drawn again.
+  struct Step {
+    float pageAlpha;
+    bool pageShown;
+    int graphics;
+    std::vector<int> tags;  // of the triangles drawn
+  };
+  for (const Step& step : {Step{1, true, 3, {2}}, Step{1, true, 2, {2}}, Step{0.5f, true, 3, {1, 2}},
+                           Step{1, false, 1, {1}}, Step{1, true, 3, {2}}, Step{1, true, 2, {2}}}) {
+    face->SetColor(engine::Color(0.2f, 0.4f, 0.6f, step.pageAlpha));
+    page->SetActive(step.pageShown);
+    renderer.draws.clear();
+    const CanvasDrawer::Stats stats = CanvasDrawer::Draw(renderer);
+    EXPECT_EQ(stats.graphics, step.graphics) << "frame " << renderer.frames;
+    std::vector<int> tags;
+    for (auto& d : renderer.draws) {
+      if (d.vertices.size() == 3) tags.push_back(d.vertices[0].color.r);
+    }
+    EXPECT_EQ(tags, step.tags) << "frame " << renderer.frames;
+  }
+}
+
 TEST_F(CanvasDrawerTest, AFrameLikeTheOneShownIsNotDrawnAgainWhenTextsShareAnAtlas) {
   // Two texts of one font and size: the second adds its glyphs to the atlas after the first was
   // recorded. If that grew the atlas, the first text is laid out on the larger one in the next
