@@ -143,48 +143,24 @@ class BasicUIAnimation final : public UIAnimationBase {
 
   // Factories: find or add the element's tween of the type, set it up, and return it unstarted.
   // Forms without a start value take it from the property when the tween is played.
-  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::PositionX, nullptr, to, dur);
-  }
-  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::PositionX, &from, to, dur);
-  }
-  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::PositionY, nullptr, to, dur);
-  }
-  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::PositionY, &from, to, dur);
-  }
-  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::ScaleX, nullptr, to, dur);
-  }
-  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::ScaleX, &from, to, dur);
-  }
-  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::ScaleY, nullptr, to, dur);
-  }
-  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::ScaleY, &from, to, dur);
-  }
-  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::RotationZ, nullptr, to, dur);
-  }
-  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::RotationZ, &from, to, dur);
-  }
-  static BasicUIAnimation* Width(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::Width, nullptr, to, dur);
-  }
-  static BasicUIAnimation* Width(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::Width, &from, to, dur);
-  }
-  static BasicUIAnimation* Height(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::Height, nullptr, to, dur);
-  }
-  static BasicUIAnimation* Height(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::Height, &from, to, dur);
-  }
+  // The rect properties share one pair of forms: (element, to, duration) and (element, from, to,
+  // duration), called as UIAnimation::PositionX(rt, to, dur) like any other factory.
+  template <Type kType>
+  struct RectFactory {
+    BasicUIAnimation* operator()(engine::RectTransform* rt, float to, float dur) const {
+      return Make(rt, kType, nullptr, to, dur);
+    }
+    BasicUIAnimation* operator()(engine::RectTransform* rt, float from, float to, float dur) const {
+      return Make(rt, kType, &from, to, dur);
+    }
+  };
+  static constexpr RectFactory<Type::PositionX> PositionX{};
+  static constexpr RectFactory<Type::PositionY> PositionY{};
+  static constexpr RectFactory<Type::ScaleX> ScaleX{};
+  static constexpr RectFactory<Type::ScaleY> ScaleY{};
+  static constexpr RectFactory<Type::RotationZ> RotationZ{};
+  static constexpr RectFactory<Type::Width> Width{};
+  static constexpr RectFactory<Type::Height> Height{};
   static BasicUIAnimation* Alpha(engine::GameObject* target, float to, float dur) {
     return Setup(GetUIAnimation(target, Type::Alpha), nullptr, to, dur);
   }
