@@ -9,12 +9,7 @@
 namespace Tamsk {
 
 void ScreenBackButton::Start() {
-  if (auto* button = GetComponent<engine::Button>()) {
-    engine::Ref<ScreenBackButton> self(this);
-    clickToken_ = button->onClick.AddListener([self] {
-      if (ScreenBackButton* back = self.Get()) back->OnButtonClicked();
-    });
-  }
+  click_.Listen(GetComponent<engine::Button>(), this, &ScreenBackButton::OnButtonClicked);
   // The manager's first frame shows the home screen without a switching event: start faded out.
   if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 0;
   SetBlocksRaycasts(false);
@@ -26,9 +21,7 @@ void ScreenBackButton::Start() {
   }
 }
 
-void ScreenBackButton::OnDestroy() {
-  if (auto* button = GetComponent<engine::Button>()) button->onClick.RemoveListener(clickToken_);
-}
+void ScreenBackButton::OnDestroy() { click_.Stop(); }
 
 void ScreenBackButton::OnButtonClicked() {
   if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();

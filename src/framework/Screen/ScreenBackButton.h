@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "framework/UI/ButtonListener.h"
 #include "framework/UI/UIAnimation.h"
 
 namespace Tamsk {
@@ -30,7 +31,7 @@ class ScreenBackButton : public engine::Component {
 
   // The copy subscribes on its own first frame.
   engine::Subscription switchingScreens_;
-  engine::Transient<int> clickToken_;
+  engine::Transient<ButtonListener> click_;
 };
 
 }  // namespace Tamsk

@@ -8,20 +8,12 @@
 namespace Tamsk {
 
 void ButtonSound::Awake() {
-  button_ = GetComponent<engine::Button>();
-  if (!button_) {
+  if (!click_.Listen(GetComponent<engine::Button>(), this, &ButtonSound::PlaySound)) {
     engine::Log::Warning("[SoundManager] ButtonSound on " + name() + " has no Button to listen to.");
-    return;
   }
-  engine::Ref<ButtonSound> self(this);
-  clickToken_ = button_->onClick.AddListener([self] {
-    if (ButtonSound* sound = self.Get()) sound->PlaySound();
-  });
 }
 
-void ButtonSound::OnDestroy() {
-  if (engine::Button* button = button_.Get()) button->onClick.RemoveListener(clickToken_);
-}
+void ButtonSound::OnDestroy() { click_.Stop(); }
 
 void ButtonSound::PlaySound() {
   if (SingletonComponent<SoundManager>::Exists()) SingletonComponent<SoundManager>::Instance()->Play(soundId, false, 0);

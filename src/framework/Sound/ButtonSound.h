@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/widgets/Button.h"
+#include "engine/core/Transient.h"
+#include "framework/UI/ButtonListener.h"
 
 namespace Tamsk {
 
@@ -25,8 +26,7 @@ class ButtonSound : public engine::Component {
 
  private:
   // The copy subscribes to its own button when it wakes.
-  engine::Transient<engine::Ref<engine::Button>> button_;
-  engine::Transient<int> clickToken_;
+  engine::Transient<ButtonListener> click_;
 };
 
 }  // namespace Tamsk

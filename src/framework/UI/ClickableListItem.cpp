@@ -12,15 +12,9 @@ engine::Button* ClickableListItem::UIButton() {
 }
 
 void ClickableListItem::Start() {
-  engine::Button* button = UIButton();
-  if (button == nullptr) {
+  if (!click_.Listen(UIButton(), this, &ClickableListItem::OnButtonClicked)) {
     engine::Log::Error("[ClickableListItem] Object \"" + name() + "\" has no button, so it cannot be clicked.");
-    return;
   }
-  engine::Ref<ClickableListItem> self(this);
-  button->onClick.AddListener([self] {
-    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
-  });
 }
 
 void ClickableListItem::OnButtonClicked() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/UI/ButtonListener.h"
 #include "framework/UI/UIMonoBehaviour.h"
 
 namespace Tamsk {
@@ -27,6 +28,9 @@ class ClickableListItem : public UIMonoBehaviour {
  protected:
   ClickableListItem() = default;
   void Start() override;
+
+ private:
+  engine::Transient<ButtonListener> click_;
 };
 
 }  // namespace Tamsk

@@ -8,20 +8,12 @@
 namespace Tamsk {
 
 void OpenLinkButton::Start() {
-  button_ = GetComponent<engine::Button>();
-  if (!button_) {
+  if (!click_.Listen(GetComponent<engine::Button>(), this, &OpenLinkButton::OpenLink)) {
     engine::Log::Warning("[OpenLinkButton] " + name() + " has no Button to listen to.");
-    return;
   }
-  engine::Ref<OpenLinkButton> self(this);
-  clickToken_ = button_->onClick.AddListener([self] {
-    if (OpenLinkButton* link = self.Get()) link->OpenLink();
-  });
 }
 
-void OpenLinkButton::OnDestroy() {
-  if (engine::Button* button = button_.Get()) button->onClick.RemoveListener(clickToken_);
-}
+void OpenLinkButton::OnDestroy() { click_.Stop(); }
 
 bool OpenLinkButton::OpenLink() const { return engine::Browser::OpenURL(url, "[OpenLinkButton]"); }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
-#include "engine/ui/widgets/Button.h"
+#include "framework/UI/ButtonListener.h"
 
 namespace Tamsk {
 
@@ -27,8 +27,7 @@ class OpenLinkButton : public engine::Component {
 
  private:
   // The copy listens to its own button once it starts.
-  engine::Transient<engine::Ref<engine::Button>> button_;
-  engine::Transient<int> clickToken_;
+  engine::Transient<ButtonListener> click_;
 };
 
 }  // namespace Tamsk

@@ -168,11 +168,11 @@ class BasicUIAnimation final : public UIAnimationBase {
     return Setup(GetUIAnimation(target, Type::Alpha), &from, to, dur);
   }
   static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& to, float dur) {
-    return SetupColor(graphic, nullptr, to, dur);
+    return Setup(GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color), nullptr, to, dur);
   }
   static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& from, const engine::Color& to,
                                  float dur) {
-    return SetupColor(graphic, &from, to, dur);
+    return Setup(GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color), &from, to, dur);
   }
 
   // Fades the text out over half the duration, swaps in the new text, and fades it back in over
@@ -219,24 +219,20 @@ class BasicUIAnimation final : public UIAnimationBase {
   static BasicUIAnimation* Make(engine::RectTransform* rt, Type animType, const float* from, float to, float dur) {
     return Setup(GetUIAnimation(rt ? rt->gameObject() : nullptr, animType), from, to, dur);
   }
-  static BasicUIAnimation* Setup(BasicUIAnimation* a, const float* from, float to, float dur) {
+  // The values are the colours for a colour tween, the floats for every other.
+  template <class V>
+  static BasicUIAnimation* Setup(BasicUIAnimation* a, std::type_identity_t<const V*> from, const V& to, float dur) {
     if (!a) return nullptr;
     a->duration = dur;
     a->destroyOnFinish = true;
     a->useCurrentFrom = from == nullptr;
-    if (from) a->fromValue = *from;
-    a->toValue = to;
-    return a;
-  }
-  static BasicUIAnimation* SetupColor(engine::Graphic* graphic, const engine::Color* from, const engine::Color& to,
-                                      float dur) {
-    BasicUIAnimation* a = GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color);
-    if (!a) return nullptr;
-    a->duration = dur;
-    a->destroyOnFinish = true;
-    a->useCurrentFrom = from == nullptr;
-    if (from) a->fromColor = *from;
-    a->toColor = to;
+    if constexpr (std::is_same_v<V, engine::Color>) {
+      if (from) a->fromColor = *from;
+      a->toColor = to;
+    } else {
+      if (from) a->fromValue = *from;
+      a->toValue = to;
+    }
     return a;
   }
 };

@@ -12,15 +12,9 @@ engine::Button* ClickableListItem::UIButton() {
 }
 
 void ClickableListItem::Start() {
-  engine::Button* button = UIButton();
-  if (!button) {
+  if (!click_.Listen(UIButton(), this, &ClickableListItem::OnButtonClicked)) {
     engine::Log::Error("[ClickableListItem] The object " + name() + " has no Button component; its clicks are not reported.");
-    return;
   }
-  engine::Ref<ClickableListItem> self(this);
-  clickToken_ = button->onClick.AddListener([self] {
-    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
-  });
 }
 
 void ClickableListItem::OnButtonClicked() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/UI/ButtonListener.h"
 #include "game/Utilities/UIMonoBehaviour.h"
 
 namespace Vellum {
@@ -31,7 +32,7 @@ class ClickableListItem : public UIMonoBehaviour {
   void Start() override;
 
  private:
-  engine::Transient<int, -1> clickToken_;
+  engine::Transient<Tamsk::ButtonListener> click_;
 };
 
 }  // namespace Vellum

@@ -11,32 +11,17 @@ namespace Vellum {
 
 void RewardAdButton::Awake() {
   _gameController = GameController::Instance();
-  ownButton_ = Button();
-  if (engine::Button* own = ownButton_.Get()) {
-    engine::Ref<RewardAdButton> self(this);
-    clickToken_ = own->onClick.AddListener([self] {
-      if (RewardAdButton* button = self.Get()) button->OnClick();
-    });
-  }
+  ownClick_.Listen(Button(), this, &RewardAdButton::OnClick);
   if (testMode) gameObject()->SetActive(true);
 }
 
 void RewardAdButton::OnEnable() {
-  engine::Button* show = showRewardAdButton.Get();
-  if (!show) return;
-  engine::Ref<RewardAdButton> self(this);
-  showToken_ = show->onClick.AddListener([self] {
-    if (RewardAdButton* button = self.Get()) button->ShowAdReward();
-  });
+  showClick_.Listen(showRewardAdButton.Get(), this, &RewardAdButton::ShowAdReward);
 }
 
-void RewardAdButton::OnDisable() {
-  if (engine::Button* show = showRewardAdButton.Get()) show->onClick.RemoveListener(showToken_);
-}
+void RewardAdButton::OnDisable() { showClick_.Stop(); }
 
-void RewardAdButton::OnDestroy() {
-  if (engine::Button* own = ownButton_.Get()) own->onClick.RemoveListener(clickToken_);
-}
+void RewardAdButton::OnDestroy() { ownClick_.Stop(); }
 
 void RewardAdButton::ShowAdReward() {
   engine::Log::Info("ShowAdReward");

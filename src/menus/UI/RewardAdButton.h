@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/UI/ButtonListener.h"
 #include "game/Controller/GameController.h"
 
 namespace Vellum {
@@ -47,9 +48,8 @@ class RewardAdButton : public engine::Component {
  private:
   // Found when the component wakes; the listeners are this instance's.
   engine::Transient<engine::Ref<GameController>> _gameController;
-  engine::Transient<engine::Ref<engine::Button>> ownButton_;
-  engine::Transient<int> clickToken_;
-  engine::Transient<int> showToken_;
+  engine::Transient<Tamsk::ButtonListener> ownClick_;
+  engine::Transient<Tamsk::ButtonListener> showClick_;
 };
 
 }  // namespace Vellum
