@@ -67,60 +67,24 @@ Tween* Tween::FindOrAdd(engine::GameObject* object, TweenType type) {
   return t;
 }
 
-Tween* Tween::Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
+template <class V>
+Tween* Tween::Between(engine::GameObject* object, TweenType type, V Tween::*fromField, V Tween::*toField,
+                      TweenStyle style, V from, V to, float duration, LoopType loop) {
   // A reused tween keeps its callback, curve, rect-transform choice and, still running, its times.
-  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, type);
+  Tween* t = FindOrAdd(object, type);
   if (t == nullptr) return nullptr;
   t->tweenStyle = style;
-  t->fromValue = from;
-  t->toValue = to;
+  t->*fromField = from;
+  t->*toField = to;
   t->duration = duration;
   t->loopType = loop;
   return t;
 }
 
-Tween* Tween::PositionX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionX, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::PositionY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionY, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionZ, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleX, style, from, to, duration, loop);
-}
-Tween* Tween::ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleY, style, from, to, duration, loop);
-}
-Tween* Tween::ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleZ, style, from, to, duration, loop);
-}
-Tween* Tween::RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+Tween* Tween::Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
                      LoopType loop) {
-  return Floats(target, TweenType::RotateX, style, from, to, duration, loop);
-}
-Tween* Tween::RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
-  return Floats(target, TweenType::RotateY, style, from, to, duration, loop);
-}
-Tween* Tween::RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
-  return Floats(target, TweenType::RotateZ, style, from, to, duration, loop);
+  return Between(target ? target->gameObject() : nullptr, type, &Tween::fromValue, &Tween::toValue, style, from, to,
+                 duration, loop);
 }
 
 Tween* Tween::Turn(engine::Transform* target, TweenStyle style, engine::Vector3 turnAxis, float angle, float duration,
@@ -150,29 +114,8 @@ Tween* Tween::RotateAround(engine::Transform* target, TweenStyle style, engine::
 
 Tween* Tween::Colour(engine::Graphic* target, TweenStyle style, engine::Color from, engine::Color to, float duration,
                      LoopType loop) {
-  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, TweenType::ColourGraphic);
-  if (t == nullptr) return nullptr;
-  t->tweenStyle = style;
-  t->fromColour = from;
-  t->toColour = to;
-  t->duration = duration;
-  t->loopType = loop;
-  return t;
-}
-
-Tween* Tween::PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
-  return Floats(target, TweenType::PivotX, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
-  return Floats(target, TweenType::PivotY, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                 float duration) {
-  return Floats(target, TweenType::RectTransformWidth, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                  float duration) {
-  return Floats(target, TweenType::RectTransformHeight, style, from, to, duration, LoopType::None);
+  return Between(target ? target->gameObject() : nullptr, TweenType::ColourGraphic, &Tween::fromColour,
+                 &Tween::toColour, style, from, to, duration, loop);
 }
 
 Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration) {
@@ -183,14 +126,8 @@ Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, fl
 Tween* Tween::TweenRotationPoint(TweenStyle style, engine::Vector3 from, engine::Vector3 to, float pointDuration,
                                  LoopType loop) {
   if (tweenType != TweenType::Rotation) return nullptr;
-  Tween* t = FindOrAdd(gameObject(), TweenType::RotationPoint);
-  if (t == nullptr) return nullptr;
-  t->tweenStyle = style;
-  t->fromPoint = from;
-  t->toPoint = to;
-  t->duration = pointDuration;
-  t->loopType = loop;
-  return t;
+  return Between(gameObject(), TweenType::RotationPoint, &Tween::fromPoint, &Tween::toPoint, style, from, to,
+                 pointDuration, loop);
 }
 
 Tween* Tween::SetFinishCallback(OnTweenFinished callback) {
@@ -289,39 +226,27 @@ void Tween::Apply(float k) {
   }
 }
 
-void Tween::SetToValue() {
-  switch (tweenType) {
-    case TweenType::Rotation:
-      // Whatever part of the angle the last frames left, so each pass turns exactly its angle.
-      TurnBy(toValue - angleSoFar);
-      angleSoFar = toValue;
-      return;
-    case TweenType::RotationPoint:
-      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = toPoint;
-      return;
-    case TweenType::ColourGraphic:
-      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(toColour);
-      return;
-    case TweenType::ColourMaterial: return;
-    default: WriteFloat(toValue); return;
-  }
-}
+void Tween::SetToValue() { SetEnd(toValue, toPoint, toColour); }
 
-void Tween::Reset() {
+void Tween::Reset() { SetEnd(fromValue, fromPoint, fromColour); }
+
+// The end values themselves, not a blend at 0 or 1 that may round off them.
+void Tween::SetEnd(float value, engine::Vector3 endPoint, engine::Color colour) {
   switch (tweenType) {
     case TweenType::Rotation:
-      // Back to where the pass began, exactly.
-      TurnBy(fromValue - angleSoFar);
-      angleSoFar = fromValue;
+      // Whatever part of the angle the last frames left, so each pass turns exactly its angle and
+      // a reset is back exactly where the pass began.
+      TurnBy(value - angleSoFar);
+      angleSoFar = value;
       return;
     case TweenType::RotationPoint:
-      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = fromPoint;
+      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = endPoint;
       return;
     case TweenType::ColourGraphic:
-      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(fromColour);
+      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(colour);
       return;
     case TweenType::ColourMaterial: return;
-    default: WriteFloat(fromValue); return;
+    default: WriteFloat(value); return;
   }
 }
 
