@@ -9,6 +9,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "game/UI/UiKit.h"
 #include "game/Utilities/ScaleToFit.h"
 
 namespace Vellum {
@@ -20,21 +21,13 @@ void WordBoardList::Initialize() {
 
   // Templates stay switched off; the pools hand out active copies.
   engine::GameObject* column = engine::CreateUIObject("column_container_template", gameObject());
-  auto* columnLayout = column->AddComponent<engine::VerticalLayoutGroup>();
-  columnLayout->SetSpacing(static_cast<float>(spaceBetweenRows));
-  columnLayout->SetChildControlWidth(true);
-  columnLayout->SetChildControlHeight(true);
-  columnLayout->SetChildForceExpandWidth(false);
-  columnLayout->SetChildForceExpandHeight(false);
+  UiKit::Arrange(column->AddComponent<engine::VerticalLayoutGroup>(), static_cast<float>(spaceBetweenRows), true,
+                 false);
   column->SetActive(false);
 
   engine::GameObject* row = engine::CreateUIObject("row_container_template", gameObject());
-  auto* rowLayout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  rowLayout->SetSpacing(static_cast<float>(spaceBetweenLetters));
-  rowLayout->SetChildControlWidth(false);
-  rowLayout->SetChildControlHeight(false);
-  rowLayout->SetChildForceExpandWidth(false);
-  rowLayout->SetChildForceExpandHeight(false);
+  UiKit::Arrange(row->AddComponent<engine::HorizontalLayoutGroup>(), static_cast<float>(spaceBetweenLetters), false,
+                 false);
   row->SetActive(false);
 
   engine::GameObject* cell = engine::CreateUIObject("cell_template", gameObject());
@@ -52,12 +45,8 @@ void WordBoardList::Initialize() {
 
   engine::GameObject* board = engine::CreateUIObject("board_container", gameObject());
   board->AddComponent<ScaleToFit>();
-  auto* boardLayout = board->AddComponent<engine::HorizontalLayoutGroup>();
-  boardLayout->SetSpacing(static_cast<float>(spaceBetweenColumns));
-  boardLayout->SetChildControlWidth(true);
-  boardLayout->SetChildControlHeight(true);
-  boardLayout->SetChildForceExpandWidth(true);
-  boardLayout->SetChildForceExpandHeight(true);
+  UiKit::Arrange(board->AddComponent<engine::HorizontalLayoutGroup>(), static_cast<float>(spaceBetweenColumns), true,
+                 true);
   auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
