@@ -373,34 +373,37 @@ void GameController::ShowNotEnoughCoins() {
   if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) popups->Show(kNotEnoughCoinsPopupId);
 }
 
-void GameController::ShowHint() {
-  if (!currentActiveLevel_) return;
-  const int price = HintRules::PriceInEffect(coinCostPerHint, HasDiscount());
+std::optional<int> GameController::AffordablePrice(int cost) {
+  const int price = HintRules::PriceInEffect(cost, HasDiscount());
   if (Coins() < price) {
     ShowNotEnoughCoins();
-    return;
+    return std::nullopt;
   }
+  return price;
+}
+
+void GameController::ShowHint() {
+  if (!currentActiveLevel_) return;
+  const std::optional<int> price = AffordablePrice(coinCostPerHint);
+  if (!price) return;
   const ActiveLevel active = *currentActiveLevel_;
   std::optional<HintRules::Letter> letter = HintRules::ChooseSingleHint(*active.levelData, *active.levelSaveData);
   if (!letter) return;
-  if (!Charge(price)) return;
+  if (!Charge(*price)) return;
   ShowLetterForHint(*letter->word, letter->index);
   PlaySound("hint-used");
 }
 
 void GameController::ShowMultiHint() {
   if (!currentActiveLevel_) return;
-  const int price = HintRules::PriceInEffect(coinCostPerMultiHint, HasDiscount());
-  if (Coins() < price) {
-    ShowNotEnoughCoins();
-    return;
-  }
+  const std::optional<int> price = AffordablePrice(coinCostPerMultiHint);
+  if (!price) return;
   const ActiveLevel active = *currentActiveLevel_;
   // Picked before paying: picking changes nothing, and a hint that would reveal nothing is free.
   const std::vector<HintRules::Letter> letters =
       HintRules::ChooseMultiHint(*active.levelData, *active.levelSaveData, numToShowForMultiHint,
                                  [](int count) { return engine::Random::Range(0, count); });
-  if (letters.empty() || !Charge(price)) return;
+  if (letters.empty() || !Charge(*price)) return;
   for (const HintRules::Letter& letter : letters) ShowLetterForHint(*letter.word, letter.index);
   PlaySound("hint-used");
 }
@@ -411,10 +414,7 @@ void GameController::TogglePlayerSelectingHint() {
     EndPlayerSelectingHint();
     return;
   }
-  if (Coins() < HintRules::PriceInEffect(coinCostPerTargetHint, HasDiscount())) {
-    ShowNotEnoughCoins();
-    return;
-  }
+  if (!AffordablePrice(coinCostPerTargetHint)) return;
   playerSelectingHint_ = true;
   if (IUIController* ui = uiController_.Get()) ui->UpdatePlayerSelectingHint();
 }

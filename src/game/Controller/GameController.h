@@ -187,6 +187,9 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   // Takes the price; false (nothing charged, "not_enough_coins" shown) when the balance is short.
   bool Charge(int price);
   void ShowNotEnoughCoins();
+  // The price of a hint of that cost as things stand, or none, with the not-enough-coins popup
+  // shown, when the player has fewer coins.
+  std::optional<int> AffordablePrice(int cost);
   void PlaySound(const std::string& id);
 
   // Injected; a scene without a container (tests, tools) has no wheel and no menus. A copy is
