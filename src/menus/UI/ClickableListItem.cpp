@@ -6,24 +6,10 @@
 
 namespace Vellum {
 
-engine::Button* ClickableListItem::UIButton() {
-  if (!uiButton) uiButton = GetComponent<engine::Button>();
-  return uiButton.Get();
-}
-
 void ClickableListItem::Start() {
-  if (!click_.Listen(UIButton(), this, &ClickableListItem::OnButtonClicked)) {
+  if (!ListenToButton()) {
     engine::Log::Error("[ClickableListItem] The object " + name() + " has no Button component; its clicks are not reported.");
   }
-}
-
-void ClickableListItem::OnButtonClicked() {
-  ListItemClicked clicked = OnListItemClicked;
-  if (!clicked) {
-    engine::Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " + name());
-    return;
-  }
-  clicked(Index, Data);
 }
 
 }  // namespace Vellum
