@@ -58,13 +58,13 @@ class UIAnimationBase : public engine::Component {
 
   void Play();
   // The property keeps its value; no callback. A pending delayed start still happens.
-  void Stop() { isPlaying_ = false; }
-  bool IsPlaying() const { return isPlaying_; }
-  float ElapsedTime() const { return static_cast<float>(elapsedTime_); }
+  void Stop() { run_.isPlaying = false; }
+  bool IsPlaying() const { return run_.isPlaying; }
+  float ElapsedTime() const { return static_cast<float>(run_.elapsedTime); }
   // Marked for removal: factories no longer reuse it.
-  bool IsDestroyed() const { return isDestroyed_; }
+  bool IsDestroyed() const { return run_.isDestroyed; }
   // This tween added the element's canvas group itself (it is removed with the tween).
-  bool CanvasGroupAdded() const { return static_cast<bool>(addedGroup_); }
+  bool CanvasGroupAdded() const { return static_cast<bool>(run_.addedGroup); }
 
   static const char* TypeName(Type type);
 
@@ -93,15 +93,18 @@ class UIAnimationBase : public engine::Component {
   void BeginRun();
   engine::Routine DelayedStart(float delay);
 
+  struct RunState {
+    double elapsedTime = 0;
+    bool isPlaying = false;
+    bool isDestroyed = false;
+    bool curveWarned = false;
+    engine::Ref<engine::RectTransform> rectT;
+    engine::Ref<engine::Graphic> graphic;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::CanvasGroup> addedGroup;
+  };
   // A copy keeps the settings and values; run state stays behind.
-  engine::Transient<double> elapsedTime_;
-  engine::Transient<bool> isPlaying_;
-  engine::Transient<bool> isDestroyed_;
-  engine::Transient<bool> curveWarned_;
-  engine::Transient<engine::Ref<engine::RectTransform>> rectT_;
-  engine::Transient<engine::Ref<engine::Graphic>> graphic_;
-  engine::Transient<engine::Ref<engine::CanvasGroup>> canvasGroup_;
-  engine::Transient<engine::Ref<engine::CanvasGroup>> addedGroup_;
+  engine::Transient<RunState> run_;
 };
 
 // One copy of the tween type. Tag keeps each copy's instances to itself.
