@@ -35,7 +35,7 @@ Tween* Tween::GetTween(engine::GameObject* object, TweenType type) {
   // One on its way out is passed over, so a factory called again in the same frame finds the
   // tween it just added instead of adding another beside it.
   for (Tween* t : tweens) {
-    if (t->tweenType == type && !t->isDestroyed) return t;
+    if (t->tweenType == type && !t->run_.isDestroyed) return t;
   }
   return nullptr;
 }
@@ -52,8 +52,8 @@ void Tween::RemoveAllTweens(engine::GameObject* object) {
 }
 
 void Tween::DestroyTween() {
-  if (isDestroyed) return;
-  isDestroyed = true;
+  if (run_.isDestroyed) return;
+  run_.isDestroyed = true;
   engine::Destroy(this);
 }
 
@@ -92,7 +92,7 @@ Tween* Tween::Turn(engine::Transform* target, TweenStyle style, engine::Vector3 
   Tween* t = Floats(target, TweenType::Rotation, style, 0, angle, duration, loop);
   if (t == nullptr) return nullptr;
   t->axis = turnAxis;
-  t->angleSoFar = 0;
+  t->run_.angleSoFar = 0;
   return t;
 }
 
@@ -150,12 +150,12 @@ Tween* Tween::SetAnimationCurve(engine::AnimationCurve curve) {
 void Tween::Start() { SetTimes(SystemTimeInMilliseconds()); }
 
 void Tween::SetTimes(double now) {
-  startTime = now;
-  endTime = now + static_cast<double>(duration);
+  run_.startTime = now;
+  run_.endTime = now + static_cast<double>(duration);
 }
 
 float Tween::GetLerpT(double now) const {
-  float t = static_cast<float>((now - startTime) / static_cast<double>(duration));
+  float t = static_cast<float>((now - run_.startTime) / static_cast<double>(duration));
   if (!animationCurve.Empty()) return animationCurve.Evaluate(t);
   switch (tweenStyle) {
     case TweenStyle::EaseIn: return t * t * t;
@@ -169,9 +169,9 @@ float Tween::GetLerpT(double now) const {
 }
 
 void Tween::Update() {
-  if (isDestroyed) return;
+  if (run_.isDestroyed) return;
   const double now = SystemTimeInMilliseconds();
-  if (now >= endTime - kTimeSlackMillis) {
+  if (now >= run_.endTime - kTimeSlackMillis) {
     switch (loopType) {
       case LoopType::Reverse:
         SetTimes(now);
@@ -203,8 +203,8 @@ void Tween::Apply(float k) {
   switch (tweenType) {
     case TweenType::Rotation: {
       const float angle = fromValue + (toValue - fromValue) * k;
-      TurnBy(angle - angleSoFar);
-      angleSoFar = angle;
+      TurnBy(angle - run_.angleSoFar);
+      run_.angleSoFar = angle;
       return;
     }
     case TweenType::RotationPoint: {
@@ -236,8 +236,8 @@ void Tween::SetEnd(float value, engine::Vector3 endPoint, engine::Color colour) 
     case TweenType::Rotation:
       // Whatever part of the angle the last frames left, so each pass turns exactly its angle and
       // a reset is back exactly where the pass began.
-      TurnBy(value - angleSoFar);
-      angleSoFar = value;
+      TurnBy(value - run_.angleSoFar);
+      run_.angleSoFar = value;
       return;
     case TweenType::RotationPoint:
       if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = endPoint;

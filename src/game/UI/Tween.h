@@ -133,9 +133,9 @@ class Tween : public engine::Component {
   void SetPoint(engine::Vector3 value) { point = value; }
   float FromValue() const { return fromValue; }
   float ToValue() const { return toValue; }
-  double StartTime() const { return startTime; }
-  double EndTime() const { return endTime; }
-  bool IsDestroyed() const { return isDestroyed; }
+  double StartTime() const { return run_.startTime; }
+  double EndTime() const { return run_.endTime; }
+  bool IsDestroyed() const { return run_.isDestroyed; }
 
   // Milliseconds since 1970-01-01 UTC on the wall clock (the run's own in a simulated run).
   static double SystemTimeInMilliseconds();
@@ -151,7 +151,7 @@ class Tween : public engine::Component {
   void Start() override;
   void Update() override;
   // A tween moves every frame until it is removed.
-  double SecondsUntilDue() const override { return isDestroyed ? engine::Time::kNever : 0; }
+  double SecondsUntilDue() const override { return run_.isDestroyed ? engine::Time::kNever : 0; }
 
  private:
   static Tween* FindOrAdd(engine::GameObject* object, TweenType type);
@@ -177,13 +177,16 @@ class Tween : public engine::Component {
   void TurnBy(float degrees);
   engine::RectTransform* Rect() const { return engine::AsRectTransform(transform()); }
 
+  struct RunState {
+    double startTime = 0;
+    double endTime = 0;
+    bool isDestroyed = false;
+    // The running angle of a Rotation tween, between its start and end values: what the object
+    // has turned so far in the current pass.
+    float angleSoFar = 0;
+  };
   // Run state: a copy starts its own pass.
-  engine::Transient<double> startTime;
-  engine::Transient<double> endTime;
-  engine::Transient<bool> isDestroyed;
-  // The running angle of a Rotation tween, between its start and end values: what the object has
-  // turned so far in the current pass.
-  engine::Transient<float> angleSoFar;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum
