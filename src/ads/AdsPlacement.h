@@ -2,7 +2,11 @@
 // its name, so the names are part of what the network's placement and capping settings refer to.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 enum class AdsPlacement {
   GamePlayGetCoins = 0,          // rewarded: the coin button in play
@@ -14,23 +18,11 @@ enum class AdsPlacement {
   StartLevelInterstitial = 6,    // interstitial: the home screen's play button
 };
 
+// In value order.
+inline constexpr auto AdsPlacementNames = std::to_array<std::string_view>(
+    {"GamePlayGetCoins", "LevelNext", "WinPageClose", "GamePlayBanner", "SkipTimerSpinnerRewarded", "Claimx2Spinner",
+     "StartLevelInterstitial"});
+static_assert(AdsPlacementNames.size() == static_cast<std::size_t>(AdsPlacement::StartLevelInterstitial) + 1);
+
 // The placement's name ("LevelNext"); "" for a value outside the seven.
-constexpr std::string_view ToString(AdsPlacement placement) {
-  switch (placement) {
-    case AdsPlacement::GamePlayGetCoins:
-      return "GamePlayGetCoins";
-    case AdsPlacement::LevelNext:
-      return "LevelNext";
-    case AdsPlacement::WinPageClose:
-      return "WinPageClose";
-    case AdsPlacement::GamePlayBanner:
-      return "GamePlayBanner";
-    case AdsPlacement::SkipTimerSpinnerRewarded:
-      return "SkipTimerSpinnerRewarded";
-    case AdsPlacement::Claimx2Spinner:
-      return "Claimx2Spinner";
-    case AdsPlacement::StartLevelInterstitial:
-      return "StartLevelInterstitial";
-  }
-  return "";
-}
+constexpr std::string_view ToString(AdsPlacement placement) { return engine::EnumName(placement, AdsPlacementNames); }

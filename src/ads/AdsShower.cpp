@@ -3,6 +3,7 @@
 #include "ads/AdsShower.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/IronSourceModule/IronSourceModule.h"
 #include "engine/core/Log.h"
@@ -83,6 +84,11 @@ bool AdsShower::IsInterstitialAvailable(AdsPlacement placement) {
 bool AdsShower::IsRewardedAvailable(AdsPlacement placement) {
   engine::Log::Info("Test " + std::string(ToString(placement)));
   return rewardedVideoAdController && rewardedVideoAdController->IsRewardedVideoAvailable(placement);
+}
+
+void AdsShower::ShowRewardedVideo(AdsPlacement placement, std::function<void(bool)> callback) {
+  if (!IsRewardedAvailable(placement)) return;
+  rewardedVideoAdController->ShowRewardVideo(std::move(callback), placement);
 }
 
 void AdsShower::CheckToShowAd() {

@@ -45,6 +45,9 @@ class AdsShower : public Utility::MonoSingleton<AdsShower> {
   void HideAd(AdType type);
   bool IsInterstitialAvailable(AdsPlacement placement);
   bool IsRewardedAvailable(AdsPlacement placement);
+  // Shows a rewarded video at placement when one is available there; else nothing happens and
+  // callback never runs.
+  void ShowRewardedVideo(AdsPlacement placement, std::function<void(bool)> callback);
   // Asks for an interstitial to be loaded, once the front is set up.
   void CheckToShowAd();
 

@@ -4,6 +4,7 @@
 #include "analytics/MonitoringActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace CoreModule::Analytics {
@@ -17,16 +18,11 @@ void AnalyticButton::OnEnable() {
   if (isCallManual) return;
   engine::Button* button = _button.Get();
   if (!button) return;
-  engine::Ref<AnalyticButton> self(this);
-  listenerToken_ = button->onClick.AddListener([self] {
-    if (AnalyticButton* monitor = self.Get()) monitor->CallAnalytics();
-  });
+  listener_ = button->onClick.Subscribe(engine::WeakCall(this, &AnalyticButton::CallAnalytics));
 }
 
 void AnalyticButton::OnDisable() {
-  if (listenerToken_ < 0) return;
-  if (engine::Button* button = _button.Get()) button->onClick.RemoveListener(listenerToken_);
-  listenerToken_ = -1;
+  listener_.Cancel();
 }
 
 void AnalyticButton::CallAnalytics() {

@@ -4,8 +4,8 @@
 
 #include "analytics/MonitoringScreen.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transient.h"
 
 namespace engine {
 class Button;
@@ -40,7 +40,8 @@ class AnalyticButton : public engine::Component {
  private:
   engine::Ref<engine::Button> _button;
   MonitoringScreen _screen = MonitoringScreen::none;
-  engine::Transient<int, -1> listenerToken_;
+  // Added while enabled, unless the click is bound in the scene.
+  engine::Subscription listener_;
 };
 
 }  // namespace CoreModule::Analytics

@@ -20,6 +20,10 @@ class SceneAction {
                            }});
   }
   int AddListener(std::function<void(Args...)> listener) { return runtime_.Add(std::move(listener)); }
+  // A run-time listener that is removed when the returned subscription ends.
+  [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> listener) {
+    return runtime_.Subscribe(std::move(listener));
+  }
   void RemoveListener(int token) { runtime_.Remove(token); }
   void RemoveAllListeners() { runtime_.Clear(); }
   size_t PersistentCount() const { return persistent_.size(); }

@@ -2,6 +2,7 @@
 #include "framework/Screen/ScreenBackButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Screen/ScreenManager.h"
@@ -9,7 +10,9 @@
 namespace Tamsk {
 
 void ScreenBackButton::Start() {
-  click_.Listen(GetComponent<engine::Button>(), this, &ScreenBackButton::OnButtonClicked);
+  if (auto* button = GetComponent<engine::Button>()) {
+    click_ = button->onClick.Subscribe(engine::WeakCall(this, &ScreenBackButton::OnButtonClicked));
+  }
   // The manager's first frame shows the home screen without a switching event: start faded out.
   if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 0;
   SetBlocksRaycasts(false);
@@ -21,7 +24,7 @@ void ScreenBackButton::Start() {
   }
 }
 
-void ScreenBackButton::OnDestroy() { click_.Stop(); }
+void ScreenBackButton::OnDestroy() { click_.Cancel(); }
 
 void ScreenBackButton::OnButtonClicked() {
   if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "framework/UI/ButtonListener.h"
 #include "framework/UI/UIAnimation.h"
 
 namespace Tamsk {
@@ -31,7 +30,7 @@ class ScreenBackButton : public engine::Component {
 
   // The copy subscribes on its own first frame.
   engine::Subscription switchingScreens_;
-  engine::Transient<ButtonListener> click_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

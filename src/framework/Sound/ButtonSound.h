@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transient.h"
-#include "framework/UI/ButtonListener.h"
+#include "engine/core/Event.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Tamsk {
 
@@ -26,7 +26,7 @@ class ButtonSound : public engine::Component {
 
  private:
   // The copy subscribes to its own button when it wakes.
-  engine::Transient<ButtonListener> click_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "engine/core/Boxed.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transient.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/widgets/Button.h"
-#include "framework/UI/ButtonListener.h"
 
 namespace Tamsk {
 
@@ -44,10 +45,15 @@ class ClickableItem : public Base {
  protected:
   ClickableItem() = default;
   // Reports the button's clicks from now on; false when the item has no button.
-  bool ListenToButton() { return click_.Listen(UIButton(), this, &ClickableItem::OnButtonClicked); }
+  bool ListenToButton() {
+    engine::Button* button = UIButton();
+    if (button == nullptr) return false;
+    click_ = button->onClick.Subscribe(engine::WeakCall(this, &ClickableItem::OnButtonClicked));
+    return true;
+  }
 
  private:
-  engine::Transient<ButtonListener> click_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transient.h"
-#include "framework/UI/ButtonListener.h"
+#include "engine/core/Event.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Tamsk {
 
@@ -27,7 +27,7 @@ class OpenLinkButton : public engine::Component {
 
  private:
   // The copy listens to its own button once it starts.
-  engine::Transient<ButtonListener> click_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

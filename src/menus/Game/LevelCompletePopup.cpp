@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/Controller/GameController.h"
@@ -96,35 +97,25 @@ bool LevelCompletePopup::IsNextLevelInterstitialDue(int openingsInRun, int first
 
 // ---------------------------------------------------------------- lifecycle
 
-void LevelCompletePopup::Awake() { screenManager = Tamsk::ScreenManager::TryInstance(); }
+void LevelCompletePopup::Awake() { run.screenManager = Tamsk::ScreenManager::TryInstance(); }
 
 void LevelCompletePopup::OnEnable() {
-  engine::Ref<LevelCompletePopup> self(this);
   if (engine::Button* button = closeButton.Get()) {
-    closeToken_ = button->onClick.AddListener([self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->CloseHandler();
-    });
+    listeners_.Add(button->onClick, this, &LevelCompletePopup::CloseHandler);
   }
   if (engine::Button* button = nextLevelButton.Get()) {
-    nextToken_ = button->onClick.AddListener([self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->NextLevelHandler();
-    });
+    listeners_.Add(button->onClick, this, &LevelCompletePopup::NextLevelHandler);
   }
 }
 
-void LevelCompletePopup::OnDisable() {
-  if (engine::Button* button = closeButton.Get()) button->onClick.RemoveListener(closeToken_);
-  if (engine::Button* button = nextLevelButton.Get()) button->onClick.RemoveListener(nextToken_);
-  closeToken_ = -1;
-  nextToken_ = -1;
-}
+void LevelCompletePopup::OnDisable() { listeners_.Clear(); }
 
 // ---------------------------------------------------------------- showing
 
 void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
   Tamsk::Popup::OnShowing(inData);
-  StopRoutine(animationEnumerator);
-  leaving_ = false;
+  StopRoutine(run.animationEnumerator);
+  run.leaving_ = false;
   std::string error;
   const std::optional<Payload> read = ReadPayload(inData, error);
   if (!read) {
@@ -178,7 +169,7 @@ void LevelCompletePopup::OnShowing(const engine::BoxedArray& inData) {
   const float start = ProgressValue(static_cast<float>(level.CategoryLevelNumber - 1) / n);
   const float end = ProgressValue(static_cast<float>(level.CategoryLevelNumber) / n);
   if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(start);
-  animationEnumerator = StartRoutine(AnimateRewards(p, start, end));
+  run.animationEnumerator = StartRoutine(AnimateRewards(p, start, end));
 }
 
 engine::Routine LevelCompletePopup::AnimateRewards(Payload payload, float progressStart, float progressEnd) {
@@ -230,7 +221,7 @@ void LevelCompletePopup::FlyCoins(int count, int from, int to, engine::RectTrans
 // ---------------------------------------------------------------- ways out
 
 void LevelCompletePopup::StopRewards() {
-  StopRoutine(animationEnumerator);
+  StopRoutine(run.animationEnumerator);
   // Coins still in the air write nothing from here on: the counter shows the balance.
   if (GameController* game = GameController::Instance()) {
     if (CoinController* counter = CoinController::Instance()) counter->SetCoinsText(game->Coins());
@@ -244,18 +235,15 @@ void LevelCompletePopup::OnHiding() {
 }
 
 void LevelCompletePopup::NextLevelHandler() {
-  if (leaving_ || !IsShowing()) return;
+  if (run.leaving_ || !IsShowing()) return;
   const int openings = Utility::Constants::CompleteLevel - 1;
   const bool due = IsNextLevelInterstitialDue(openings, Utility::UserDataStorage::WhenShowFirstNextLevelInterstitial(),
                                               Utility::UserDataStorage::ShowAdsOnNextLevelFreqTimes());
   if (due) {
     if (AdsShower* ads = AdsShower::Instance()) {
       if (ads->IsInterstitialAvailable(AdsPlacement::LevelNext)) {
-        leaving_ = true;
-        engine::Ref<LevelCompletePopup> self(this);
-        ads->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, [self] {
-          if (LevelCompletePopup* popup = self.Get()) popup->OnPlayNextClicked();
-        });
+        run.leaving_ = true;
+        ads->ShowAd(AdType::Interstitial, AdsPlacement::LevelNext, engine::WeakCall(this, &LevelCompletePopup::OnPlayNextClicked));
         return;
       }
       ads->LoadAd(AdType::Interstitial);
@@ -265,7 +253,7 @@ void LevelCompletePopup::NextLevelHandler() {
 }
 
 void LevelCompletePopup::OnPlayNextClicked() {
-  leaving_ = false;
+  run.leaving_ = false;
   StopRewards();
   HideWithAction(PlayNextAction);
   // By now the next level has started (or, after the last one, the completed level is still the
@@ -277,14 +265,11 @@ void LevelCompletePopup::OnPlayNextClicked() {
 }
 
 void LevelCompletePopup::CloseHandler() {
-  if (leaving_ || !IsShowing()) return;
+  if (run.leaving_ || !IsShowing()) return;
   AdsShower* ads = AdsShower::Instance();
   if (ads && ads->IsInterstitialAvailable(AdsPlacement::WinPageClose)) {
-    leaving_ = true;
-    engine::Ref<LevelCompletePopup> self(this);
-    ads->ShowAd(AdType::Interstitial, AdsPlacement::WinPageClose, [self] {
-      if (LevelCompletePopup* popup = self.Get()) popup->BackToMainMenu();
-    });
+    run.leaving_ = true;
+    ads->ShowAd(AdType::Interstitial, AdsPlacement::WinPageClose, engine::WeakCall(this, &LevelCompletePopup::BackToMainMenu));
     return;
   }
   if (ads) ads->LoadAd(AdType::Interstitial);
@@ -292,11 +277,11 @@ void LevelCompletePopup::CloseHandler() {
 }
 
 void LevelCompletePopup::BackToMainMenu() {
-  leaving_ = false;
+  run.leaving_ = false;
   StopRewards();
   Hide(true);
   if (UIController* menu = UIController::Instance()) menu->UpdateUI();
-  Tamsk::ScreenManager* screens = screenManager.Get();
+  Tamsk::ScreenManager* screens = run.screenManager.Get();
   if (!screens) screens = Tamsk::ScreenManager::TryInstance();
   if (screens) screens->Show(MainScreenId);
 }

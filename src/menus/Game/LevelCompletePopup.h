@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Boxed.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -73,7 +74,7 @@ class LevelCompletePopup : public Tamsk::Popup {
   // Closes with "back": the game screen stays.
   void OnBackClicked();
 
-  bool IsAnimating() const { return animationEnumerator.Running(); }
+  bool IsAnimating() const { return run.animationEnumerator.Running(); }
 
   // The payload read item by item; nothing (and the reason) when an item is missing or of another
   // type, or the level is not a level of the catalogue.
@@ -98,12 +99,15 @@ class LevelCompletePopup : public Tamsk::Popup {
   void StopRewards();
 
   // Run state of the instance.
-  engine::Transient<engine::RoutineHandle> animationEnumerator;
-  engine::Transient<engine::Ref<Tamsk::ScreenManager>> screenManager;
-  // An interstitial is showing on the way out: the buttons wait for it.
-  engine::Transient<bool> leaving_;
-  engine::Transient<int, -1> nextToken_;
-  engine::Transient<int, -1> closeToken_;
+  struct RunState {
+    engine::RoutineHandle animationEnumerator;
+    engine::Ref<Tamsk::ScreenManager> screenManager;
+    // An interstitial is showing on the way out: the buttons wait for it.
+    bool leaving_ = false;
+  };
+  engine::Transient<RunState> run;
+  // The popup's own listeners, added while it is enabled.
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

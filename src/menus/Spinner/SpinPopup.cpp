@@ -3,6 +3,7 @@
 
 #include "ads/AdsShower.h"
 #include "engine/core/DiContainer.h"
+#include "engine/core/WeakCall.h"
 #include "menus/Spinner/SpinnerController.h"
 #include "menus/Spinner/SpinnerTexts.h"
 #include "menus/Spinner/TextSettingsConst.h"
@@ -38,34 +39,22 @@ void SpinPopup::Start() {
 void SpinPopup::OnEnable() {
   Popup::OnEnable();
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    popupCloseSubscription_ = spinner->OnSpinPopupClose.Subscribe([this] { Hide(); });
-    dayTimerSubscription_ = spinner->OnDayTimerUpdate.Subscribe([this](const std::string& t) { DayTimerUpdateHandler(t); });
-    timerFinishedSubscription_ = spinner->OnSpinnerTimerFinished.Subscribe([this] { SpinnerTimerFinishedHandler(); });
-    timerUpdateSubscription_ = spinner->OnSpinnerTimerUpdate.Subscribe([this](const std::string& t) { SpinSkipTimerHandler(t); });
-    spinnerUsedSubscription_ = spinner->OnSpinnerUsed.Subscribe([this] { SpinnerUsedHandler(); });
-    // A new day while the popup is open brings its spins at once.
-    dayFinishedSubscription_ = spinner->OnDayFinished.Subscribe([this] {
-      UpdateUI();
-      SpinnerTimerFinishedHandler();
-    });
+    // The wheel's request closes it 0.3 s later: Hide(), not the popup's Hide(bool).
+    listeners_.Add(spinner->OnSpinPopupClose, this, static_cast<void (SpinPopup::*)()>(&SpinPopup::Hide));
+    listeners_.Add(spinner->OnDayTimerUpdate, this, &SpinPopup::DayTimerUpdateHandler);
+    listeners_.Add(spinner->OnSpinnerTimerFinished, this, &SpinPopup::SpinnerTimerFinishedHandler);
+    listeners_.Add(spinner->OnSpinnerTimerUpdate, this, &SpinPopup::SpinSkipTimerHandler);
+    listeners_.Add(spinner->OnSpinnerUsed, this, &SpinPopup::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnDayFinished, this, &SpinPopup::DayFinishedHandler);
   }
-  if (engine::Button* b = spinButton.Get()) spinToken_ = b->onClick.AddListener([this] { SpinHandler(); });
-  if (engine::Button* b = spinSkipTimerButton.Get())
-    skipToken_ = b->onClick.AddListener([this] { SkipSpinTimerHandler(); });
-  if (engine::Button* b = closeButton.Get()) closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
+  if (engine::Button* b = spinButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::SpinHandler);
+  if (engine::Button* b = spinSkipTimerButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::SkipSpinTimerHandler);
+  if (engine::Button* b = closeButton.Get()) listeners_.Add(b->onClick, this, &SpinPopup::CloseHandler);
 }
 
 void SpinPopup::OnDisable() {
-  popupCloseSubscription_.Cancel();
-  dayTimerSubscription_.Cancel();
-  timerFinishedSubscription_.Cancel();
-  timerUpdateSubscription_.Cancel();
-  spinnerUsedSubscription_.Cancel();
-  dayFinishedSubscription_.Cancel();
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  if (engine::Button* b = spinButton.Get()) b->onClick.RemoveListener(spinToken_);
-  if (engine::Button* b = spinSkipTimerButton.Get()) b->onClick.RemoveListener(skipToken_);
-  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(closeToken_);
+  listeners_.Clear();
   Popup::OnDisable();
 }
 
@@ -108,22 +97,20 @@ void SpinPopup::SpinnerUsedHandler() {
   UpdateUI();
 }
 
+void SpinPopup::DayFinishedHandler() {
+  UpdateUI();
+  SpinnerTimerFinishedHandler();
+}
+
 void SpinPopup::SpinHandler() {
   if (SpinnerController* spinner = _spinnerController.Get()) spinner->UseSpinner();
   UpdateUI();
 }
 
 void SpinPopup::SkipSpinTimerHandler() {
-  AdsShower* ads = AdsShower::Instance();
-  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::SkipTimerSpinnerRewarded)) return;
-  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
-  if (!videos) return;
-  engine::Ref<SpinPopup> self(this);
-  videos->ShowRewardVideo(
-      [self](bool isSuccess) {
-        if (SpinPopup* popup = self.Get()) popup->RewardHandler(isSuccess);
-      },
-      AdsPlacement::SkipTimerSpinnerRewarded);
+  if (AdsShower* ads = AdsShower::Instance()) {
+    ads->ShowRewardedVideo(AdsPlacement::SkipTimerSpinnerRewarded, engine::WeakCall(this, &SpinPopup::RewardHandler));
+  }
 }
 
 void SpinPopup::RewardHandler(bool isSuccess) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
@@ -49,6 +49,8 @@ class SpinPopup : public Tamsk::Popup {
   void DayTimerUpdateHandler(const std::string& time);
   void SpinnerTimerFinishedHandler();
   void SpinnerUsedHandler();
+  // A new day while the popup is open brings its spins at once.
+  void DayFinishedHandler();
   void UpdateUI();
 
  protected:
@@ -64,15 +66,8 @@ class SpinPopup : public Tamsk::Popup {
   // Injected into each instance; a copy is handed its own.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
   engine::Transient<std::string> _nextDayTimerText;
-  engine::Subscription popupCloseSubscription_;
-  engine::Subscription dayTimerSubscription_;
-  engine::Subscription timerFinishedSubscription_;
-  engine::Subscription timerUpdateSubscription_;
-  engine::Subscription spinnerUsedSubscription_;
-  engine::Subscription dayFinishedSubscription_;
-  engine::Transient<int> spinToken_;
-  engine::Transient<int> skipToken_;
-  engine::Transient<int> closeToken_;
+  // The popup's own listeners to the wheel and to its buttons, added while it is enabled.
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

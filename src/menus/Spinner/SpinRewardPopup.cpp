@@ -10,6 +10,7 @@
 #include "analytics/MonitoringActions.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Save/SaveManager.h"
 #include "framework/Utilities/Utilities.h"
@@ -55,16 +56,14 @@ void SpinRewardPopup::Inject(engine::DiContainer& container) {
 
 void SpinRewardPopup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = claimX2Button.Get()) claimX2Token_ = b->onClick.AddListener([this] { ClaimX2Handler(); });
-  if (engine::Button* b = collectButton.Get()) collectToken_ = b->onClick.AddListener([this] { CollectHandler(); });
-  pauseSubscription_ = Tamsk::SaveManager::OnBeforePauseSave.Subscribe([this] { PayBeforeSave(); });
+  if (engine::Button* b = claimX2Button.Get()) listeners_.Add(b->onClick, this, &SpinRewardPopup::ClaimX2Handler);
+  if (engine::Button* b = collectButton.Get()) listeners_.Add(b->onClick, this, &SpinRewardPopup::CollectHandler);
+  listeners_.Add(Tamsk::SaveManager::OnBeforePauseSave, this, &SpinRewardPopup::PayBeforeSave);
 }
 
 void SpinRewardPopup::OnDisable() {
   // Only the popup's own: the buttons' click sound listens from when it woke, for good.
-  if (engine::Button* b = claimX2Button.Get()) b->onClick.RemoveListener(claimX2Token_);
-  if (engine::Button* b = collectButton.Get()) b->onClick.RemoveListener(collectToken_);
-  pauseSubscription_.Cancel();
+  listeners_.Clear();
   Popup::OnDisable();
 }
 
@@ -139,16 +138,9 @@ void SpinRewardPopup::ClaimX2Handler() {
     Close();
     return;
   }
-  AdsShower* ads = AdsShower::Instance();
-  if (!ads || !ads->IsRewardedAvailable(AdsPlacement::Claimx2Spinner)) return;
-  Ads::IRewardedVideoAdController* videos = ads->RewardedVideoAdController();
-  if (!videos) return;
-  engine::Ref<SpinRewardPopup> self(this);
-  videos->ShowRewardVideo(
-      [self](bool isSuccess) {
-        if (SpinRewardPopup* popup = self.Get()) popup->RewardX2Handler(isSuccess);
-      },
-      AdsPlacement::Claimx2Spinner);
+  if (AdsShower* ads = AdsShower::Instance()) {
+    ads->ShowRewardedVideo(AdsPlacement::Claimx2Spinner, engine::WeakCall(this, &SpinRewardPopup::RewardX2Handler));
+  }
 }
 
 void SpinRewardPopup::RewardX2Handler(bool isSuccess) {

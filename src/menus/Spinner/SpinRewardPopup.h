@@ -9,6 +9,7 @@
 
 #include "analytics/SpinnerReward.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
@@ -74,10 +75,9 @@ class SpinRewardPopup : public Tamsk::Popup {
   engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
   // Coins or minutes of the prize on show paid so far.
   engine::Transient<int> paid_;
-  engine::Subscription pauseSubscription_;
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
-  engine::Transient<int> claimX2Token_;
-  engine::Transient<int> collectToken_;
+  // The popup's own listeners, added while it is enabled.
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

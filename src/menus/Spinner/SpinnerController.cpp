@@ -108,7 +108,7 @@ void SpinnerController::Start() {
     Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
   }
   RunDayCheck();
-  _spinCount = ReadSpinCount();
+  run._spinCount = ReadSpinCount();
   OnSpinInit.Invoke();
 
   if (Preferences::HasKey(PlayerPrefsConst::SPINNER_SKIP_TIME)) {
@@ -116,16 +116,16 @@ void SpinnerController::Start() {
     if (OfEarlierDay(end)) {
       Preferences::DeleteKey(PlayerPrefsConst::SPINNER_SKIP_TIME);
     } else {
-      _spinnerTimer = static_cast<float>(Seconds(end - DateTime::UtcNow()));
-      _startSkipTimer = _spinnerTimer > 0;
-      if (_startSkipTimer) OnSpinnerRefreshSkipTimer.Invoke();
+      run._spinnerTimer = static_cast<float>(Seconds(end - DateTime::UtcNow()));
+      run._startSkipTimer = run._spinnerTimer > 0;
+      if (run._startSkipTimer) OnSpinnerRefreshSkipTimer.Invoke();
     }
   }
 
   if (Preferences::HasKey(PlayerPrefsConst::DISCOUNT_END_TIME)) {
     engine::Log::Info("[SpinnerController] Discount ends at " +
                       Preferences::GetString(PlayerPrefsConst::DISCOUNT_END_TIME));
-    _endTimeDiscount = ReadStoredTime(PlayerPrefsConst::DISCOUNT_END_TIME);
+    run._endTimeDiscount = ReadStoredTime(PlayerPrefsConst::DISCOUNT_END_TIME);
   }
 
   StartDayCountdown();
@@ -142,9 +142,9 @@ int SpinnerController::ReadSpinCount() { return std::max(Preferences::GetInt(Pla
 
 void SpinnerController::StartDayCountdown() {
   // Midnight on the local clock face, then the instant it is: a day may last 23 or 25 hours.
-  nextDay = DateTime::Today().AddDays(1).ToUniversalTime();
-  timeRemaining = Seconds(nextDay - DateTime::UtcNow());
-  dayCountdownStarted_ = true;
+  run.nextDay = DateTime::Today().AddDays(1).ToUniversalTime();
+  run.timeRemaining = Seconds(run.nextDay - DateTime::UtcNow());
+  run.dayCountdownStarted_ = true;
 }
 
 void SpinnerController::OnApplicationPause(bool paused) {
@@ -154,11 +154,11 @@ void SpinnerController::OnApplicationPause(bool paused) {
 // The countdowns run on step durations, which stop while the game is in the background: on coming
 // back they are taken from the clock, so they never show more time than is left.
 void SpinnerController::SyncCountdownsWithClock() {
-  if (!dayCountdownStarted_) return;
+  if (!run.dayCountdownStarted_) return;
   const DateTime now = DateTime::UtcNow();
-  timeRemaining = Seconds(nextDay - now);
-  if (_startSkipTimer && Preferences::HasKey(PlayerPrefsConst::SPINNER_SKIP_TIME)) {
-    _spinnerTimer = static_cast<float>(Seconds(ReadStoredTime(PlayerPrefsConst::SPINNER_SKIP_TIME) - now));
+  run.timeRemaining = Seconds(run.nextDay - now);
+  if (run._startSkipTimer && Preferences::HasKey(PlayerPrefsConst::SPINNER_SKIP_TIME)) {
+    run._spinnerTimer = static_cast<float>(Seconds(ReadStoredTime(PlayerPrefsConst::SPINNER_SKIP_TIME) - now));
   }
 }
 
@@ -167,48 +167,48 @@ void SpinnerController::SyncCountdownsWithClock() {
 void SpinnerController::UseSpinner() {
   // One spin at a time: a second press while the wheel turns would use a spin and start a second
   // run on the same wheel.
-  if (_isSpinning) return;
-  _spinCount = ReadSpinCount();
-  if (_spinCount >= _maxSpinCount) return;
-  _spinCount = engine::SaturatingIncrement(_spinCount);
-  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, _spinCount);
+  if (run._isSpinning) return;
+  run._spinCount = ReadSpinCount();
+  if (run._spinCount >= _maxSpinCount) return;
+  run._spinCount = engine::SaturatingIncrement(run._spinCount);
+  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, run._spinCount);
 
-  _spinnerTimer = _spinnerPressTimer;
-  if (_spinCount < _maxSpinCount) {
+  run._spinnerTimer = _spinnerPressTimer;
+  if (run._spinCount < _maxSpinCount) {
     const DateTime end = DateTime::UtcNow().AddMinutes(skipTimerMinutes);
     Preferences::SetString(PlayerPrefsConst::SPINNER_SKIP_TIME, DateTimeExtensions::ToUnixTime(end));
-    _startSkipTimer = true;
+    run._startSkipTimer = true;
   }
   using CoreModule::Analytics::MonitoringActions;
-  MonitoringActions::EventAchieved(MonitoringActions::ActionStartSpinner + std::to_string(_spinCount));
+  MonitoringActions::EventAchieved(MonitoringActions::ActionStartSpinner + std::to_string(run._spinCount));
   StartRoutine(StopTimer());
 }
 
 void SpinnerController::SkipSpinTimer() {
-  _spinnerTimer = 0;
-  _startSkipTimer = false;
+  run._spinnerTimer = 0;
+  run._startSkipTimer = false;
   OnSpinnerTimerFinished.Invoke();
   Preferences::DeleteKey(PlayerPrefsConst::SPINNER_SKIP_TIME);
 }
 
 void SpinnerController::AddDiscount(int time) {
   const DateTime now = DateTime::UtcNow();
-  const DateTime from = now < _endTimeDiscount ? static_cast<const DateTime&>(_endTimeDiscount) : now;
-  _endTimeDiscount = from.AddMinutes(time);
-  Preferences::SetString(PlayerPrefsConst::DISCOUNT_END_TIME, DateTimeExtensions::ToUnixTime(_endTimeDiscount));
+  const DateTime from = now < run._endTimeDiscount ? run._endTimeDiscount : now;
+  run._endTimeDiscount = from.AddMinutes(time);
+  Preferences::SetString(PlayerPrefsConst::DISCOUNT_END_TIME, DateTimeExtensions::ToUnixTime(run._endTimeDiscount));
 }
 
 void SpinnerController::ShowSpinner() { StartRoutine(ShowSpinnerLater()); }
 
 engine::Routine SpinnerController::ShowSpinnerLater() {
   co_await engine::WaitForSeconds(kShowSpinnerDelay);
-  if (_spinCount >= _maxSpinCount) co_return;
+  if (run._spinCount >= _maxSpinCount) co_return;
   if (Tamsk::PopupManager* popups = Tamsk::PopupManager::Instance()) popups->Show(kSpinPopupId);
 }
 
 std::string SpinnerController::GetSpinCountText() {
-  _spinCount = ReadSpinCount();
-  return std::to_string(std::max(_maxSpinCount - _spinCount, 0));
+  run._spinCount = ReadSpinCount();
+  return std::to_string(std::max(_maxSpinCount - run._spinCount, 0));
 }
 
 void SpinnerController::CloseSpinPopup() { OnSpinPopupClose.Invoke(); }
@@ -223,62 +223,62 @@ void SpinnerController::FixedUpdate() {
 }
 
 void SpinnerController::UpdateRotation() {
-  if (!_isSpinning) return;
+  if (!run._isSpinning) return;
   engine::RectTransform* wheel = rouletteWheel.Get();
   if (!wheel) return;
-  double angle = std::fmod(wheel->localRotation() + rotationSpeed * engine::Time::DeltaTime(), 360.0);
+  double angle = std::fmod(wheel->localRotation() + run.rotationSpeed * engine::Time::DeltaTime(), 360.0);
   if (angle < 0) angle += 360.0;
   wheel->SetLocalRotation(static_cast<float>(angle));
 }
 
 void SpinnerController::UpdateDiscountTimer() {
   const float step = engine::Time::DeltaTimeF();
-  _discountDelayTime -= step;
-  const double remaining = Seconds(_endTimeDiscount - DateTime::UtcNow());
-  if (remaining == _prevRefreshTimeSec) return;
-  _prevRefreshTimeSec = remaining;
-  if (_discountDelayTime <= 0) {
+  run._discountDelayTime -= step;
+  const double remaining = Seconds(run._endTimeDiscount - DateTime::UtcNow());
+  if (remaining == run._prevRefreshTimeSec) return;
+  run._prevRefreshTimeSec = remaining;
+  if (run._discountDelayTime <= 0) {
     if (engine::TextGraphic* text = discountTimerText.Get()) text->text = MinutesSeconds(remaining);
-    _discountDelayTime = kTextInterval;
+    run._discountDelayTime = kTextInterval;
   }
-  hasDiscount = DateTime::UtcNow() < _endTimeDiscount;
-  if (engine::GameObject* holder = discountHolder.Get()) holder->SetActive(hasDiscount);
-  if (!hasDiscount) OnDiscountTimerFinished.Invoke();
+  run.hasDiscount = DateTime::UtcNow() < run._endTimeDiscount;
+  if (engine::GameObject* holder = discountHolder.Get()) holder->SetActive(run.hasDiscount);
+  if (!run.hasDiscount) OnDiscountTimerFinished.Invoke();
 }
 
 void SpinnerController::UpdateSkipTimer() {
-  if (!_startSkipTimer) return;
+  if (!run._startSkipTimer) return;
   const float step = engine::Time::DeltaTimeF();
-  _spinnerTimer -= step;
-  _delayTime -= step;
-  if (_delayTime <= 0) {
-    OnSpinnerTimerUpdate.Invoke(MinutesSeconds(_spinnerTimer));
-    _delayTime = kTextInterval;
+  run._spinnerTimer -= step;
+  run._delayTime -= step;
+  if (run._delayTime <= 0) {
+    OnSpinnerTimerUpdate.Invoke(MinutesSeconds(run._spinnerTimer));
+    run._delayTime = kTextInterval;
   }
-  if (_spinnerTimer <= 0) {
-    _startSkipTimer = false;
+  if (run._spinnerTimer <= 0) {
+    run._startSkipTimer = false;
     OnSpinnerTimerFinished.Invoke();
   }
 }
 
 void SpinnerController::UpdateDayTimer() {
-  if (!dayCountdownStarted_) return;
-  timeRemaining -= engine::Time::DeltaTime();
-  if (timeRemaining > 0) {
-    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(timeRemaining));
+  if (!run.dayCountdownStarted_) return;
+  run.timeRemaining -= engine::Time::DeltaTime();
+  if (run.timeRemaining > 0) {
+    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(run.timeRemaining));
     return;
   }
   // The steps say midnight; the clock has the last word, so the day check below always finds the
   // new day.
-  const double left = Seconds(nextDay - DateTime::UtcNow());
+  const double left = Seconds(run.nextDay - DateTime::UtcNow());
   if (left > 0) {
-    timeRemaining = left;
-    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(timeRemaining));
+    run.timeRemaining = left;
+    OnDayTimerUpdate.Invoke(HoursMinutesSeconds(run.timeRemaining));
     return;
   }
   // The new day's spins are granted now, before anyone hears of the new day.
   RunDayCheck();
-  _spinCount = ReadSpinCount();
+  run._spinCount = ReadSpinCount();
   StartDayCountdown();
   OnDayFinished.Invoke();
 }
@@ -286,7 +286,7 @@ void SpinnerController::UpdateDayTimer() {
 // ---------------------------------------------------------------- when the steps are due
 
 double SpinnerController::SecondsUntilDue() const {
-  if (_isSpinning) return 0;
+  if (run._isSpinning) return 0;
   const int64_t steps = std::min(SkipTimerStepsUntilChange(), DayStepsUntilChange());
   const double due = steps == kNoStep ? engine::Time::kNever : engine::Time::RealSecondsUntilFixedStep(steps);
   return std::min(due, DiscountSecondsUntilChange());
@@ -294,9 +294,9 @@ double SpinnerController::SecondsUntilDue() const {
 
 // Each looks ahead by the steps' own arithmetic, so its answer is the step that acts.
 int64_t SpinnerController::SkipTimerStepsUntilChange() const {
-  if (!_startSkipTimer) return kNoStep;
+  if (!run._startSkipTimer) return kNoStep;
   const float step = static_cast<float>(engine::Time::FixedDeltaTime());
-  float timer = _spinnerTimer, delay = _delayTime;
+  float timer = run._spinnerTimer, delay = run._delayTime;
   for (int64_t k = 1; k < kLookAheadSteps; ++k) {
     timer -= step;
     delay -= step;
@@ -306,9 +306,9 @@ int64_t SpinnerController::SkipTimerStepsUntilChange() const {
 }
 
 int64_t SpinnerController::DayStepsUntilChange() const {
-  if (!dayCountdownStarted_) return kNoStep;
-  const double shown = std::floor(timeRemaining);
-  double left = timeRemaining;
+  if (!run.dayCountdownStarted_) return kNoStep;
+  const double shown = std::floor(run.timeRemaining);
+  double left = run.timeRemaining;
   for (int64_t k = 1; k < kLookAheadSteps; ++k) {
     left -= engine::Time::FixedDeltaTime();
     if (left <= 0 || std::floor(left) != shown) return k;
@@ -318,23 +318,23 @@ int64_t SpinnerController::DayStepsUntilChange() const {
 
 double SpinnerController::DiscountSecondsUntilChange() const {
   const DateTime now = DateTime::UtcNow();
-  const bool running = now < _endTimeDiscount;
+  const bool running = now < run._endTimeDiscount;
   // A discount begun or ended since the last step: the next step shows it.
   const engine::GameObject* holder = discountHolder.Get();
-  if (running != hasDiscount || (holder && holder->activeSelf() != hasDiscount)) {
+  if (running != run.hasDiscount || (holder && holder->activeSelf() != run.hasDiscount)) {
     return engine::Time::RealSecondsUntilFixedStep(1);
   }
   if (!running) return engine::Time::kNever;
   // The text is written at most every kTextInterval of steps; it shows another second when the
   // wall clock passes one.
   const float step = static_cast<float>(engine::Time::FixedDeltaTime());
-  float delay = _discountDelayTime;
+  float delay = run._discountDelayTime;
   int64_t writeStep = 1;
   while (delay - step > 0 && writeStep < kLookAheadSteps) {
     delay -= step;
     ++writeStep;
   }
-  const double remaining = Seconds(_endTimeDiscount - now);
+  const double remaining = Seconds(run._endTimeDiscount - now);
   const engine::TextGraphic* text = discountTimerText.Get();
   const bool textBehind = text && text->text != MinutesSeconds(remaining);
   const double sinceFrame = engine::Time::SinceFrameStart();
@@ -347,8 +347,8 @@ double SpinnerController::DiscountSecondsUntilChange() const {
 // ---------------------------------------------------------------- the spin
 
 engine::Routine SpinnerController::StopTimer() {
-  _isSpinning = true;
-  startSpinnerRoutine_ = StartRoutine(StartSpinner());
+  run._isSpinning = true;
+  run.startSpinnerRoutine_ = StartRoutine(StartSpinner());
   SetButtonInteractable(spinButton, false);
   SetButtonInteractable(skipTimerButton, false);
   const double wait = engine::Random::Range(1.5f, 2.0f);
@@ -357,9 +357,9 @@ engine::Routine SpinnerController::StopTimer() {
 }
 
 engine::Routine SpinnerController::StartSpinner() {
-  rotationSpeed = 0;
-  while (rotationMaxSpeed > rotationSpeed) {
-    rotationSpeed = std::clamp(rotationSpeed + kSpeedUpPerFrame, 0.0f, rotationMaxSpeed);
+  run.rotationSpeed = 0;
+  while (rotationMaxSpeed > run.rotationSpeed) {
+    run.rotationSpeed = std::clamp(run.rotationSpeed + kSpeedUpPerFrame, 0.0f, rotationMaxSpeed);
     co_await engine::WaitForEndOfFrame();
   }
 }
@@ -367,9 +367,9 @@ engine::Routine SpinnerController::StartSpinner() {
 engine::Routine SpinnerController::StopSpinner() {
   // The slow-down takes over from the speed-up wherever it got to: at a low frame rate the
   // speed-up is still running, and both acting on the speed would keep the wheel turning forever.
-  StopRoutine(startSpinnerRoutine_);
-  while (rotationSpeed > 0) {
-    rotationSpeed = SlowDownStep(rotationSpeed, engine::Time::DeltaTimeF(), rotationMaxSpeed);
+  StopRoutine(run.startSpinnerRoutine_);
+  while (run.rotationSpeed > 0) {
+    run.rotationSpeed = SlowDownStep(run.rotationSpeed, engine::Time::DeltaTimeF(), rotationMaxSpeed);
     co_await engine::WaitForEndOfFrame();
   }
   OnWheelAtRest();
@@ -377,7 +377,7 @@ engine::Routine SpinnerController::StopSpinner() {
 
 void SpinnerController::OnWheelAtRest() {
   OnSpinnerUsed.Invoke();
-  _isSpinning = false;
+  run._isSpinning = false;
   const engine::RectTransform* wheel = rouletteWheel.Get();
   const int sector = SectorAt(wheel ? wheel->localRotation() : 0.0);
   if (static_cast<size_t>(sector) < spinnerRewards.size()) {
@@ -388,7 +388,7 @@ void SpinnerController::OnWheelAtRest() {
     engine::Log::Error("[SpinnerController] The wheel stopped on sector " + std::to_string(sector) +
                        ", which has no prize; nothing is won.");
   }
-  if (_spinCount < _maxSpinCount) SetButtonInteractable(spinButton, true);
+  if (run._spinCount < _maxSpinCount) SetButtonInteractable(spinButton, true);
   SetButtonInteractable(skipTimerButton, true);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
@@ -62,12 +63,12 @@ class SpinnerController : public engine::Component, public ISpinnerController {
   // Asks the spin popup to close (it does so 0.3 s later).
   void CloseSpinPopup();
 
-  int SpinCount() const { return _spinCount; }
+  int SpinCount() const { return run._spinCount; }
   int MaxSpinCount() const { return _maxSpinCount; }
-  bool StartSkipTimer() const { return _startSkipTimer; }
-  bool HasDiscount() const override { return hasDiscount; }
-  bool IsSpinning() const { return _isSpinning; }
-  float RotationSpeed() const { return rotationSpeed; }
+  bool StartSkipTimer() const { return run._startSkipTimer; }
+  bool HasDiscount() const override { return run.hasDiscount; }
+  bool IsSpinning() const { return run._isSpinning; }
+  float RotationSpeed() const { return run.rotationSpeed; }
 
   // --- events ---
   // Once at the start, after the count is read.
@@ -132,28 +133,31 @@ class SpinnerController : public engine::Component, public ISpinnerController {
   void OnWheelAtRest();
   void SetButtonInteractable(const engine::Ref<engine::Button>& button, bool interactable);
 
-  // Run state: a copy of the component starts from the store afresh.
   static constexpr int _maxSpinCount = 2;
   // Seconds the wait countdown starts from when a spin starts it.
   static constexpr float _spinnerPressTimer = 600;
 
-  engine::Transient<bool> hasDiscount;
-  engine::Transient<float> _spinnerTimer;
-  engine::Transient<int> _spinCount;
-  engine::Transient<float> _delayTime;
-  engine::Transient<float> _discountDelayTime;
-  // The instant the discount ends, in UTC; the smallest value while none was ever set.
-  engine::Transient<DateTime> _endTimeDiscount;
-  engine::Transient<double> _prevRefreshTimeSec;
-  engine::Transient<bool> _startSkipTimer;
-  engine::Transient<float> rotationSpeed;
-  engine::Transient<bool> _isSpinning;
-  // The coming local midnight, as an instant in UTC, and the time left until it, counted down
-  // step by step and taken from the clock again at zero and on resuming.
-  engine::Transient<DateTime> nextDay;
-  engine::Transient<double> timeRemaining;
-  engine::Transient<bool> dayCountdownStarted_;
-  engine::Transient<engine::RoutineHandle> startSpinnerRoutine_;
+  // Run state: a copy of the component starts from the store afresh.
+  struct RunState {
+    bool hasDiscount = false;
+    float _spinnerTimer = 0;
+    int _spinCount = 0;
+    float _delayTime = 0;
+    float _discountDelayTime = 0;
+    // The instant the discount ends, in UTC; the smallest value while none was ever set.
+    DateTime _endTimeDiscount;
+    double _prevRefreshTimeSec = 0;
+    bool _startSkipTimer = false;
+    float rotationSpeed = 0;
+    bool _isSpinning = false;
+    // The coming local midnight, as an instant in UTC, and the time left until it, counted down
+    // step by step and taken from the clock again at zero and on resuming.
+    DateTime nextDay;
+    double timeRemaining = 0;
+    bool dayCountdownStarted_ = false;
+    engine::RoutineHandle startSpinnerRoutine_;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

@@ -21,12 +21,12 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void SpinnerRewardX2Popup::OnEnable() {
   Popup::OnEnable();
-  if (engine::Button* b = closeButton.Get()) closeToken_ = b->onClick.AddListener([this] { CloseHandler(); });
+  if (engine::Button* b = closeButton.Get()) closeListener_ = b->onClick.Subscribe([this] { CloseHandler(); });
 }
 
 void SpinnerRewardX2Popup::OnDisable() {
   // Only the popup's own: the button's click sound listens from when it woke, for good.
-  if (engine::Button* b = closeButton.Get()) b->onClick.RemoveListener(closeToken_);
+  closeListener_.Cancel();
   // Closed before the coins flew: the counter shows the balance they were credited to.
   if (flightPending_) {
     flightPending_ = false;

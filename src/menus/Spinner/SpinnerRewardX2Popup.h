@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analytics/SpinnerReward.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/TextGraphic.h"
@@ -45,7 +46,8 @@ class SpinnerRewardX2Popup : public Tamsk::Popup {
   engine::Transient<std::optional<SpinnerReward>> _spinnerReward;
   // Coins credited whose flight has not begun: a popup closed before it shows the balance at once.
   engine::Transient<bool> flightPending_;
-  engine::Transient<int> closeToken_;
+  // Added while the popup is enabled.
+  engine::Subscription closeListener_;
 };
 
 }  // namespace Vellum

@@ -13,11 +13,11 @@ namespace Vellum {
 
 void LevelItemUI::Setup(const LevelData& levelData, engine::Color packColor) {
   LevelPreviewText* preview = levelPreview.Get();
-  if (!initialized && preview) {
-    defaultRadius = preview->radius;
-    defaultFontSize = static_cast<int>(std::lround(preview->fontSize));
-    defaultYPos = preview->rectTransform() ? preview->rectTransform()->anchoredPosition().y : 0.0f;
-    initialized = true;
+  if (!run.initialized && preview) {
+    run.defaultRadius = preview->radius;
+    run.defaultFontSize = static_cast<int>(std::lround(preview->fontSize));
+    run.defaultYPos = preview->rectTransform() ? preview->rectTransform()->anchoredPosition().y : 0.0f;
+    run.initialized = true;
   }
 
   GameController* game = GameController::Instance();
@@ -42,10 +42,10 @@ void LevelItemUI::Setup(const LevelData& levelData, engine::Color packColor) {
         break;
       }
     }
-    preview->radius = setting ? setting->radius : defaultRadius;
-    preview->fontSize = static_cast<float>(setting ? setting->fontSize : defaultFontSize);
+    preview->radius = setting ? setting->radius : run.defaultRadius;
+    preview->fontSize = static_cast<float>(setting ? setting->fontSize : run.defaultFontSize);
     if (engine::RectTransform* rt = preview->rectTransform()) {
-      rt->SetAnchoredPosition({rt->anchoredPosition().x, setting ? setting->yPos : defaultYPos});
+      rt->SetAnchoredPosition({rt->anchoredPosition().x, setting ? setting->yPos : run.defaultYPos});
     }
     preview->SetVerticesDirty();
   }

@@ -44,17 +44,20 @@ class LevelItemUI : public ClickableListItem {
   void Setup(const LevelData& levelData, engine::Color packColor);
 
   // The preview's layout as the template has it, taken on the first Setup.
-  bool Initialized() const { return initialized; }
-  float DefaultRadius() const { return defaultRadius; }
-  int DefaultFontSize() const { return defaultFontSize; }
-  float DefaultYPos() const { return defaultYPos; }
+  bool Initialized() const { return run.initialized; }
+  float DefaultRadius() const { return run.defaultRadius; }
+  int DefaultFontSize() const { return run.defaultFontSize; }
+  float DefaultYPos() const { return run.defaultYPos; }
 
  private:
   // Each copy takes the defaults from its own preview.
-  engine::Transient<bool> initialized;
-  engine::Transient<float> defaultRadius;
-  engine::Transient<int> defaultFontSize;
-  engine::Transient<float> defaultYPos;
+  struct RunState {
+    bool initialized = false;
+    float defaultRadius = 0;
+    int defaultFontSize = 0;
+    float defaultYPos = 0;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

@@ -1,22 +1,20 @@
 // Filling a pack item and passing its category clicks on.
 #include "menus/UI/PackItemUI.h"
 
+#include "engine/core/WeakCall.h"
 #include "menus/UI/CategoryItemUI.h"
 
 namespace Vellum {
 
 void PackItemUI::Setup(const PackInfo& packInfo, ObjectPool& categoryItemPool) {
   if (displayNameText) displayNameText->text = packInfo.packName;
-  engine::Ref<PackItemUI> self(this);
   for (size_t i = 0; i < packInfo.categoryInfos.size(); ++i) {
     auto* row = categoryItemPool.GetObject<CategoryItemUI>(categoryListContainer.Get());
     if (!row) continue;
     row->Setup(packInfo, packInfo.categoryInfos[i]);
     row->Data = engine::Boxed(&packInfo);
     row->Index = static_cast<int>(i);
-    row->OnListItemClicked = [self](int index, const engine::Boxed& data) {
-      if (PackItemUI* pack = self.Get()) pack->OnCategoryListItemClicked(index, data);
-    };
+    row->OnListItemClicked = engine::WeakCall(this, &PackItemUI::OnCategoryListItemClicked);
   }
   for (const auto& graphic : coloredGraphics) {
     if (graphic) graphic->SetColor(packInfo.categoryColor);

@@ -5,23 +5,33 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCall.h"
 #include "framework/Popup/PopupManager.h"
 
 namespace Vellum {
 
 void RewardAdButton::Awake() {
   _gameController = GameController::Instance();
-  ownClick_.Listen(Button(), this, &RewardAdButton::OnClick);
+  ownButton_ = Button();
+  if (engine::Button* own = ownButton_.Get()) {
+    ownClick_ = own->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::OnClick));
+  }
   if (testMode) gameObject()->SetActive(true);
 }
 
 void RewardAdButton::OnEnable() {
-  showClick_.Listen(showRewardAdButton.Get(), this, &RewardAdButton::ShowAdReward);
+  engine::Button* show = showRewardAdButton.Get();
+  if (!show) return;
+  showClick_ = show->onClick.Subscribe(engine::WeakCall(this, &RewardAdButton::ShowAdReward));
 }
 
-void RewardAdButton::OnDisable() { showClick_.Stop(); }
+void RewardAdButton::OnDisable() {
+  showClick_.Cancel();
+}
 
-void RewardAdButton::OnDestroy() { ownClick_.Stop(); }
+void RewardAdButton::OnDestroy() {
+  ownClick_.Cancel();
+}
 
 void RewardAdButton::ShowAdReward() {
   engine::Log::Info("ShowAdReward");

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transient.h"
 #include "engine/ui/widgets/Button.h"
-#include "framework/UI/ButtonListener.h"
 #include "game/Controller/GameController.h"
 
 namespace Vellum {
@@ -48,8 +48,10 @@ class RewardAdButton : public engine::Component {
  private:
   // Found when the component wakes; the listeners are this instance's.
   engine::Transient<engine::Ref<GameController>> _gameController;
-  engine::Transient<Tamsk::ButtonListener> ownClick_;
-  engine::Transient<Tamsk::ButtonListener> showClick_;
+  engine::Transient<engine::Ref<engine::Button>> ownButton_;
+  // The own button's, from waking to destruction; the show button's, while enabled.
+  engine::Subscription ownClick_;
+  engine::Subscription showClick_;
 };
 
 }  // namespace Vellum

@@ -13,18 +13,18 @@ namespace Vellum {
 
 void RewardAdGrantedPopup::OnShowing(const engine::BoxedArray& inData) {
   Popup::OnShowing(inData);
-  payloadValid = inData.size() >= 3 && inData[0].Is<int>() && inData[1].Is<int>() && inData[2].Is<int>();
+  run.payloadValid = inData.size() >= 3 && inData[0].Is<int>() && inData[1].Is<int>() && inData[2].Is<int>();
   // Each bad item logs its own line; the defaults are never shown.
-  coinsRewarded = ReadValue<int>(inData, 0, 0);
-  animateFromCoins = ReadValue<int>(inData, 1, 0);
-  animateToCoins = ReadValue<int>(inData, 2, 0);
-  if (!payloadValid) {
+  run.coinsRewarded = ReadValue<int>(inData, 0, 0);
+  run.animateFromCoins = ReadValue<int>(inData, 1, 0);
+  run.animateToCoins = ReadValue<int>(inData, 2, 0);
+  if (!run.payloadValid) {
     engine::Log::Error("[RewardAdGrantedPopup] The popup needs three whole numbers (granted, before, after); "
                        "closing it.");
     Hide(true);
     return;
   }
-  if (engine::TextGraphic* text = coinsRewardedText.Get()) text->text = "x " + std::to_string(coinsRewarded);
+  if (engine::TextGraphic* text = coinsRewardedText.Get()) text->text = "x " + std::to_string(run.coinsRewarded);
   if (engine::RectTransform* marker = coinMarker.Get()) marker->gameObject()->SetActive(true);
 }
 
@@ -33,8 +33,8 @@ void RewardAdGrantedPopup::OnHiding() {
   engine::RectTransform* marker = coinMarker.Get();
   CoinController* counter = CoinController::Instance();
   GameController* game = GameController::Instance();
-  if (payloadValid && counter && marker) {
-    int from = animateFromCoins, to = animateToCoins;
+  if (run.payloadValid && counter && marker) {
+    int from = run.animateFromCoins, to = run.animateToCoins;
     // The payload's amounts are the grant's. A video's reward paid while the popup stood open has
     // moved the balance on, and the counter shows it already: as the level-complete popup does on
     // its way out, the counter shows the balance as it is, and the coins fly without counting.
@@ -44,7 +44,7 @@ void RewardAdGrantedPopup::OnHiding() {
     // Nothing to fly: the counter shows the balance the game holds, not an amount from a bad payload.
     game->UpdateCoins();
   }
-  payloadValid = false;
+  run.payloadValid = false;
   if (marker) marker->gameObject()->SetActive(false);
 }
 

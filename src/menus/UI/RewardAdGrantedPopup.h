@@ -31,16 +31,20 @@ class RewardAdGrantedPopup : public Tamsk::Popup {
   // The claim button.
   void OnClaimButtonClicked() { Hide(false); }
 
-  int CoinsRewarded() const { return coinsRewarded; }
-  int AnimateFromCoins() const { return animateFromCoins; }
-  int AnimateToCoins() const { return animateToCoins; }
+  int CoinsRewarded() const { return run.coinsRewarded; }
+  int AnimateFromCoins() const { return run.animateFromCoins; }
+  int AnimateToCoins() const { return run.animateToCoins; }
 
  private:
-  // The payload of the opening in progress.
-  engine::Transient<int> coinsRewarded;
-  engine::Transient<int> animateFromCoins;
-  engine::Transient<int> animateToCoins;
-  engine::Transient<bool> payloadValid;
+  // Run state: a copy starts with no payload.
+  struct RunState {
+    // The payload of the opening in progress.
+    int coinsRewarded = 0;
+    int animateFromCoins = 0;
+    int animateToCoins = 0;
+    bool payloadValid = false;
+  };
+  engine::Transient<RunState> run;
 };
 
 }  // namespace Vellum

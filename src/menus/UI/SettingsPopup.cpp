@@ -16,35 +16,21 @@ std::string SettingsPopup::PrivacyPolicyUrl(const std::string& host) {
 }
 
 void SettingsPopup::OnEnable() {
-  engine::Ref<SettingsPopup> self(this);
   if (engine::Button* button = dataPrivacyButton.Get()) {
-    dataPrivacyToken_ = button->onClick.AddListener([self] {
-      if (SettingsPopup* popup = self.Get()) popup->DataPrivacyHandler();
-    });
+    listeners_.Add(button->onClick, this, &SettingsPopup::DataPrivacyHandler);
   }
   if (engine::Button* button = privacyPolicyButton.Get()) {
-    privacyPolicyToken_ = button->onClick.AddListener([self] {
-      if (SettingsPopup* popup = self.Get()) popup->PrivacyPolicyHandler();
-    });
+    listeners_.Add(button->onClick, this, &SettingsPopup::PrivacyPolicyHandler);
   }
   if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) {
-    musicToken_ = toggle->OnValueChanged.Add([self](bool isOn) {
-      if (SettingsPopup* popup = self.Get()) popup->OnMusicValueChanged(isOn);
-    });
+    listeners_.Add(toggle->OnValueChanged, this, &SettingsPopup::OnMusicValueChanged);
   }
   if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) {
-    soundToken_ = toggle->OnValueChanged.Add([self](bool isOn) {
-      if (SettingsPopup* popup = self.Get()) popup->OnSoundEffectsValueChanged(isOn);
-    });
+    listeners_.Add(toggle->OnValueChanged, this, &SettingsPopup::OnSoundEffectsValueChanged);
   }
 }
 
-void SettingsPopup::OnDisable() {
-  if (engine::Button* button = dataPrivacyButton.Get()) button->onClick.RemoveListener(dataPrivacyToken_);
-  if (engine::Button* button = privacyPolicyButton.Get()) button->onClick.RemoveListener(privacyPolicyToken_);
-  if (Tamsk::ToggleSlider* toggle = musicToggle.Get()) toggle->OnValueChanged.Remove(musicToken_);
-  if (Tamsk::ToggleSlider* toggle = soundToggle.Get()) toggle->OnValueChanged.Remove(soundToken_);
-}
+void SettingsPopup::OnDisable() { listeners_.Clear(); }
 
 void SettingsPopup::Start() {
   SoundManager* sounds = SoundManager::TryInstance();

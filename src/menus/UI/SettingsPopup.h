@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Transient.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Popup/Popup.h"
 #include "framework/UI/ToggleSlider.h"
@@ -45,11 +45,8 @@ class SettingsPopup : public Tamsk::Popup {
  private:
   void OpenPrivacyPolicy();
 
-  // The four listeners are this instance's, added while it is enabled.
-  engine::Transient<int> dataPrivacyToken_;
-  engine::Transient<int> privacyPolicyToken_;
-  engine::Transient<int> musicToken_;
-  engine::Transient<int> soundToken_;
+  // The popup's own listeners, added while it is enabled.
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum

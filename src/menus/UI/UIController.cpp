@@ -8,6 +8,7 @@
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Pictures.h"
 #include "framework/Popup/PopupManager.h"
@@ -34,9 +35,9 @@ void UIController::Start() {
     if (!prefab) return nullptr;
     return std::make_unique<ObjectPool>(prefab->gameObject(), 1, ObjectPool::CreatePoolContainer(own, container));
   };
-  packItemUIPool = makePool(packItemUIPrefab.Get(), "pack_item_pool_container");
-  categoryItemUIPool = makePool(categoryItemUI.Get(), "category_item_pool_container");
-  levelItemUIPool = makePool(levelItemUIPrefab.Get(), "level_item_pool_container");
+  run.packItemUIPool = makePool(packItemUIPrefab.Get(), "pack_item_pool_container");
+  run.categoryItemUIPool = makePool(categoryItemUI.Get(), "category_item_pool_container");
+  run.levelItemUIPool = makePool(levelItemUIPrefab.Get(), "level_item_pool_container");
 
   GameController* game = GameController::Instance();
   SelectActiveLevel();
@@ -53,13 +54,8 @@ void UIController::Start() {
 
   // For the run: the screen manager lives as long as the scene.
   if (Tamsk::ScreenManager* screens = Tamsk::ScreenManager::TryInstance()) {
-    engine::Ref<UIController> self(this);
-    showingScreen_ = screens->OnShowingScreen.Subscribe([self](const std::string& id) {
-      if (UIController* ui = self.Get()) ui->OnScreenShowing(id);
-    });
-    switchingScreens_ = screens->OnSwitchingScreens.Subscribe([self](const std::string& from, const std::string& to) {
-      if (UIController* ui = self.Get()) ui->OnSwitchingScreens(from, to);
-    });
+    showingScreen_ = screens->OnShowingScreen.Subscribe(engine::WeakCall(this, &UIController::OnScreenShowing));
+    switchingScreens_ = screens->OnSwitchingScreens.Subscribe(engine::WeakCall(this, &UIController::OnSwitchingScreens));
   }
 }
 
@@ -69,40 +65,26 @@ void UIController::Inject(engine::DiContainer& container) {
 }
 
 void UIController::OnEnable() {
-  engine::Ref<UIController> self(this);
-  auto call = [self](void (UIController::*handler)()) {
-    return [self, handler] {
-      if (UIController* ui = self.Get()) (ui->*handler)();
-    };
-  };
   if (SpinnerController* spinner = _spinnerController.Get()) {
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerUpdate.Subscribe([self](const std::string& text) {
-      if (UIController* ui = self.Get()) ui->SpinnerTimerUpdateHandler(text);
-    }));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerTimerFinished.Subscribe(call(&UIController::SpinnerTimerFinishedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerUsed.Subscribe(call(&UIController::SpinnerUsedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinnerRefreshSkipTimer.Subscribe(call(&UIController::SpinnerUsedHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnSpinInit.Subscribe(call(&UIController::SpinInitHandler)));
-    spinnerSubscriptions_.push_back(spinner->OnDayTimerUpdate.Subscribe([self](const std::string& text) {
-      if (UIController* ui = self.Get()) ui->DayTimerUpdateHandler(text);
-    }));
-    spinnerSubscriptions_.push_back(spinner->OnDayFinished.Subscribe(call(&UIController::DayFinishedHandler)));
+    listeners_.Add(spinner->OnSpinnerTimerUpdate, this, &UIController::SpinnerTimerUpdateHandler);
+    listeners_.Add(spinner->OnSpinnerTimerFinished, this, &UIController::SpinnerTimerFinishedHandler);
+    listeners_.Add(spinner->OnSpinnerUsed, this, &UIController::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnSpinnerRefreshSkipTimer, this, &UIController::SpinnerUsedHandler);
+    listeners_.Add(spinner->OnSpinInit, this, &UIController::SpinInitHandler);
+    listeners_.Add(spinner->OnDayTimerUpdate, this, &UIController::DayTimerUpdateHandler);
+    listeners_.Add(spinner->OnDayFinished, this, &UIController::DayFinishedHandler);
   }
-  if (engine::Button* button = spinButton.Get()) spinClickToken_ = button->onClick.AddListener(call(&UIController::SpinHandler));
+  if (engine::Button* button = spinButton.Get()) listeners_.Add(button->onClick, this, &UIController::SpinHandler);
 }
 
-void UIController::OnDisable() {
-  spinnerSubscriptions_.clear();
-  if (engine::Button* button = spinButton.Get()) button->onClick.RemoveListener(spinClickToken_);
-  spinClickToken_ = -1;
-}
+void UIController::OnDisable() { listeners_.Clear(); }
 
 void UIController::SelectActiveLevel() {
   GameController* game = GameController::Instance();
   if (!game || !game->CurrentActiveLevel()) return;
   const ActiveLevel& active = *game->CurrentActiveLevel();
-  selectedPackInfo = active.packInfo;
-  selectedCategoryInfo = active.categoryInfo;
+  run.selectedPackInfo = active.packInfo;
+  run.selectedCategoryInfo = active.categoryInfo;
 }
 
 // ---------------------------------------------------------------- lists
@@ -121,38 +103,32 @@ void UIController::UpdateUI() {
 
 void UIController::UpdatePackList() {
   // Before the first frame there are no pools yet; the first frame fills the lists.
-  if (!packItemUIPool || !categoryItemUIPool) return;
-  packItemUIPool->ReturnAllObjectsToPool();
-  categoryItemUIPool->ReturnAllObjectsToPool();
+  if (!run.packItemUIPool || !run.categoryItemUIPool) return;
+  run.packItemUIPool->ReturnAllObjectsToPool();
+  run.categoryItemUIPool->ReturnAllObjectsToPool();
   GameController* game = GameController::Instance();
   if (!game) return;
-  engine::Ref<UIController> self(this);
   for (const PackInfo& pack : game->PackInfos()) {
-    auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer.Get());
+    auto* item = run.packItemUIPool->GetObject<PackItemUI>(packListContainer.Get());
     if (!item) continue;
-    item->Setup(pack, *categoryItemUIPool);
-    item->OnCategorySelected = [self](const PackInfo* packInfo, int categoryIndex) {
-      if (UIController* ui = self.Get()) ui->OnCategorySelected(packInfo, categoryIndex);
-    };
+    item->Setup(pack, *run.categoryItemUIPool);
+    item->OnCategorySelected = engine::WeakCall(this, &UIController::OnCategorySelected);
   }
 }
 
 void UIController::UpdateLevelGrid() {
-  if (!levelItemUIPool) return;
-  levelItemUIPool->ReturnAllObjectsToPool();
-  const PackInfo* pack = selectedPackInfo;
-  const CategoryInfo* category = selectedCategoryInfo;
+  if (!run.levelItemUIPool) return;
+  run.levelItemUIPool->ReturnAllObjectsToPool();
+  const PackInfo* pack = run.selectedPackInfo;
+  const CategoryInfo* category = run.selectedCategoryInfo;
   if (!pack || !category) return;
-  engine::Ref<UIController> self(this);
   for (size_t i = 0; i < category->LevelDatas.size(); ++i) {
     const std::shared_ptr<LevelData>& level = category->LevelDatas[i];
-    auto* tile = levelItemUIPool->GetObject<LevelItemUI>(levelListContainer.Get());
+    auto* tile = run.levelItemUIPool->GetObject<LevelItemUI>(levelListContainer.Get());
     if (!tile || !level) continue;
     tile->Setup(*level, pack->color);
     tile->Index = static_cast<int>(i);
-    tile->OnListItemClicked = [self](int index, const engine::Boxed& data) {
-      if (UIController* ui = self.Get()) ui->OnLevelSelected(index, data);
-    };
+    tile->OnListItemClicked = engine::WeakCall(this, &UIController::OnLevelSelected);
   }
 }
 
@@ -161,8 +137,8 @@ void UIController::OnCategorySelected(const PackInfo* packInfo, int categoryInde
     engine::Log::Error("[UIController] A category was chosen that the pack list does not hold.");
     return;
   }
-  selectedPackInfo = packInfo;
-  selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
+  run.selectedPackInfo = packInfo;
+  run.selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
   SetBackground(PackBackground(*packInfo));
   UpdateLevelGrid();
   ShowScreen(LevelScreenId);
@@ -170,10 +146,10 @@ void UIController::OnCategorySelected(const PackInfo* packInfo, int categoryInde
 
 void UIController::OnLevelSelected(int index, const engine::Boxed&) {
   GameController* game = GameController::Instance();
-  const PackInfo* pack = selectedPackInfo;
-  const CategoryInfo* category = selectedCategoryInfo;
+  const PackInfo* pack = run.selectedPackInfo;
+  const CategoryInfo* category = run.selectedCategoryInfo;
   if (!game || !pack || !category) return;
-  const int startsBefore = levelStarts_;
+  const int startsBefore = run.levelStarts_;
   game->StartLevel(*pack, *category, index);
   ShowGameIfLevelStarted(startsBefore);
 }
@@ -186,7 +162,7 @@ bool UIController::IsStartInterstitialDue(int whenShowFirst, int sessionsCount, 
 
 void UIController::OnMainScreenPlayClicked() {
   // The interstitial's close starts the game; a second press meanwhile must not start it twice.
-  if (startPending_) return;
+  if (run.startPending_) return;
   AdsShower* ads = AdsShower::Instance();
   const bool due = ads && IsStartInterstitialDue(Utility::UserDataStorage::WhenShowFirstStartInterstitial(),
                                                  Utility::Constants::SessionsCount(),
@@ -195,11 +171,11 @@ void UIController::OnMainScreenPlayClicked() {
     StartGame();
     return;
   }
-  startPending_ = true;
+  run.startPending_ = true;
   engine::Ref<UIController> self(this);
   ads->ShowAd(AdType::Interstitial, AdsPlacement::StartLevelInterstitial, [self] {
     if (UIController* ui = self.Get()) {
-      ui->startPending_ = false;
+      ui->run.startPending_ = false;
       ui->StartGame();
     }
   });
@@ -208,13 +184,13 @@ void UIController::OnMainScreenPlayClicked() {
 void UIController::StartGame() {
   GameController* game = GameController::Instance();
   if (!game) return;
-  const int startsBefore = levelStarts_;
+  const int startsBefore = run.levelStarts_;
   game->StartLevel(engine::SaturatingIncrement(game->LastCompletedLevelNumber()));
   ShowGameIfLevelStarted(startsBefore);
 }
 
 void UIController::ShowGameIfLevelStarted(int startsBefore) {
-  if (levelStarts_ == startsBefore) {
+  if (run.levelStarts_ == startsBefore) {
     // Nothing playable there: the menus stay as they are.
     engine::Log::Warning("[UIController] No level started; the game screen is not shown.");
     return;
@@ -223,7 +199,7 @@ void UIController::ShowGameIfLevelStarted(int startsBefore) {
 }
 
 void UIController::OnNewLevelStarted() {
-  levelStarts_ = engine::SaturatingIncrement(levelStarts_);
+  run.levelStarts_ = engine::SaturatingIncrement(run.levelStarts_);
   SelectActiveLevel();
   GameController* game = GameController::Instance();
   if (game && game->CurrentActiveLevel()) {
@@ -292,8 +268,8 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
 
   auto objectOf = [](const engine::Ref<engine::TextGraphic>& text) { return text ? text->gameObject() : nullptr; };
   if (toScreenId == LevelScreenId) {
-    const PackInfo* pack = selectedPackInfo;
-    const CategoryInfo* category = selectedCategoryInfo;
+    const PackInfo* pack = run.selectedPackInfo;
+    const CategoryInfo* category = run.selectedCategoryInfo;
     if (topBarPackText) topBarPackText->text = pack ? pack->packName : std::string();
     if (topBarCategoryText) topBarCategoryText->text = category ? category->displayName : std::string();
     Fade(objectOf(topBarPackText), 0, 1);
@@ -334,11 +310,11 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
   engine::Image* background = backgroundImage.Get();
   // A picture that could not be loaded was reported once; the background keeps what it shows.
   if (!background || !backgroundSprite) return;
-  engine::Image* shown = backgroundCopy ? backgroundCopy.Get() : background;
+  engine::Image* shown = run.backgroundCopy ? run.backgroundCopy.Get() : background;
   if (shown->sprite == backgroundSprite) return;
 
-  if (!backgroundCopy) {
-    engine::GameObject* copy = engine::CreateUIObject("backgroundCopy", background->gameObject());
+  if (!run.backgroundCopy) {
+    engine::GameObject* copy = engine::CreateUIObject("run.backgroundCopy", background->gameObject());
     engine::AsRectTransform(copy->transform())->Stretch();
     // Under the background's own decoration, which belongs to every picture.
     copy->transform()->SetAsFirstSibling();
@@ -346,12 +322,12 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
     image->type = background->type;
     image->preserveAspect = background->preserveAspect;
     image->raycastTarget = false;
-    backgroundCopy = image;
+    run.backgroundCopy = image;
   } else {
-    background->sprite = backgroundCopy->sprite;
+    background->sprite = run.backgroundCopy->sprite;
     background->SetVerticesDirty();
   }
-  engine::Image* copy = backgroundCopy.Get();
+  engine::Image* copy = run.backgroundCopy.Get();
   copy->sprite = backgroundSprite;
   copy->SetVerticesDirty();
   UIAnimation* fade = UIAnimation::Color(copy, engine::Color(1, 1, 1, 0), engine::Color::White(), backgroundFadeDuration);
@@ -363,7 +339,7 @@ void UIController::SetBackground(const std::shared_ptr<engine::Texture>& backgro
   fade->AddOnAnimationFinished([self, shown = std::weak_ptr<engine::Texture>(backgroundSprite)](engine::GameObject*) {
     UIController* ui = self.Get();
     engine::Image* under = ui ? ui->backgroundImage.Get() : nullptr;
-    engine::Image* over = ui ? ui->backgroundCopy.Get() : nullptr;
+    engine::Image* over = ui ? ui->run.backgroundCopy.Get() : nullptr;
     if (!under || !over || over->sprite != shown.lock() || under->sprite == over->sprite) return;
     under->sprite = over->sprite;
     under->SetVerticesDirty();

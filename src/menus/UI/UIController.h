@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/graphics/Image.h"
@@ -101,14 +102,14 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   void OnCategorySelected(const PackInfo* packInfo, int categoryIndex);
   void OnLevelSelected(int index, const engine::Boxed& data);
 
-  const PackInfo* SelectedPackInfo() const { return selectedPackInfo; }
-  const CategoryInfo* SelectedCategoryInfo() const { return selectedCategoryInfo; }
+  const PackInfo* SelectedPackInfo() const { return run.selectedPackInfo; }
+  const CategoryInfo* SelectedCategoryInfo() const { return run.selectedCategoryInfo; }
   // The fading copy over the background, once a picture has changed.
-  engine::Image* BackgroundCopy() const { return backgroundCopy.Get(); }
+  engine::Image* BackgroundCopy() const { return run.backgroundCopy.Get(); }
   // Pools of the lists, made on the first frame.
-  ObjectPool* PackItemUIPool() const { return packItemUIPool.get(); }
-  ObjectPool* CategoryItemUIPool() const { return categoryItemUIPool.get(); }
-  ObjectPool* LevelItemUIPool() const { return levelItemUIPool.get(); }
+  ObjectPool* PackItemUIPool() const { return run.packItemUIPool.get(); }
+  ObjectPool* CategoryItemUIPool() const { return run.categoryItemUIPool.get(); }
+  ObjectPool* LevelItemUIPool() const { return run.levelItemUIPool.get(); }
 
   // Cross-fades the background to the picture; the picture already shown starts nothing.
   void SetBackground(const std::shared_ptr<engine::Texture>& backgroundSprite);
@@ -148,23 +149,26 @@ class UIController : public SingletonComponent<UIController>, public IUIControll
   static std::shared_ptr<engine::Texture> PackBackground(const PackInfo& pack);
 
   // Run state of the instance that starts.
-  engine::Transient<std::unique_ptr<ObjectPool>> packItemUIPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> categoryItemUIPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> levelItemUIPool;
-  engine::Transient<const PackInfo*> selectedPackInfo;
-  engine::Transient<const CategoryInfo*> selectedCategoryInfo;
-  engine::Transient<engine::Ref<engine::Image>> backgroundCopy;
-  // Levels started so far: a start from the menus shows the game screen only if it counted one.
-  engine::Transient<int> levelStarts_;
-  // A start-of-play interstitial is showing: further presses wait for it instead of starting again.
-  engine::Transient<bool> startPending_;
+  struct RunState {
+    std::unique_ptr<ObjectPool> packItemUIPool;
+    std::unique_ptr<ObjectPool> categoryItemUIPool;
+    std::unique_ptr<ObjectPool> levelItemUIPool;
+    const PackInfo* selectedPackInfo = nullptr;
+    const CategoryInfo* selectedCategoryInfo = nullptr;
+    engine::Ref<engine::Image> backgroundCopy;
+    // Levels started so far: a start from the menus shows the game screen only if it counted one.
+    int levelStarts_ = 0;
+    // A start-of-play interstitial is showing: further presses wait for it instead of starting again.
+    bool startPending_ = false;
+  };
+  engine::Transient<RunState> run;
   engine::Subscription showingScreen_;
   engine::Subscription switchingScreens_;
 
   // Injected; the wheel's listeners follow this component's enabling.
   engine::Transient<engine::Ref<SpinnerController>> _spinnerController;
-  std::vector<engine::Subscription> spinnerSubscriptions_;
-  engine::Transient<int, -1> spinClickToken_;
+  // The wheel's listeners and the spin button's.
+  engine::Listeners listeners_;
 };
 
 }  // namespace Vellum
