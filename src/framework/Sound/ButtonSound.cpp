@@ -2,19 +2,14 @@
 #include "framework/Sound/ButtonSound.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/WeakCall.h"
 #include "framework/Sound/SoundManager.h"
+#include "framework/UI/OwnButton.h"
 
 namespace Tamsk {
 
 void ButtonSound::Awake() {
-  engine::Button* button = GetComponent<engine::Button>();
-  if (!button) {
-    engine::Log::Warning("[SoundManager] ButtonSound on " + name() + " has no Button to listen to.");
-    return;
-  }
-  click_ = button->onClick.Subscribe(engine::WeakCall(this, &ButtonSound::PlaySound));
+  click_ = OwnButton::Subscribe(this, &ButtonSound::PlaySound,
+                                "[SoundManager] ButtonSound on " + name() + " has no Button to listen to.");
 }
 
 void ButtonSound::OnDestroy() { click_.Cancel(); }

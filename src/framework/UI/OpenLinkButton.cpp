@@ -2,19 +2,14 @@
 #include "framework/UI/OpenLinkButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/WeakCall.h"
 #include "engine/ui/platform/Browser.h"
+#include "framework/UI/OwnButton.h"
 
 namespace Tamsk {
 
 void OpenLinkButton::Start() {
-  engine::Button* button = GetComponent<engine::Button>();
-  if (!button) {
-    engine::Log::Warning("[OpenLinkButton] " + name() + " has no Button to listen to.");
-    return;
-  }
-  click_ = button->onClick.Subscribe(engine::WeakCall(this, &OpenLinkButton::OpenLink));
+  click_ = OwnButton::Subscribe(this, &OpenLinkButton::OpenLink,
+                                "[OpenLinkButton] " + name() + " has no Button to listen to.");
 }
 
 void OpenLinkButton::OnDestroy() { click_.Cancel(); }
