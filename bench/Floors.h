@@ -1,9 +1,11 @@
-// The in-process floor of the frame benchmarks: one frame of the SDL + SDL_ttf floor program (a
-// line of text made and drawn by SDL's software renderer at 540x960, then presented), timed in
-// the same run so each benchmark can print its ratio to it.
+// The in-process floors of the frame benchmarks, timed in the same run so each benchmark can
+// print its ratio to them: one frame of the SDL + SDL_ttf floor program (a line of text made and
+// drawn by SDL's software renderer at 540x960, then presented), and a frame of what a screen of
+// the game has at least (cleared, a full-window picture and a line of text drawn, presented).
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -34,6 +36,41 @@ inline double SdlTtfFrameMs() {
     SDL_FreeSurface(text);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  if (font) TTF_CloseFont(font);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  if (ms.empty()) return 0;
+  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+  return ms[ms.size() / 2];
+}
+
+// Milliseconds of a frame of SDL's software renderer at 540x960 that clears, copies the picture
+// at picturePath over the whole frame and draws a line of text made once, the median of a few
+// hundred; 0 when SDL cannot make one.
+inline double BackgroundTextFrameMs(const std::string& picturePath) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 60);
+  SDL_Surface* loaded = IMG_Load(picturePath.c_str());
+  SDL_Texture* picture = renderer && loaded ? SDL_CreateTextureFromSurface(renderer, loaded) : nullptr;
+  SDL_Surface* text = font ? TTF_RenderUTF8_Blended(font, "Level 1", SDL_Color{255, 255, 255, 255}) : nullptr;
+  SDL_Texture* texture = renderer && text ? SDL_CreateTextureFromSurface(renderer, text) : nullptr;
+  std::vector<double> ms;
+  for (int frame = 0; picture && texture && frame < 300; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_SetRenderDrawColor(renderer, 30, 36, 56, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    SDL_Rect at{40, 40, text->w, text->h};
+    SDL_RenderCopy(renderer, texture, nullptr, &at);
+    SDL_RenderPresent(renderer);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (texture) SDL_DestroyTexture(texture);
+  if (picture) SDL_DestroyTexture(picture);
+  SDL_FreeSurface(text);
+  SDL_FreeSurface(loaded);
   if (font) TTF_CloseFont(font);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (target) SDL_FreeSurface(target);

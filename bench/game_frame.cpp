@@ -1,8 +1,12 @@
-// A frame of play on the full game screen: a finger dragging across the wheel (one pointer event a
-// frame) while the board reveals a word (a new word every 40 frames), on a 10x10 crossword and on
-// the largest list the level loader admits (48 words of 8 letters). Measured apart: the frame's
-// update and layout, and its software render at 540x960; each prints its ratio to one frame of
-// the SDL + SDL_ttf floor timed in the same run.
+// A frame of play on the game screen as the player sees it (the pack's picture faded in over the
+// home screen's, the top bar with the level's title and the coins, the reward button and the
+// banner): a finger dragging across the wheel (one pointer event a frame) while the board reveals
+// a word (a new word every 40 frames), on a 10x10 crossword and on the largest list the level
+// loader admits (48 words of 8 letters). Measured apart: the frame's update and layout (against
+// one frame of the SDL + SDL_ttf floor), and its software render at 540x960, as the game draws a
+// changed frame (only the region that changed) and whole, against a frame of SDL's software
+// renderer drawing the same full-window picture and a line of text. Floors are timed in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,16 +17,23 @@
 
 #include "Floors.h"
 #include "app/scenes/GameScreenLayout.h"
+#include "app/scenes/MainGridScene.h"
+#include "app/scenes/MenuScreensLayout.h"
+#include "app/scenes/RewardAdLayout.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/TextAssets.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/UiSystem.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Pictures.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "engine/ui/input/EventSystem.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Board/WordBoardGrid.h"
@@ -32,6 +43,8 @@
 #include "game/Data/LevelSaveData.h"
 #include "game/Wheel/LetterUI.h"
 #include "game/Wheel/LetterWheel.h"
+#include "menus/UI/UIController.h"
+#include "sdk/ad_mediation/AdOverlay.h"
 
 namespace {
 
@@ -67,20 +80,26 @@ std::string LargestListLevel() {
 
 enum class Board { Grid, List };
 
+constexpr const char* kPackBackground = "backgrounds/riverine.png";
+
 double FloorMs() {
   static const double ms = benchfloor::SdlTtfFrameMs();
   return ms;
 }
+double PictureFloorMs() {
+  static const double ms = benchfloor::BackgroundTextFrameMs(std::string(WORDGAME_ASSETS) + "/" + kPackBackground);
+  return ms;
+}
 
-// Wall time of the timed part of the loop, for the ratio to the floor.
+// Wall time of the timed part of the loop, for the ratio to a floor.
 class Stopwatch {
  public:
   void Start() { start_ = std::chrono::steady_clock::now(); }
   void Stop() { total_ += std::chrono::steady_clock::now() - start_; }
-  void Report(benchmark::State& state) const {
+  void Report(benchmark::State& state, double floorMs) const {
     const double ms = std::chrono::duration<double, std::milli>(total_).count() / static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = FloorMs();
-    if (FloorMs() > 0) state.counters["vs_floor"] = ms / FloorMs();
+    state.counters["floor_ms"] = floorMs;
+    if (floorMs > 0) state.counters["vs_floor"] = ms / floorMs;
   }
 
  private:
@@ -108,10 +127,20 @@ class GameFrameScene {
     }
 
     GameObject* canvas = engine::CreateCanvas("Canvas");
+    // The home screen's picture, and the pack's faded in over it as the menus do.
+    auto* menu = GameObject::Create("UIController")->AddComponent<Vellum::UIController>();
+    menu->backgroundImage = app::BuildBackground(canvas);
+    menu->mainBackgroundSprite = engine::PictureRef("backgrounds/forest.png");
     GameObject* screen = engine::CreateUIObject("game", canvas);
     static_cast<engine::RectTransform*>(screen->transform())->Stretch();
     parts_ = app::BuildGameScreenContent(screen, 210);
-    Vellum::BuildCoinCounter(canvas);
+    app::BuildGameScreenRewardAdButton(screen, 210);
+    app::BuildTopBar(canvas, menu, 210);
+    menu->topBarLevelText->text = "LEVEL 1";
+    menu->topBarLevelText->GetComponent<engine::CanvasGroup>()->alpha = 1;
+    menu->topBarBackButton->GetComponent<engine::CanvasGroup>()->alpha = 1;
+    AdMediation::AdOverlay::Build()->ShowBanner(0);
+    menu->SetBackground(engine::Pictures::Get(kPackBackground));
     parts_.wordBoardGrid->gameObject()->SetActive(board == Board::Grid);
     parts_.wordBoardList->gameObject()->SetActive(board == Board::List);
 
@@ -142,7 +171,9 @@ class GameFrameScene {
     engine_.Step();
   }
 
-  void Render(engine::SdlRenderer& renderer) { engine::CanvasDrawer::Draw(renderer); }
+  // As the game draws a changed frame: only where it differs from the frame shown.
+  void Render(engine::SdlRenderer& renderer) { engine::CanvasDrawer::DrawIfChanged(renderer, shown_); }
+  void RenderWhole(engine::SdlRenderer& renderer) { engine::CanvasDrawer::Draw(renderer); }
   // Letters on the board (a grid's crossing cells counted once for each word).
   size_t CellCount() const {
     size_t cells = 0;
@@ -170,6 +201,7 @@ class GameFrameScene {
   size_t nextWord_ = 0;
   size_t pointer_ = 0;
   int frame_ = 0;
+  engine::DrawList shown_;
 };
 
 void UpdateAndLayout(benchmark::State& state, Board board) {
@@ -179,12 +211,14 @@ void UpdateAndLayout(benchmark::State& state, Board board) {
   watch.Start();
   for (auto _ : state) scene.Step();
   watch.Stop();
-  watch.Report(state);
+  watch.Report(state, FloorMs());
   state.counters["cells"] = static_cast<double>(scene.CellCount());
 }
 
-void SoftwareRender(benchmark::State& state, Board board) {
-  FloorMs();
+// whole: every frame drawn whole, as after a switch of screens; else as the game draws a frame
+// that changed.
+void SoftwareRender(benchmark::State& state, Board board, bool whole) {
+  PictureFloorMs();
   GameFrameScene scene(board);
   auto renderer = engine::SdlRenderer::Software(540, 960);
   Stopwatch watch;
@@ -193,20 +227,25 @@ void SoftwareRender(benchmark::State& state, Board board) {
     scene.Step();
     state.ResumeTiming();
     watch.Start();
-    scene.Render(*renderer);
+    if (whole) scene.RenderWhole(*renderer);
+    else scene.Render(*renderer);
     watch.Stop();
   }
-  watch.Report(state);
+  watch.Report(state, PictureFloorMs());
 }
 
 void BM_GameFrameUpdateAndLayout(benchmark::State& state) { UpdateAndLayout(state, Board::Grid); }
-void BM_GameFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::Grid); }
+void BM_GameFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::Grid, false); }
+void BM_GameFrameWholeSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::Grid, true); }
 void BM_LargestListFrameUpdateAndLayout(benchmark::State& state) { UpdateAndLayout(state, Board::List); }
-void BM_LargestListFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::List); }
+void BM_LargestListFrameSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::List, false); }
+void BM_LargestListFrameWholeSoftwareRender(benchmark::State& state) { SoftwareRender(state, Board::List, true); }
 BENCHMARK(BM_GameFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrameWholeSoftwareRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestListFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargestListFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestListFrameWholeSoftwareRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,11 +2,12 @@
 // benchmark, in the same run: exec to the first present (against SDL + SDL_ttf drawing one
 // frame), CPU while the game screen sits idle (against an empty SDL program waiting on its
 // events), with the game's own software renderer and with SDL's GL one, and peak memory after
-// level 1 is played (against SDL + SDL_ttf + SDL_image drawing a background and a line of text).
-// A preloaded probe reports each program's first present the same way; memory is measured without
-// it. Also counted: the writes of the data folder's files during a start-up and a pause and quit.
-// A second probe reports the game's every frame and present: how often a still screen wakes and
-// how evenly a countdown ticks (beside the empty SDL program).
+// level 1 is played (against SDL + SDL_ttf + SDL_image drawing a background and a line of text);
+// and what a changed frame and a ticking countdown cost (against a program redrawing its window
+// whole). A preloaded probe reports each program's first present, or every present, the same
+// way; memory is measured without it. Also counted: the writes of the data folder's files during
+// a start-up and a pause and quit. A second probe reports the game's every frame and present: how
+// often a still screen wakes and how evenly a countdown ticks (beside the empty SDL program).
 // Needs a display: run it under `xvfb-run -a`.
 // The game is $WORDGAME_BINARY, or the wordgame this benchmark was built with.
 #include <benchmark/benchmark.h>
@@ -16,16 +17,19 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -110,8 +114,25 @@ class Process {
     if (poll(&p, 1, kPresentTimeoutMs) <= 0 || read(probe_, &byte, 1) != 1) return -1;
     return Ms(Clock::now() - start_);
   }
-  // CPU seconds of all its threads so far.
+  // Presents reported since the last call, for a program started with PRESENT_PROBE_EVERY=1.
+  int TakePresents() {
+    int count = 0;
+    char bytes[256];
+    pollfd p{probe_, POLLIN, 0};
+    while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+      const ssize_t n = read(probe_, bytes, sizeof bytes);
+      if (n <= 0) break;
+      count += static_cast<int>(n);
+    }
+    return count;
+  }
+  // CPU seconds of all its threads so far: read from the process's CPU clock (nanoseconds), else
+  // from /proc (whole clock ticks, a hundredth of a second).
   double CpuSeconds() const {
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(pid_, &clock) == 0 && clock_gettime(clock, &t) == 0)
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
     std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
     std::string line;
     std::getline(in, line);
@@ -141,13 +162,24 @@ class Process {
 // off, so the run is about the screens being measured.
 class GameRun {
  public:
-  explicit GameRun(const std::string& replay) {
+  static constexpr const char* kQuietConfig = R"({"is_spinner_enabled": false, "when_show_first_start_interstitial": 99})";
+  // remoteConfig and adNetwork: the data folder's remote configuration and ad network settings.
+  explicit GameRun(const std::string& replay, const std::string& remoteConfig = kQuietConfig,
+                   const std::string& adNetwork = "") {
     folder_ = fs::temp_directory_path() / ("bench_window_" + std::to_string(getpid()) + "_" + std::to_string(next_++));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "data");
-    std::ofstream(folder_ / "data" / "remote_config.json")
-        << R"({"is_spinner_enabled": false, "when_show_first_start_interstitial": 99})";
+    std::ofstream(folder_ / "data" / "remote_config.json") << remoteConfig;
+    if (!adNetwork.empty()) std::ofstream(folder_ / "data" / "ad_network.json") << adNetwork;
     std::ofstream(folder_ / "replay.txt") << replay;
+  }
+  // A session before the measured one, headless on the simulated clock, on the same data folder.
+  bool PlayBefore(const std::string& replay, double seconds) const {
+    std::ofstream(folder_ / "before.txt") << replay;
+    const std::string command = Game() + " --headless --fixed-fps 60 --assets " + WORDGAME_ASSETS + " --data-dir " +
+                                (folder_ / "data").string() + " --seconds " + std::to_string(seconds) + " --input " +
+                                (folder_ / "before.txt").string() + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
   }
   ~GameRun() {
     std::error_code ignored;
@@ -315,6 +347,143 @@ void BM_PeakMemoryAfterOneLevel(benchmark::State& state) {
   state.counters["vs_floor"] = Median(ratio);
 }
 BENCHMARK(BM_PeakMemoryAfterOneLevel)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+// ---------------------------------------------------------------- drawing
+// What a changed frame and a ticking countdown cost the whole process, per present and per tick,
+// beside floor_redraw redrawing its window whole (a full-window picture and a line of text at 60
+// frames a second; one line of text once a second) over the same seconds. state.range(1), or
+// the only argument: 0 the game's own renderer, 1 SDL's GL.
+
+std::vector<std::string> DrawingEnv(bool gl) {
+  std::vector<std::string> env = {"PRESENT_PROBE_EVERY=1"};
+  if (gl) env.push_back("SDL_RENDER_DRIVER=opengl");
+  return env;
+}
+
+// CPU seconds and presents of each program over the same stretch of wall time.
+struct Stretch {
+  double seconds = 0;
+  double cpu[2] = {0, 0};
+  int presents[2] = {0, 0};
+};
+Stretch Measure(Process& game, Process& floor, double seconds) {
+  game.TakePresents();
+  floor.TakePresents();
+  Stretch s;
+  const double g0 = game.CpuSeconds(), f0 = floor.CpuSeconds();
+  const Clock::time_point t0 = Clock::now();
+  Sleep(seconds);
+  s.cpu[0] = game.CpuSeconds() - g0;
+  s.cpu[1] = floor.CpuSeconds() - f0;
+  s.presents[0] = game.TakePresents();
+  s.presents[1] = floor.TakePresents();
+  s.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  return s;
+}
+
+// A finger on the game screen's wheel (level 1), going round through its three letters without
+// lifting, a move every frame from 2.5 s to 12 s: every frame changes.
+std::string DragReplay() {
+  std::ostringstream replay;
+  replay << "1.0 click playButton\n2.5 down 540 1382\n";
+  for (int frame = 1; frame < 9.5 * 60; ++frame) {
+    const double angle = frame * 0.05;
+    replay << 2.5 + frame / 60.0 << " move " << 540 + 128 * std::sin(angle) << " " << 1510 - 128 * std::cos(angle)
+           << "\n";
+  }
+  replay << "12.0 up 540 1382\n";
+  return replay.str();
+}
+
+void BM_ChangedGameFrame(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  const std::vector<std::string> env = DrawingEnv(state.range(0) == 1);
+  std::vector<double> game, floor, ratio;
+  for (auto _ : state) {
+    GameRun run(DragReplay());
+    Process g(run.Args(), env);
+    Process f({WORDGAME_FLOOR_REDRAW, kFont, "60", std::string(WORDGAME_ASSETS) + "/backgrounds/forest.png"}, env);
+    if (g.WaitForPresent() < 0 || f.WaitForPresent() < 0) {
+      state.SkipWithError("a program did not present");
+      return;
+    }
+    Sleep(4.0);
+    const Stretch s = Measure(g, f, 5.0);
+    if (s.presents[0] == 0 || s.presents[1] == 0) {
+      state.SkipWithError("a program presented nothing while measured");
+      return;
+    }
+    game.push_back(s.cpu[0] * 1000 / s.presents[0]);
+    floor.push_back(s.cpu[1] * 1000 / s.presents[1]);
+    ratio.push_back(game.back() / floor.back());
+    state.counters["presents_per_second"] = s.presents[0] / s.seconds;
+    state.SetIterationTime(s.seconds);
+  }
+  state.counters["frame_ms"] = Median(game);
+  state.counters["floor_frame_ms"] = Median(floor);
+  state.counters["vs_floor"] = Median(ratio);
+  state.counters["vs_floor_min"] = *std::min_element(ratio.begin(), ratio.end());
+}
+BENCHMARK(BM_ChangedGameFrame)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+// The countdowns a player watches: 0 the home screen's wait for the next spin (the wheel popup
+// closed), 1 the wheel popup's, 2 an interstitial's, 3 a rewarded video's (with its progress bar).
+// The wheel's come from the third session, after a spin in the second.
+void BM_CountdownTick(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  const int countdown = static_cast<int>(state.range(0));
+  const std::vector<std::string> env = DrawingEnv(state.range(1) == 1);
+  constexpr const char* kWheelConfig = R"({"when_show_first_start_interstitial": 99})";
+  std::vector<double> game, floor, ratio, presents;
+  for (auto _ : state) {
+    std::unique_ptr<GameRun> run;
+    double from = 4;
+    switch (countdown) {
+      case 0:
+      case 1:
+        run = std::make_unique<GameRun>(countdown == 0 ? "1.5 click spin/closeButton\n" : "", kWheelConfig);
+        if (!run->PlayBefore("", 1) || !run->PlayBefore("1 click spin/spinButton\n11 click collectButton\n", 12)) {
+          state.SkipWithError("the sessions before did not run");
+          return;
+        }
+        from = countdown == 0 ? 4 : 2.5;
+        break;
+      case 2:
+        run = std::make_unique<GameRun>("0.5 click playButton\n2.0 ad interstitial\n", GameRun::kQuietConfig,
+                                        R"({"interstitial": {"countdownSeconds": 30}})");
+        break;
+      default:
+        run = std::make_unique<GameRun>("0.5 click playButton\n2.0 ad rewarded\n");
+        break;
+    }
+    Process g(run->Args(), env);
+    Process f({WORDGAME_FLOOR_REDRAW, kFont, "1"}, env);
+    if (g.WaitForPresent() < 0 || f.WaitForPresent() < 0) {
+      state.SkipWithError("a program did not present");
+      return;
+    }
+    Sleep(from);
+    const Stretch s = Measure(g, f, 5.0);
+    // One tick a second: the CPU of a second is the cost of a tick.
+    game.push_back(s.cpu[0] * 1000 / s.seconds);
+    floor.push_back(s.cpu[1] * 1000 / s.seconds);
+    ratio.push_back(floor.back() > 0 ? game.back() / floor.back() : 0);
+    presents.push_back(s.presents[0] / s.seconds);
+    state.SetIterationTime(s.seconds);
+  }
+  state.counters["tick_ms"] = Median(game);
+  state.counters["floor_tick_ms"] = Median(floor);
+  state.counters["cpu_percent"] = Median(game) / 10;
+  state.counters["floor_cpu_percent"] = Median(floor) / 10;
+  state.counters["vs_floor"] = Median(ratio);
+  state.counters["presents_per_tick"] = Median(presents);
+}
+BENCHMARK(BM_CountdownTick)
+    ->ArgNames({"countdown", "gl"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 // The atomic replacements of each file of a folder, as the kernel reports them: the game's
 // temporary file ("prefs.json.tmpAb3xZ9") renamed away. Events for the target's own name would be

@@ -3,7 +3,7 @@
 # or through them. Adding a layer is one line here; its folder gets its library once it exists.
 wordgame_layer(engine/core   Threads::Threads)
 wordgame_layer(engine/io     engine/core nlohmann_json::nlohmann_json Wordgame::IcuHeaders)
-wordgame_layer(engine/ui     engine/io PkgConfig::SDL2)
+wordgame_layer(engine/ui     engine/io PkgConfig::SDL2 PkgConfig::PNG)
 wordgame_layer(engine/audio  engine/io PkgConfig::SDL2 Wordgame::MixerHeaders)
 wordgame_layer(engine/render engine/ui PkgConfig::SDL2 PkgConfig::PIXMAN)
 wordgame_layer(sdk           engine/ui engine/audio engine/render Wordgame::CurlHeaders)

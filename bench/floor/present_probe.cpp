@@ -1,6 +1,7 @@
 // Preloaded into a program under measurement: on the first frame it presents (any of SDL's
-// present calls), writes one byte to the descriptor named by PRESENT_PROBE_FD. The same probe
-// watches the game and the floors, so their times to the first picture compare fairly.
+// present calls), writes one byte to the descriptor named by PRESENT_PROBE_FD, and with
+// PRESENT_PROBE_EVERY=1 one byte on every present, for counting them. The same probe watches the
+// game and the floors, so their times to the first picture and their presents compare fairly.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -12,8 +13,16 @@ namespace {
 
 std::atomic<bool> reported{false};
 
+bool EveryPresent() {
+  static const bool every = [] {
+    const char* value = std::getenv("PRESENT_PROBE_EVERY");
+    return value && value[0] == '1';
+  }();
+  return every;
+}
+
 void Report() {
-  if (reported.exchange(true)) return;
+  if (reported.exchange(true) && !EveryPresent()) return;
   const char* fd = std::getenv("PRESENT_PROBE_FD");
   if (!fd) return;
   const char byte = 'P';

@@ -4,10 +4,16 @@
 #include <exception>
 
 #include "analytics/FailureReport.h"
+#include "engine/core/ProcessState.h"
 #include "sdk/common/SdkSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
 
 namespace CoreModule::Analytics {
+namespace {
+
+const engine::Registration availableReset = engine::ProcessState::RegisterField(AmplitudeController::IsAmplitudeAvailable);
+
+}  // namespace
 
 std::string AmplitudeController::APP_KEY() { return sdk::SdkSettings::GetString(ApiKeySetting, PlaceholderApiKey); }
 

@@ -1,11 +1,13 @@
 // The process's analytics entry point.
 #include "analytics/AnalyticsManager.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace CoreModule::Analytics {
 
 AnalyticsManager& AnalyticsManager::GetInstance() {
-  // Never destroyed: a report sent while static objects end must still find a manager.
-  static AnalyticsManager* instance = new AnalyticsManager();
+  // A new process has no dispatcher.
+  static engine::ProcessLocal<AnalyticsManager> instance;
   return *instance;
 }
 

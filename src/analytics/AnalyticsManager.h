@@ -7,6 +7,7 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/AnalyticsEvent.h"
+#include "engine/core/ProcessState.h"
 
 namespace CoreModule::Analytics {
 
@@ -24,6 +25,7 @@ class AnalyticsManager {
   static void fireEvent(const AnalyticsEvent& event);
 
  private:
+  friend class engine::ProcessLocal<AnalyticsManager>;
   AnalyticsManager() = default;
 
   std::shared_ptr<::CoreModule::Analytics::Analytics> analytics;

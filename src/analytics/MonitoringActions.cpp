@@ -3,11 +3,14 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace CoreModule::Analytics {
 namespace {
 
 using Type = AnalyticsEvent::Type;
+
+const engine::Registration resolverReset = engine::ProcessState::RegisterField(MonitoringActions::GetActualScreenName);
 
 void Send(Type type, std::string name) { AnalyticsManager::fireEvent(AnalyticsEvent(type, std::move(name))); }
 

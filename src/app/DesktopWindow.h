@@ -32,9 +32,9 @@ class DesktopWindow {
   void PumpEvents(engine::Engine& engine);
   engine::SdlRenderer& renderer() { return *renderer_; }
   SDL_Window* sdlWindow() const { return window_; }
-  // Draws and presents the canvases when the picture differs from the one the window shows, or
-  // when forced (a screenshot is due) or the window needs it again (uncovered, its renderer
-  // reset). Returns whether the picture changed.
+  // Draws and presents the canvases when the picture differs from the one the window shows, only
+  // where it differs; whole when forced (a screenshot is due) or when the window needs it again
+  // (resized, uncovered, restored, its renderer reset). Returns whether the picture changed.
   bool Present(bool force);
   // Blocks until an event is waiting or the time is up; the engine's idle wait. Returns whether
   // an event is waiting.

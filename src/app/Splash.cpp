@@ -5,16 +5,21 @@
 #include "config/RemoteConfigController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
 
 namespace app {
 
 using Utility::RemoteConfigController;
 
 void Splash::OnEnable() {
+  prefsWritesHeld_ = engine::Preferences::HoldWrites();
   configurationReady_ = RemoteConfigController::OnRemoteConfigInitialized.Subscribe([this] { OnRemoteConfigFirebaseInitialized(); });
 }
 
-void Splash::OnDisable() { configurationReady_.Cancel(); }
+void Splash::OnDisable() {
+  configurationReady_.Cancel();
+  prefsWritesHeld_.Reset();
+}
 
 void Splash::Start() {
   waitStarted_ = true;
@@ -44,6 +49,10 @@ void Splash::OnRemoteConfigFirebaseInitialized() {
   }
 }
 
-void Splash::LoadMenu() { engine::Engine::Current().LoadScene(DataModel::GameConstants::MenuSceneName); }
+void Splash::LoadMenu() {
+  // The load comes at this frame's end, and the held changes are written just after it.
+  prefsWritesHeld_.Reset();
+  engine::Engine::Current().LoadScene(DataModel::GameConstants::MenuSceneName);
+}
 
 }  // namespace app

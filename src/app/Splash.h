@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Routine.h"
 
 namespace app {
@@ -32,6 +33,8 @@ class Splash : public engine::Component {
   engine::Transient<bool> waitStarted_;
   engine::Transient<bool> _isLoadMenu;
   engine::Subscription configurationReady_;
+  // The start-up's preference changes wait for the menu's load, to be written once with its own.
+  engine::Transient<engine::Registration> prefsWritesHeld_;
 };
 
 }  // namespace app

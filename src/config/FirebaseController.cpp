@@ -7,6 +7,7 @@
 #include "config/RemoteConfigController.h"
 #include "config/UserDataStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Saturating.h"
 
 namespace Utility {
@@ -14,8 +15,8 @@ namespace Utility {
 using sdk::app_services::DependencyStatus;
 
 FirebaseController& FirebaseController::AppController() {
-  static FirebaseController appController;
-  return appController;
+  static engine::ProcessLocal<FirebaseController> appController;
+  return *appController;
 }
 
 void FirebaseController::InitializeFirebase() { AppController().Initialize(); }
@@ -51,8 +52,7 @@ void FirebaseController::OnDependencyCheck(const sdk::Operation<DependencyStatus
 }
 
 void FirebaseController::ResetForTests() {
-  AppController().app_ = nullptr;
-  isFirebaseAvailable_ = false;
+  AppController() = FirebaseController();
   RemoteConfigController::ResetForTests();
 }
 

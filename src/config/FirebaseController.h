@@ -3,6 +3,7 @@
 // remote configuration.
 #pragma once
 
+#include "engine/core/ProcessState.h"
 #include "sdk/app_services/AppServices.h"
 
 namespace Utility {
@@ -15,7 +16,7 @@ class FirebaseController {
 
   // False until the dependency check reports the services available; then true for the process.
   // The start-up object waits on it and the app-services analytics drops events while it is false.
-  static bool IsFirebaseAvailable() { return isFirebaseAvailable_; }
+  static bool IsFirebaseAvailable() { return AppController().isFirebaseAvailable_; }
 
   // Counts the cold start, then starts the services.
   void Initialize();
@@ -28,11 +29,12 @@ class FirebaseController {
   static void ResetForTests();
 
  private:
+  friend class engine::ProcessLocal<FirebaseController>;
   FirebaseController() = default;
   void OnDependencyCheck(const sdk::Operation<sdk::app_services::DependencyStatus>& task);
 
   sdk::app_services::App* app_ = nullptr;
-  static inline bool isFirebaseAvailable_ = false;
+  bool isFirebaseAvailable_ = false;
 };
 
 }  // namespace Utility

@@ -9,6 +9,7 @@
 #include "config/GameConstants.h"
 #include "config/UserDataStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Text.h"
 #include "engine/io/TextAssets.h"
@@ -27,8 +28,8 @@ using sdk::app_services::ValueSource;
 constexpr std::chrono::hours kCacheExpiration{6};
 
 std::unique_ptr<RemoteConfigController>& TheInstance() {
-  static std::unique_ptr<RemoteConfigController> instance;
-  return instance;
+  static engine::ProcessLocal<std::unique_ptr<RemoteConfigController>> instance;
+  return *instance;
 }
 
 void ErrorWithBreadcrumb(const std::string& message) {

@@ -12,6 +12,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/MonitoringActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
@@ -19,6 +20,7 @@
 #include "sdk/app_services/CrashReports.h"
 #include "sdk/common/SdkSettings.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
+#include "support/NewProcessTest.h"
 
 namespace CoreModule::Analytics {
 namespace {
@@ -27,27 +29,14 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using sdk::product_analytics::ProductAnalytics;
 
-class AmplitudeTest : public ::testing::Test {
+class AmplitudeTest : public testing_support::NewProcessTest {
  protected:
   AmplitudeTest() {
     engine::DataFolder::SetPath(folder.Path());
-    sdk::SdkSettings::Reload();
-    ProductAnalytics::ResetForTests();
-    sdk::app_services::ResetForTests();
-    AmplitudeController::IsAmplitudeAvailable = false;
     engine::WallClock::Set(clock);
     auto dispatcher = std::make_shared<AnalyticsImpl>();
     dispatcher->Drivers().push_back(std::make_unique<AmplitudeDriver>());
     AnalyticsManager::GetInstance().Init(dispatcher);
-  }
-  ~AmplitudeTest() override {
-    AnalyticsManager::GetInstance().Init(nullptr);
-    AmplitudeController::IsAmplitudeAvailable = false;
-    ProductAnalytics::ResetForTests();
-    sdk::app_services::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
-    sdk::SdkSettings::Reload();
   }
 
   void Settings(const std::string& json) {

@@ -28,17 +28,7 @@ using Type = AnalyticsEvent::Type;
 
 class BackEndsTest : public config_test::ConfigTest {
  protected:
-  BackEndsTest() {
-    engine::WallClock::Set(clock);
-    ProductAnalytics::ResetForTests();
-    AmplitudeController::IsAmplitudeAvailable = false;
-    AnalyticsManager::GetInstance().Init(nullptr);
-  }
-  ~BackEndsTest() override {
-    AnalyticsManager::GetInstance().Init(nullptr);
-    AmplitudeController::IsAmplitudeAvailable = false;
-    ProductAnalytics::ResetForTests();
-  }
+  BackEndsTest() { engine::WallClock::Set(clock); }
 
   // The start-up's analytics steps: the product analytics' start, then the dispatcher.
   void SetUp() override {

@@ -34,7 +34,6 @@
 namespace app {
 namespace {
 
-using startup_test::NewProcess;
 
 using CoreModule::Analytics::AmplitudeController;
 using CoreModule::Analytics::AnalyticsManager;

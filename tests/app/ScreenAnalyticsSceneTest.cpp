@@ -39,7 +39,6 @@
 namespace app {
 namespace {
 
-using startup_test::NewProcess;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -22,8 +22,7 @@ using sdk::store_review::ReviewManager;
 
 class ScreenPopupHooksTest : public GameControllerTest {
  protected:
-  ScreenPopupHooksTest() { NewRun(); }
-  ~ScreenPopupHooksTest() override { NewRun(); }
+  // A case's run: the run's values as a new process has them, over the same data folder.
   static void NewRun() {
     engine::Preferences::Reload();
     Constants::CompleteLevel = 1;

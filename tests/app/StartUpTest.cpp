@@ -22,6 +22,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/FolderWrites.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TempFolder.h"
 #include "engine/io/TextAssets.h"
@@ -47,7 +49,6 @@
 namespace app {
 namespace {
 
-using startup_test::NewProcess;
 
 using sdk::Outcome;
 using sdk::app_services::Analytics;
@@ -167,6 +168,23 @@ TEST_F(StartUpTest, TheFirstRunCountsBothSessionsAndSetsTheFirstLaunchOnce) {
   EXPECT_EQ(UserDataStorage::SessionsCount(), 2);
   EXPECT_EQ(Constants::SessionsCount(), 2);
   EXPECT_EQ(FirstLaunchProperties(), 0);
+}
+
+// The start-up's preferences (the session counters on the first frame, the configuration's copy
+// on the second and again when it is ready, the wheel's day on the main scene's load) reach the
+// file in two writes, not one a frame that changed them, and the file holds them all.
+TEST_F(StartUpTest, AFirstStartWritesThePreferencesTwiceAndLosesNothing) {
+  engine::iotest::FolderWrites writes(data.Path());
+  ASSERT_TRUE(writes.Watching());
+  StartUp({});
+  ASSERT_EQ(FramesUntilMain(), 18);
+  Frames(162);  // 3 s in all
+  EXPECT_EQ(writes.Take("prefs.json"), 2);
+  const engine::Result<std::string> text = engine::Files::ReadAll(data.Path() + "/prefs.json");
+  ASSERT_TRUE(text);
+  for (const char* member : {"\"session_count\": 1", "\"sessions_count\": 1", "\"is_spinner_enabled\": 1",
+                             "\"session_num_show_spinner\": 2", "\"spinner_count\": 0", "\"spinner_date\": "})
+    EXPECT_NE(text->find(member), std::string::npos) << member;
 }
 
 TEST_F(StartUpTest, UnavailableServicesCountOnlyTheColdStart) {

@@ -6,6 +6,7 @@
 
 #include "config/FirebaseController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
@@ -17,19 +18,8 @@ namespace config_test {
 
 class ConfigTest : public testing_support::EngineTest {
  protected:
-  ConfigTest() {
-    engine::DataFolder::SetPath(data.Path());
-    engine::Preferences::Reload();
-    sdk::app_services::ResetForTests();
-    Utility::FirebaseController::ResetForTests();
-  }
-  ~ConfigTest() override {
-    sdk::app_services::ResetForTests();
-    Utility::FirebaseController::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::Preferences::Reload();
-    engine::DataFolder::SetPath("");
-  }
+  ConfigTest() { engine::DataFolder::SetPath(data.Path()); }
+  ~ConfigTest() override { engine::ProcessState::Reset(); }  // while the data folder still exists
   // Steps until done() or the frame limit; the frames it took.
   template <class F>
   int FramesUntil(F done, int limit = 600) {

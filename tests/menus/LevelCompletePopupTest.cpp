@@ -31,6 +31,7 @@
 #include "game/Counters/CountersLayout.h"
 #include "game/Rules/RulesTestLevels.h"
 #include "menus/Game/LevelCompletePopup.h"
+#include "support/NewProcessTest.h"
 
 namespace menus_test {
 namespace {
@@ -43,22 +44,17 @@ using namespace Vellum::test_levels;
 
 constexpr float kShowDuration = 0.3f;
 
-class LevelCompletePopupTest : public ::testing::Test {
+class LevelCompletePopupTest : public testing_support::NewProcessTest {
  protected:
   LevelCompletePopupTest() {
     engine::AudioSystem::UseNullBackend();
     engine::DataFolder::SetPath(dir.Path());
-    engine::Preferences::Reload();
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
-    Utility::Constants::CompleteLevel = 1;
   }
   ~LevelCompletePopupTest() override {
     if (engine_) engine_->Shutdown();
     engine_.reset();
-    engine::DataFolder::SetPath("");
-    engine::Preferences::Reload();
-    engine::TextAssets::SetRoot("");
-    Utility::Constants::CompleteLevel = 1;
+    engine::ProcessState::Reset();  // while the data folder still exists
   }
 
   // The engine at fps frames a second and the scene, through its first frame.

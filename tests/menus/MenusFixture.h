@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TempFolder.h"
@@ -39,17 +40,13 @@ class MenusTest : public testing_support::EngineTest {
   MenusTest() {
     engine::AudioSystem::UseNullBackend();
     engine::DataFolder::SetPath(dir.Path());
-    engine::Preferences::Reload();
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::Canvas::SetScreenPixels(1080, 1920);
     engine::UiSystem::Install(engine);
     engine::Engine::RegisterScene("MenusTest", [this](engine::Scene&) { Build(); });
   }
-  ~MenusTest() override {
-    engine::DataFolder::SetPath("");
-    engine::Preferences::Reload();
-    engine::TextAssets::SetRoot("");
-  }
+  // While the data folder still exists: what the preferences still hold goes to its file.
+  ~MenusTest() override { engine::ProcessState::Reset(); }
 
   // The save file the controller finds when it wakes: the highest completed level and the coins.
   void SetProgress(int lastCompletedLevel, int coins = 500) {

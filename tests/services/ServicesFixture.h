@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
@@ -31,24 +32,8 @@ class ServicesTest : public testing_support::EngineTest {
     engine::DataFolder::SetPath(data.Path());
     engine::TextAssets::SetRoot(WORDGAME_ASSETS);
     engine::WallClock::Set(clock);
-    Reset();
   }
-  ~ServicesTest() override {
-    Reset();
-    engine::WallClock::Set(nullptr);
-    engine::TextAssets::SetRoot("");
-    engine::DataFolder::SetPath("");
-  }
-  static void Reset() {
-    engine::Preferences::Reload();
-    sdk::SdkSettings::Reload();
-    sdk::android::Toast::ResetForTests();
-    sdk::attribution::Attribution::ResetForTests();
-    sdk::localization::LocalizationSettings::ResetForTests();
-    sdk::notifications::GameNotificationsManager::ResetForTests();
-    sdk::social::Social::ResetForTests();
-    sdk::store_review::ReviewManager::ResetForTests();
-  }
+  ~ServicesTest() override { engine::ProcessState::Reset(); }  // while the data folder still exists
   // Writes the stand-ins' settings file and has it read again.
   void Settings(const std::string& json) {
     engine::iotest::WriteFile(data / "sdk_settings.json", json);

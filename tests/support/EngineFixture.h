@@ -1,5 +1,5 @@
-// A test engine on the simulated clock (60 frames a second) with an empty scene, plus a
-// component that records its lifecycle calls.
+// A test engine on the simulated clock (60 frames a second) with an empty scene, made in a new
+// process's state, plus a component that records its lifecycle calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +11,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "support/NewProcessTest.h"
 
 namespace testing_support {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public NewProcessTest {
  protected:
   EngineTest() : engine(std::make_unique<engine::SimulatedClock>(60)) {
     engine::Engine::RegisterScene("Test", [](engine::Scene&) {});

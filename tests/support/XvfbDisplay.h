@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,9 +23,11 @@ namespace testing_support {
 class XvfbDisplay {
  public:
   // The programs a window test needs that are not on PATH, by name; empty when all are there.
-  static std::string MissingTools() {
+  static std::string MissingTools() { return Missing({"Xvfb", "xdotool", "xprop"}); }
+  // Those of tools not on PATH (the X tools a test uses besides those above).
+  static std::string Missing(std::initializer_list<const char*> tools) {
     std::string missing;
-    for (const char* tool : {"Xvfb", "xdotool", "xprop"}) {
+    for (const char* tool : tools) {
       if (!OnPath(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
     }
     return missing;

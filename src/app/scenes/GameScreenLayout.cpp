@@ -43,9 +43,8 @@ constexpr float kHintIconInset = 22;
 constexpr float kHintIconSize = 62;
 
 const Color kCoinFace = Color::FromBytes(255, 213, 79);
-const Color kCoinRim = Color::FromBytes(214, 140, 18);
 // The discount pill is red like a sale tag, so a lower price catches the eye.
-const Color kSale = Color::FromBytes(229, 83, 61);
+const Color kSale = UiKit::Red();
 
 struct HintButtonParts {
   GameObject* box = nullptr;
@@ -58,7 +57,7 @@ struct HintButtonParts {
 };
 
 void SmallCoin(GameObject* parent, float x) {
-  UiKit::Circle(UiKit::Centred("coin", parent, x, 0, 38, 38), kCoinRim);
+  UiKit::Circle(UiKit::Centred("coin", parent, x, 0, 38, 38), UiKit::CoinRim());
   UiKit::Circle(UiKit::Centred("coinFace", parent, x, 0, 30, 30), kCoinFace);
 }
 

@@ -51,13 +51,11 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::TextAnchor;
 using Tamsk::PopupManager;
 using Tamsk::Screen;
 using Tamsk::ScreenManager;
 using Tamsk::SoundManager;
 using Tamsk::UIAnimation;
-using Vellum::BuildCoinCounter;
 using Vellum::UiKit;
 
 // Room the top bar takes above every screen's content.
@@ -85,22 +83,6 @@ Screen* AddScreen(GameObject* parent, const std::string& id, Screen::TransitionI
   screen->showTransition = Transition(type, duration);
   screen->hideTransition = Transition(type, duration);
   return screen;
-}
-
-engine::Image* BuildBackground(GameObject* canvas) {
-  GameObject* background = UiKit::Stretched("backgroundImage", canvas);
-  engine::Image* image = UiKit::Fill(background, Color::White());
-  image->sprite = engine::Pictures::Get(kMainBackground);
-  if (!image->sprite) image->SetColor(UiKit::Leaf());
-  // Soft light spots give the flat gradient some depth, like leaves against the sky.
-  struct Spot {
-    float x, y, d, a;
-  };
-  for (Spot s : {Spot{-420, 760, 440, 0.07f}, Spot{440, 480, 360, 0.07f}, Spot{-320, -520, 420, 0.05f},
-                 Spot{380, -760, 560, 0.06f}}) {
-    UiKit::Circle(UiKit::Centred("lightSpot", background, s.x, s.y, s.d, s.d), Color(1, 1, 0.92f, s.a));
-  }
-  return image;
 }
 
 struct Managers {
@@ -170,6 +152,22 @@ void SetUpGameController(Vellum::GameController* game, const GameScreenParts& pa
 }
 
 }  // namespace
+
+engine::Image* BuildBackground(GameObject* canvas) {
+  GameObject* background = UiKit::Stretched("backgroundImage", canvas);
+  engine::Image* image = UiKit::Fill(background, Color::White());
+  image->sprite = engine::Pictures::Get(kMainBackground);
+  if (!image->sprite) image->SetColor(UiKit::Leaf());
+  // Soft light spots give the flat gradient some depth, like leaves against the sky.
+  struct Spot {
+    float x, y, d, a;
+  };
+  for (Spot s : {Spot{-420, 760, 440, 0.07f}, Spot{440, 480, 360, 0.07f}, Spot{-320, -520, 420, 0.05f},
+                 Spot{380, -760, 560, 0.06f}}) {
+    UiKit::Circle(UiKit::Centred("lightSpot", background, s.x, s.y, s.d, s.d), Color(1, 1, 0.92f, s.a));
+  }
+  return image;
+}
 
 void BuildMainGridScene(engine::Scene&) {
   Managers m = BuildManagers();

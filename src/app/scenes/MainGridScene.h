@@ -3,11 +3,15 @@
 #pragma once
 
 namespace engine {
+class GameObject;
+class Image;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
 void BuildMainGridScene(engine::Scene& scene);
+// The picture behind every screen, with its light spots; the image the menus change per pack.
+engine::Image* BuildBackground(engine::GameObject* canvas);
 
 }  // namespace app

@@ -36,13 +36,11 @@ using Vellum::UiKit;
 
 constexpr float kTopBarAnimDuration = 0.35f;
 const Color kPill = Color::FromBytes(22, 28, 48, 200);
-const Color kBadge = Color::FromBytes(124, 92, 240);
 const Color kLockGrey = Color::FromBytes(150, 160, 152);
 const Color kDone = Color::FromBytes(67, 160, 71);
 // The tile's lock covers the letters with a soft grey disc.
 const Color kLockDisc = Color::FromBytes(226, 229, 224);
 // The prize wheel's button: purple like the popup's header, with a red tag.
-const Color kWheelFace = Color::FromBytes(124, 92, 240);
 const Color kWheelLip = Color::FromBytes(84, 58, 190);
 const Color kTag = Color::FromBytes(239, 83, 80);
 
@@ -118,7 +116,7 @@ GameObject* CornerButton(GameObject* screen, const std::string& name, float x) {
 // countdown under it.
 void PrizeWheelCorner(GameObject* screen, Vellum::UIController* menu) {
   GameObject* corner = UiKit::BottomCentred("spinButton", screen, 0, 90, 150, 150);
-  engine::Button* button = UiKit::RaiseButton(corner, kWheelFace, kWheelLip, 75);
+  engine::Button* button = UiKit::RaiseButton(corner, UiKit::Violet(), kWheelLip, 75);
   GameObject* wheel = UiKit::Centred("wheelIcon", corner, 0, 6, 104, 104);
   UiKit::Circle(wheel, UiKit::CoinFace());
   const Color slices[] = {Color::FromBytes(239, 83, 80), Color::FromBytes(255, 167, 38), Color::FromBytes(102, 187, 106),
@@ -165,7 +163,7 @@ void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::Scre
   UiKit::Fill(UiKit::Centred("shadow", points, 0, -6, 260, 104), UiKit::Shadow(), 52);
   UiKit::Fill(UiKit::Centred("background", points, 0, 0, 260, 104), kPill, 52);
   GameObject* star = UiKit::Centred("pointsIcon", points, -78, 0, 92, 92);
-  UiKit::Circle(star, kBadge);
+  UiKit::Circle(star, UiKit::Violet());
   UiKit::Label("starText", star, "\u2605", 60, Color::White());
   GameObject* amount = UiKit::Centred("gamePointsText", points, 42, 0, 160, 92);
   menu->gamePointsText = UiKit::AddText(amount, "0", 56, Color::White());
@@ -191,7 +189,7 @@ void BuildHomeScreen(GameObject* screen, Vellum::UIController* menu, Tamsk::Scre
   GameObject* note = UiKit::BottomCentred("gameCompletedNote", screen, 0, 400, 820, 192);
   UiKit::Raise(note, UiKit::Cream(), 96, 10);
   GameObject* noteStar = UiKit::Centred("star", note, -316, 0, 124, 124);
-  UiKit::Circle(noteStar, kBadge);
+  UiKit::Circle(noteStar, UiKit::Violet());
   UiKit::Label("starGlyph", noteStar, "\u2605", 72, Color::White());
   engine::TextGraphic* noteText =
       UiKit::Label("gameCompletedText", UiKit::Stretched("label", note, 180, 0, 44, 0),
@@ -262,11 +260,7 @@ void BuildTopBar(GameObject* canvas, Vellum::UIController* menu, float topBarHei
   menu->topBarAnimDuration = kTopBarAnimDuration;
 
   // The holder fades as the menus switch; the button in it goes back and takes no taps while out.
-  GameObject* holder = engine::CreateUIObject("topBarBackButton", bar);
-  UiKit::Rt(holder)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(holder)->SetPivot({0, 0.5f});
-  UiKit::Rt(holder)->SetAnchoredPosition({44, 0});
-  UiKit::Rt(holder)->SetSizeDelta({130, 130});
+  GameObject* holder = UiKit::LeftCentred("topBarBackButton", bar, 44, 0, 130, 130);
   holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
   menu->topBarBackButton = holder;
   GameObject* back = UiKit::Stretched("backButton", holder);
@@ -322,11 +316,7 @@ void BuildMenuTemplates(GameObject* parent, Vellum::UIController* menu) {
   auto* rowItem = row->AddComponent<Vellum::CategoryItemUI>();
   rowItem->uiButton = UiKit::AddButton(row, rowFace);
   rowItem->backgroundImage = rowFace;
-  GameObject* stripe = engine::CreateUIObject("stripe", row);
-  UiKit::Rt(stripe)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(stripe)->SetPivot({0, 0.5f});
-  UiKit::Rt(stripe)->SetAnchoredPosition({26, 0});
-  UiKit::Rt(stripe)->SetSizeDelta({16, 96});
+  GameObject* stripe = UiKit::LeftCentred("stripe", row, 26, 0, 16, 96);
   engine::Image* stripeFace = UiKit::Fill(stripe, UiKit::Leaf(), 8);
   GameObject* texts = UiKit::Stretched("texts", row, 70, 0, 170, 0);
   rowItem->categoryNameText = UiKit::Label("categoryNameText", UiKit::Stretched("name", texts, 0, 62, 0, 16), "", 52,

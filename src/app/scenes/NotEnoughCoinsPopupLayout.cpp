@@ -2,7 +2,6 @@
 // the ways to earn more with the video button, and the button that closes it.
 #include "app/scenes/NotEnoughCoinsPopupLayout.h"
 
-#include "app/scenes/PopupsLayout.h"
 #include "app/scenes/RewardAdLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/UI/UiKit.h"

@@ -1,13 +1,8 @@
 // The popup "not_enough_coins": why a hint was refused and how to earn coins.
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
-namespace Tamsk {
-class Popup;
-}
+// Built from the popup pieces every popup of the scene shares.
+#include "app/scenes/PopupsLayout.h"
 
 namespace app {
 

@@ -32,10 +32,7 @@ constexpr float kHeaderHeight = kPopupHeaderHeight;
 constexpr float kPanelRadius = 56;
 
 const Color kBackdrop(0.02f, 0.08f, 0.04f, 0.62f);
-const Color kCloseRed = Color::FromBytes(229, 83, 61);
 const Color kCloseRedDark = Color::FromBytes(178, 58, 39);
-const Color kTile = Color::FromBytes(246, 238, 218);
-const Color kBadge = Color::FromBytes(124, 92, 240);
 
 }  // namespace
 
@@ -68,7 +65,7 @@ engine::Button* CornerCloseButton(GameObject* container) {
   UiKit::Rt(close)->SetAnchors({1, 1}, {1, 1});
   UiKit::Rt(close)->SetAnchoredPosition({-30, -30});
   UiKit::Rt(close)->SetSizeDelta({130, 130});
-  engine::Button* button = UiKit::RaiseButton(close, kCloseRed, kCloseRedDark, 65);
+  engine::Button* button = UiKit::RaiseButton(close, UiKit::Red(), kCloseRedDark, 65);
   UiKit::Label("closeIcon", close, "\u2715", 64, Color::White());
   return button;
 }
@@ -138,7 +135,7 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   GameObject* replayed = UiKit::TopCentred("replayed", container, 0, kHeaderHeight + 300, 760, 110);
   popup->replayedText = UiKit::Label("replayedText", replayed, "", 64, UiKit::LeafDark());
   GameObject* bar = UiKit::TopCentred("categoryProgressSlider", container, -40, kHeaderHeight + 370, 640, 44);
-  UiKit::Fill(bar, kTile, 22);
+  UiKit::Fill(bar, UiKit::Tile(), 22);
   GameObject* fill = UiKit::Stretched("fill", bar);
   UiKit::Fill(fill, UiKit::Amber(), 22);
   auto* slider = bar->AddComponent<engine::Slider>();
@@ -153,11 +150,11 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // The points the level added, counting up: the star and the number over its caption, one group
   // centred in the tile whatever the number's width.
   GameObject* points = UiKit::TopCentred("points", container, 0, kHeaderHeight + 460, 520, 190);
-  UiKit::Fill(points, kTile, 40);
+  UiKit::Fill(points, UiKit::Tile(), 40);
   UiKit::CentredRow(points, 24);
   GameObject* badge = UiKit::Centred("pointsIcon", points, 0, 0, 110, 110);
   UiKit::FixedWidth(badge, 110);
-  UiKit::Circle(badge, kBadge);
+  UiKit::Circle(badge, UiKit::Violet());
   UiKit::Label("starText", badge, "\u2605", 70, Color::White());
   GameObject* amount = UiKit::Centred("amount", points, 0, 0, 0, 150);
   auto* column = amount->AddComponent<engine::VerticalLayoutGroup>();
@@ -175,7 +172,7 @@ Vellum::LevelCompletePopup* BuildLevelCompletePopup(GameObject* parent) {
   // The bonus words found, one coin each, flying from the coin beside them; the coin belongs to
   // the line, so it shows only with it.
   GameObject* extra = UiKit::TopCentred("extraWords", container, 30, kHeaderHeight + 680, 600, 70);
-  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, kBadge);
+  popup->extraWordsText = UiKit::Label("extraWordsText", extra, "", 46, UiKit::Violet());
   GameObject* marker = UiKit::Centred("extraWordsCoinMarker", popup->extraWordsText->gameObject(), -250, 0, 68, 68);
   UiKit::Coin(marker);
   popup->extraWordsCoinMarker = UiKit::Rt(marker);

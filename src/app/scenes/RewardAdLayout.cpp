@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/PopupsLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/UIAnimation.h"
 #include "game/UI/UiKit.h"
@@ -20,7 +19,7 @@ using engine::GameObject;
 using Vellum::UiKit;
 
 // Rewards from videos wear the bonus words' violet, so a player learns what the colour pays.
-const Color kVideo = Color::FromBytes(124, 92, 240);
+const Color kVideo = UiKit::Violet();
 const Color kVideoDark = Color::FromBytes(88, 60, 196);
 constexpr float kGlowTurnSeconds = 14;
 // The small pill beside the coin counter is as wide as the counter; the wide one is the popups'.

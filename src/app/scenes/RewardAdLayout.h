@@ -1,13 +1,8 @@
 // The rewarded-video coin button and the popup "reward_ad_granted".
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
-namespace Tamsk {
-class Popup;
-}
+// Built from the popup pieces every popup of the scene shares.
+#include "app/scenes/PopupsLayout.h"
 
 namespace app {
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/scenes/PopupsLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/UI/ToggleSlider.h"
 #include "framework/UI/ToggleSliderHandle.h"
@@ -65,10 +64,7 @@ Tamsk::ToggleSlider* Switch(GameObject* row, const char* name) {
 
 // A round badge for a row's icon.
 GameObject* IconBadge(GameObject* row, Color colour) {
-  GameObject* badge = engine::CreateUIObject("icon", row);
-  UiKit::Rt(badge)->SetAnchors({0, 0.5f}, {0, 0.5f});
-  UiKit::Rt(badge)->SetPivot({0, 0.5f});
-  UiKit::Rt(badge)->SetSizeDelta({108, 108});
+  GameObject* badge = UiKit::LeftCentred("icon", row, 0, 0, 108, 108);
   UiKit::Circle(badge, colour);
   return badge;
 }

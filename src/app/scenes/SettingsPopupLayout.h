@@ -1,13 +1,8 @@
 // The popup "settings": the music and sound switches, the two privacy buttons and the version.
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
-namespace Tamsk {
-class Popup;
-}
+// Built from the popup pieces every popup of the scene shares.
+#include "app/scenes/PopupsLayout.h"
 
 namespace app {
 

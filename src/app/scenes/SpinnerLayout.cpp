@@ -40,12 +40,6 @@ constexpr int kLights = 18;
 // The doubled prize's panel: its caption stands well clear of the button under it.
 constexpr float kX2Height = 1040;
 
-const Color kFestive = Color::FromBytes(124, 92, 240);
-const Color kPointer = Color::FromBytes(229, 83, 61);
-const Color kVideo = Color::FromBytes(62, 142, 65);
-const Color kVideoDark = Color::FromBytes(36, 92, 44);
-const Color kSale = Color::FromBytes(229, 83, 61);
-const Color kTile = Color::FromBytes(246, 238, 218);
 
 engine::RectTransform* Rt(GameObject* o) { return UiKit::Rt(o); }
 
@@ -103,12 +97,12 @@ GameObject* Wheel(GameObject* container, const std::vector<SpinnerSector>& secto
   UiKit::Circle(UiKit::Centred("hubShadow", hub, 0, -6, 150, 150), UiKit::Shadow());
   UiKit::Circle(UiKit::Stretched("hubRim", hub), UiKit::CoinRim());
   UiKit::Circle(UiKit::Stretched("hubFace", hub, 14, 14, 14, 14), UiKit::Cream());
-  UiKit::Label("hubStar", hub, "\u2605", 70, kFestive);
+  UiKit::Label("hubStar", hub, "\u2605", 70, UiKit::Violet());
 
   GameObject* pointer = UiKit::TopCentred("pointer", area, 0, -40, 130, 130);
   UiKit::Label("pointerShadow", UiKit::Stretched("shadow", pointer, 0, -8, 0, 8), "\u25bc", 120, UiKit::Shadow());
   UiKit::Label("pointerRim", pointer, "\u25bc", 120, Color::White());
-  UiKit::Label("pointerFace", UiKit::Stretched("face", pointer, 14, 18, 14, 6), "\u25bc", 88, kPointer);
+  UiKit::Label("pointerFace", UiKit::Stretched("face", pointer, 14, 18, 14, 6), "\u25bc", 88, UiKit::Red());
   return face;
 }
 
@@ -152,7 +146,7 @@ engine::Image* SaleBadge(GameObject* parent, float y, float size, engine::TextGr
   // The disc is a child drawn after its shadow: on the badge itself the shadow would cover it.
   UiKit::Circle(UiKit::Centred("shadow", badge, 0, -10, size, size), UiKit::Shadow());
   GameObject* disc = UiKit::Stretched("disc", badge);
-  UiKit::Circle(disc, kSale);
+  UiKit::Circle(disc, UiKit::Red());
   engine::Image* ring = UiKit::Circle(UiKit::Stretched("ring", disc, 12, 12, 12, 12), Color(1, 1, 1, 0.85f));
   ring->SetShape(engine::Image::Shape::Ring, 0.06f);
   GameObject* mark = UiKit::Stretched("discountText", badge);
@@ -165,7 +159,7 @@ engine::Image* SaleBadge(GameObject* parent, float y, float size, engine::TextGr
 Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerSector>& sectors,
                                   SpinnerController* spinner) {
   auto* popup = PopupRoot<Vellum::SpinPopup>(parent, "spin");
-  GameObject* container = Panel(popup, 1420, 10, kFestive, "DAILY SPIN");
+  GameObject* container = Panel(popup, 1420, 10, UiKit::Violet(), "DAILY SPIN");
 
   GameObject* face = Wheel(container, sectors);
   spinner->rouletteWheel = Rt(face);
@@ -185,7 +179,7 @@ Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerS
   UiKit::AddText(UiKit::Centred("waitText", wait, 0, 0, 0, 80), "Next spin in", 46, UiKit::InkSoft());
   GameObject* clock = UiKit::Centred("timer", wait, 0, 0, 220, 80);
   UiKit::FixedWidth(clock, 220);
-  UiKit::Fill(clock, kTile, 40);
+  UiKit::Fill(clock, UiKit::Tile(), 40);
   popup->spinSkipTimerText = UiKit::Label("spinSkipTimerText", clock, "10:00", 52, UiKit::Ink());
   popup->skipTimerHolder = wait;
 
@@ -196,7 +190,7 @@ Vellum::SpinPopup* BuildSpinPopup(GameObject* parent, const std::vector<SpinnerS
   popup->spinButton = spin;
   spinner->spinButton = spin;
   engine::Button* skip =
-      WideButton(container, "spinSkipTimerButton", 0, 70, 620, kVideo, kVideoDark, "\u25b6  SPIN NOW");
+      WideButton(container, "spinSkipTimerButton", 0, 70, 620, UiKit::Leaf(), UiKit::LeafDark(), "\u25b6  SPIN NOW");
   popup->spinSkipTimerButton = skip;
   spinner->skipTimerButton = skip;
   popup->closeButton = CornerCloseButton(container);
@@ -225,14 +219,15 @@ Vellum::SpinRewardPopup* BuildSpinRewardPopup(GameObject* parent) {
   popup->discountImage = SaleBadge(container, 290, 280, &saleText);
   popup->discountText = saleText;
   GameObject* time = UiKit::TopCentred("discountTimeHolder", container, 0, 590, 300, 96);
-  UiKit::Fill(time, kTile, 48);
+  UiKit::Fill(time, UiKit::Tile(), 48);
   popup->discountTimeText = UiKit::Label("discountTimeText", time, "", 54, UiKit::Ink());
   popup->discountTimeHolder = time;
   GameObject* discountInfo = UiKit::TopCentred("discountInfoText", container, 0, 700, 760, 70);
   popup->discountInfoText = UiKit::AddText(discountInfo, "", 44, UiKit::InkSoft(), false);
 
   popup->collectButton = WideButton(container, "collectButton", -200, 70, 380, UiKit::Amber(), UiKit::AmberDark(), "COLLECT");
-  popup->claimX2Button = WideButton(container, "claimX2Button", 200, 70, 380, kVideo, kVideoDark, "\u25b6  x2");
+  popup->claimX2Button =
+      WideButton(container, "claimX2Button", 200, 70, 380, UiKit::Leaf(), UiKit::LeafDark(), "\u25b6  x2");
 
   popup->gameObject()->SetActive(false);
   return popup;
@@ -240,7 +235,7 @@ Vellum::SpinRewardPopup* BuildSpinRewardPopup(GameObject* parent) {
 
 Vellum::SpinnerRewardX2Popup* BuildSpinRewardX2Popup(GameObject* parent) {
   auto* popup = PopupRoot<Vellum::SpinnerRewardX2Popup>(parent, "spin_reward_x2");
-  GameObject* container = Panel(popup, kX2Height, 0, kVideo, "DOUBLED!");
+  GameObject* container = Panel(popup, kX2Height, 0, UiKit::Leaf(), "DOUBLED!");
   Rays(container, 430, 620);
 
   GameObject* coins = UiKit::TopCentred("coinsHolder", container, 0, 0, kPopupPanelWidth, kX2Height);
@@ -275,7 +270,7 @@ void BuildDiscountHolder(GameObject* canvas, GameObject* popupRoot, SpinnerContr
   Rt(holder)->SetPivot({1, 1});
   Rt(holder)->SetAnchoredPosition({-44, -214});
   Rt(holder)->SetSizeDelta({372, 76});
-  UiKit::Raise(holder, kSale, 38, 6);
+  UiKit::Raise(holder, UiKit::Red(), 38, 6);
   UiKit::Label("discountLabel", UiKit::Stretched("label", holder, 26, 0, 180, 0), "\u00bd HINTS", 34, Color::White(),
                true, engine::TextAnchor::MiddleLeft);
   GameObject* timer = UiKit::Stretched("timer", holder, 200, 10, 10, 10);

@@ -3,14 +3,15 @@
 
 #include <map>
 
+#include "engine/core/ProcessState.h"
 #include "engine/io/TextAssets.h"
 
 namespace engine {
 namespace {
 
 std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-  static std::map<std::string, std::shared_ptr<AudioClip>> cache;
-  return cache;
+  static ProcessLocal<std::map<std::string, std::shared_ptr<AudioClip>>> cache;
+  return *cache;
 }
 
 }  // namespace

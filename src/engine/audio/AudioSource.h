@@ -44,11 +44,14 @@ class AudioSource : public Component {
   bool VoiceIsCurrent() const;
   bool VolumePending() const;
 
-  // A copy takes the settings, not the voice playing on the original.
-  Transient<int> voice_;
-  Transient<uint64_t> voiceBackend_;  // the backend the voice belongs to
-  Transient<double> startTime_;
-  Transient<float> appliedVolume_;
+  // The voice playing; a copy takes the settings, not the voice playing on the original.
+  struct RunState {
+    int voice = 0;
+    uint64_t voiceBackend = 0;  // the backend the voice belongs to
+    double startTime = 0;
+    float appliedVolume = 0;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

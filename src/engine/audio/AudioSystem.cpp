@@ -2,13 +2,15 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
+// A new process has none until the program or the first sound picks one.
 std::unique_ptr<AudioBackend>& Current() {
-  static std::unique_ptr<AudioBackend> backend;
-  return backend;
+  static ProcessLocal<std::unique_ptr<AudioBackend>> backend;
+  return *backend;
 }
 
 }  // namespace

@@ -18,43 +18,25 @@
 namespace engine {
 namespace {
 
-// The mixer's entry points, from the loaded library.
+// The mixer's entry points, from the library loaded on first use and kept until the process ends.
 struct MixerLibrary {
-  int (*init)(int) = nullptr;
-  void (*quit)() = nullptr;
-  int (*openAudio)(int, Uint16, int, int) = nullptr;
-  void (*closeAudio)() = nullptr;
-  int (*querySpec)(int*, Uint16*, int*) = nullptr;
-  int (*allocateChannels)(int) = nullptr;
-  Mix_Chunk* (*loadWavRw)(SDL_RWops*, int) = nullptr;
-  void (*freeChunk)(Mix_Chunk*) = nullptr;
-  int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
-  int (*haltChannel)(int) = nullptr;
-  int (*playing)(int) = nullptr;
-  int (*volume)(int, int) = nullptr;
-  std::string error;  // why it cannot be used; empty when it can
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0", "SDL_mixer"};
+  SharedLibrary::Function<int(int)> init{library, "Mix_Init"};
+  SharedLibrary::Function<void()> quit{library, "Mix_Quit"};
+  SharedLibrary::Function<int(int, Uint16, int, int)> openAudio{library, "Mix_OpenAudio"};
+  SharedLibrary::Function<void()> closeAudio{library, "Mix_CloseAudio"};
+  SharedLibrary::Function<int(int*, Uint16*, int*)> querySpec{library, "Mix_QuerySpec"};
+  SharedLibrary::Function<int(int)> allocateChannels{library, "Mix_AllocateChannels"};
+  SharedLibrary::Function<Mix_Chunk*(SDL_RWops*, int)> loadWavRw{library, "Mix_LoadWAV_RW"};
+  SharedLibrary::Function<void(Mix_Chunk*)> freeChunk{library, "Mix_FreeChunk"};
+  SharedLibrary::Function<int(int, Mix_Chunk*, int, int)> playChannelTimed{library, "Mix_PlayChannelTimed"};
+  SharedLibrary::Function<int(int)> haltChannel{library, "Mix_HaltChannel"};
+  SharedLibrary::Function<int(int)> playing{library, "Mix_Playing"};
+  SharedLibrary::Function<int(int, int)> volume{library, "Mix_Volume"};
 };
 
-// Loaded on first use and kept until the process ends.
 const MixerLibrary& Mix() {
-  static const MixerLibrary library = [] {
-    MixerLibrary mix;
-    SharedLibrary lib("libSDL2_mixer-2.0.so.0", "SDL_mixer");
-    lib.Find(mix.init, "Mix_Init");
-    lib.Find(mix.quit, "Mix_Quit");
-    lib.Find(mix.openAudio, "Mix_OpenAudio");
-    lib.Find(mix.closeAudio, "Mix_CloseAudio");
-    lib.Find(mix.querySpec, "Mix_QuerySpec");
-    lib.Find(mix.allocateChannels, "Mix_AllocateChannels");
-    lib.Find(mix.loadWavRw, "Mix_LoadWAV_RW");
-    lib.Find(mix.freeChunk, "Mix_FreeChunk");
-    lib.Find(mix.playChannelTimed, "Mix_PlayChannelTimed");
-    lib.Find(mix.haltChannel, "Mix_HaltChannel");
-    lib.Find(mix.playing, "Mix_Playing");
-    lib.Find(mix.volume, "Mix_Volume");
-    mix.error = lib.Error();
-    return mix;
-  }();
+  static const MixerLibrary library;
   return library;
 }
 
@@ -95,8 +77,8 @@ MixerAudioBackend::MixerAudioBackend() {
     problem = SDL_GetError();
   } else if (!DeviceOpens(problem)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else if (!Mix().error.empty()) {
-    problem = Mix().error;
+  } else if (!Mix().library.Usable()) {
+    problem = Mix().library.Error();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
     // OGG support is loaded on demand by the mixer; WAV needs nothing, so a failure here is no reason to stop.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,11 @@ State& Shared() {
   return state;
 }
 
-std::atomic<int64_t> gSlowdownMillis{0};
+// A test's knob; a new process starts its threads at once.
+std::atomic<int64_t>& SlowdownMillis() {
+  static ProcessLocal<std::atomic<int64_t>> millis([](std::atomic<int64_t>& m) { m = 0; });
+  return *millis;
+}
 
 }  // namespace
 
@@ -51,17 +56,11 @@ BackgroundWork::Ticket BackgroundWork::Hand() {
 }
 
 std::thread BackgroundWork::StartThread(std::function<void()> job, const char* what) {
-  const std::chrono::milliseconds slowdown(gSlowdownMillis.load());
+  const std::chrono::milliseconds slowdown(SlowdownMillis().load());
   // The ticket moves into the thread's state; when the thread cannot be made it is dropped with it.
   return std::thread([ticket = Hand(), job = std::move(job), what, slowdown]() mutable {
     if (slowdown.count() > 0) std::this_thread::sleep_for(slowdown);
-    try {
-      job();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string(what) + " threw: " + e.what());
-    } catch (...) {
-      Log::Exception(std::string(what) + " threw an unknown exception");
-    }
+    Log::Guarded(what, job);
     ticket.Done();
   });
 }
@@ -79,7 +78,7 @@ int BackgroundWork::Outstanding() {
 }
 
 void BackgroundWork::SetSlowdownForTests(std::chrono::milliseconds delay) {
-  gSlowdownMillis = std::max<int64_t>(0, delay.count());
+  SlowdownMillis() = std::max<int64_t>(0, delay.count());
 }
 
 }  // namespace engine

@@ -9,11 +9,11 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const { return run_.owner ? run_.owner->transform() : nullptr; }
 
 const std::string& Component::name() const {
   static const std::string none;
-  return owner_ ? owner_->name() : none;
+  return run_.owner ? run_.owner->name() : none;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -23,10 +23,10 @@ void Component::SetEnabled(bool enabled) {
   if (Engine::HasCurrent()) Engine::Current().OnComponentEnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy() && awoken_; }
+bool Component::isActiveAndEnabled() const { return enabled_ && run_.owner && run_.owner->activeInHierarchy() && run_.awoken; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!owner_ || !owner_->activeInHierarchy()) {
+  if (!run_.owner || !run_.owner->activeInHierarchy()) {
     Log::Warning("Routine not started: " + name() + " is inactive.");
     return {};
   }

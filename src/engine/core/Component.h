@@ -31,14 +31,14 @@ class Component : public Object {
  public:
   ~Component() override;
 
-  GameObject* gameObject() const { return owner_; }
+  GameObject* gameObject() const { return run_.owner; }
   Transform* transform() const;
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
-  bool IsAwake() const { return awoken_; }
+  bool IsAwake() const { return run_.awoken; }
   // Kinds a higher layer marks on its base classes (the UI's graphics, canvas groups, masks), so
   // the walks that run every frame can test a component without a cast.
   unsigned kindFlags() const { return kindFlags_; }
@@ -103,15 +103,19 @@ class Component : public Object {
   // A copy carries the enabled flag and the kinds; its lifecycle is its own.
   bool enabled_ = true;
   unsigned kindFlags_ = 0;
-  Transient<GameObject*> owner_;
-  Transient<bool> awoken_;
-  Transient<bool> enabledCalled_;  // OnEnable ran and OnDisable has not since
-  Transient<bool> started_;
-  Transient<bool> startPending_;
-  Transient<bool> destroyQueued_;
-  Transient<int, -1> activeSlot_;  // index in the engine's list of enabled components
-  // Index in the engine's list for each per-frame step this class overrides.
-  Transient<int, -1> stepSlot_[3];
+  // The lifecycle: where it is, what has run and its places in the engine's lists.
+  struct RunState {
+    GameObject* owner = nullptr;
+    bool awoken = false;
+    bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
+    bool started = false;
+    bool startPending = false;
+    bool destroyQueued = false;
+    int activeSlot = -1;  // index in the engine's list of enabled components
+    // Index in the engine's list for each per-frame step this class overrides.
+    int stepSlot[3] = {-1, -1, -1};
+  };
+  Transient<RunState> run_;
 };
 
 namespace detail {
@@ -146,15 +150,15 @@ namespace engine {
 
 template <class T>
 T* Component::GetComponent() const {
-  return owner_ ? owner_->GetComponent<T>() : nullptr;
+  return run_.owner ? run_.owner->GetComponent<T>() : nullptr;
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-  return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+  return run_.owner ? run_.owner->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-  return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
+  return run_.owner ? run_.owner->GetComponentInParent<T>() : nullptr;
 }
 
 }  // namespace engine

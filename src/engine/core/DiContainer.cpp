@@ -9,16 +9,8 @@ void DiContainer::InjectScene() {
   if (!scene_) return;
   std::vector<Component*> all;
   scene_->FindObjectsOfType(all, true);
-  for (Component* c : all) {
-    try {
-      c->Inject(*this);
-    } catch (const std::exception& e) {
-      Log::Exception("Injecting into " + c->name() + " threw: " + e.what());
-    } catch (...) {
-      // One component's failed injection must not leave the rest of the scene uninjected.
-      Log::Exception("Injecting into " + c->name() + " threw an unknown exception");
-    }
-  }
+  // One component's failed injection must not leave the rest of the scene uninjected.
+  for (Component* c : all) Log::Guarded("Injecting into " + c->name(), [&] { c->Inject(*this); });
 }
 
 void SceneContext::InstallAndInject(Scene& scene) {

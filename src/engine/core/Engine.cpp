@@ -10,14 +10,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/DiContainer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {
-
-Engine* gCurrent = nullptr;
 
 std::map<std::string, Engine::SceneBuilder>& SceneRegistry() {
   static std::map<std::string, Engine::SceneBuilder> registry;
@@ -42,8 +41,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       active_(std::make_unique<Scene>("Untitled", true)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)),
       resources_(std::make_unique<Scene>("Resources", false)) {
-  if (gCurrent) Log::Error("A second engine was created while one exists; the newer one is current.");
-  gCurrent = this;
+  if (HasCurrent()) Log::Error("A second engine was created while one exists; the newer one is current.");
+  current_ = Slot<Engine>::Register(*this);
   WallClock::Follow(clock_.get());
 }
 
@@ -51,14 +50,13 @@ Engine::~Engine() {
   Shutdown();
   // The hooks own the systems they drive (the UI pass, the event system): they end with the engine.
   hooks_.reset();
-  if (gCurrent == this) {
-    gCurrent = nullptr;
-    WallClock::Follow(nullptr);
-  }
+  const bool wasCurrent = Slot<Engine>::Find() == this;
+  current_.Reset();
+  if (wasCurrent) WallClock::Follow(HasCurrent() ? &Current().GetClock() : nullptr);
 }
 
-Engine& Engine::Current() { return *gCurrent; }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+Engine& Engine::Current() { return *Slot<Engine>::Find(); }
+bool Engine::HasCurrent() { return Slot<Engine>::Find() != nullptr; }
 
 void Engine::ReportException(Component* component, const char* what, const char* message) {
   Log::Exception(std::string(what) + " of " + (component ? component->name() : std::string("?")) + " threw: " + message);
@@ -89,15 +87,7 @@ void Engine::RunEndOfFrameWork() {
   // Work may queue more while it runs; that runs too, in this frame.
   while (!endOfFrameWork_.empty()) {
     std::vector<std::function<void()>> work = std::exchange(endOfFrameWork_, {});
-    for (auto& fn : work) {
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        Log::Exception(std::string("End-of-frame work threw: ") + e.what());
-      } catch (...) {
-        Log::Exception("End-of-frame work threw an unknown exception");
-      }
-    }
+    for (auto& fn : work) Log::Guarded("End-of-frame work", fn);
   }
 }
 
@@ -106,14 +96,8 @@ void Engine::RunHooks(FramePhase phase) {
   const HookList snapshot = *hooks_;
   for (const auto& hook : snapshot) {
     if (hook->phase != phase || hook->ended) continue;
-    try {
-      hook->fn();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Frame hook threw: ") + e.what());
-    } catch (...) {
-      // A hook runs inside the frame; nothing it throws may end the frame loop.
-      Log::Exception("Frame hook threw an unknown exception");
-    }
+    // A hook runs inside the frame; nothing it throws may end the frame loop.
+    Log::Guarded("Frame hook", hook->fn);
   }
 }
 
@@ -122,7 +106,7 @@ void Engine::CallStep(int step, void (Component::*method)(), const char* what) {
   std::vector<Component*>& list = stepComponents_[step];
   for (size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    if (!c || !c->run_.started || !c->run_.enabledCalled) continue;
     Guard(c, what, [c, method] { (c->*method)(); });
   }
 }
@@ -193,7 +177,7 @@ double Engine::IdleSeconds() const {
   }
   for (const auto& list : stepComponents_) {
     for (const Component* c : list) {
-      if (!c || !c->enabledCalled_) continue;
+      if (!c || !c->run_.enabledCalled) continue;
       idle = std::min(idle, c->SecondsUntilDue());
       if (!(idle > 0)) return 0;
     }
@@ -248,9 +232,9 @@ void Engine::RunPendingStarts() {
     for (auto& ref : list) {
       Component* c = ref.Get();
       if (!c) continue;
-      c->startPending_ = false;
-      if (c->started_ || !c->isActiveAndEnabled()) continue;
-      c->started_ = true;
+      c->run_.startPending = false;
+      if (c->run_.started || !c->isActiveAndEnabled()) continue;
+      c->run_.started = true;
       Guard(c, "Start", [c] { c->Start(); });
     }
   }
@@ -261,7 +245,7 @@ void Engine::CompactActive() {
   size_t out = 0;
   for (size_t i = 0; i < activeComponents_.size(); ++i) {
     if (Component* c = activeComponents_[i]) {
-      c->activeSlot_ = static_cast<int>(out);
+      c->run_.activeSlot = static_cast<int>(out);
       activeComponents_[out++] = c;
     }
   }
@@ -271,7 +255,7 @@ void Engine::CompactActive() {
     out = 0;
     for (size_t i = 0; i < list.size(); ++i) {
       if (Component* c = list[i]) {
-        c->stepSlot_[step] = static_cast<int>(out);
+        c->run_.stepSlot[step] = static_cast<int>(out);
         list[out++] = c;
       }
     }
@@ -287,38 +271,38 @@ constexpr unsigned kStepBits[] = {Component::FixedStep, Component::UpdateStep, C
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::EnableComponent(Component* c) {
-  c->enabledCalled_ = true;
-  c->activeSlot_ = static_cast<int>(activeComponents_.size());
+  c->run_.enabledCalled = true;
+  c->run_.activeSlot = static_cast<int>(activeComponents_.size());
   activeComponents_.push_back(c);
   const unsigned steps = c->FrameSteps();
   for (int step = 0; step < kStepLists; ++step) {
     if (!(steps & kStepBits[step])) continue;
-    c->stepSlot_[step] = static_cast<int>(stepComponents_[step].size());
+    c->run_.stepSlot[step] = static_cast<int>(stepComponents_[step].size());
     stepComponents_[step].push_back(c);
   }
-  if (!c->started_ && !c->startPending_) {
-    c->startPending_ = true;
+  if (!c->run_.started && !c->run_.startPending) {
+    c->run_.startPending = true;
     pendingStart_.emplace_back(c);
   }
   Guard(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
-  c->enabledCalled_ = false;
-  if (c->activeSlot_ >= 0 && c->activeSlot_ < static_cast<int>(activeComponents_.size()) &&
-      activeComponents_[c->activeSlot_] == c) {
-    activeComponents_[c->activeSlot_] = nullptr;
+  c->run_.enabledCalled = false;
+  if (c->run_.activeSlot >= 0 && c->run_.activeSlot < static_cast<int>(activeComponents_.size()) &&
+      activeComponents_[c->run_.activeSlot] == c) {
+    activeComponents_[c->run_.activeSlot] = nullptr;
     ++activeHoles_;
   }
-  c->activeSlot_ = -1;
+  c->run_.activeSlot = -1;
   for (int step = 0; step < kStepLists; ++step) {
     std::vector<Component*>& list = stepComponents_[step];
-    const int slot = c->stepSlot_[step];
+    const int slot = c->run_.stepSlot[step];
     if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == c) {
       list[slot] = nullptr;
       ++activeHoles_;
     }
-    c->stepSlot_[step] = -1;
+    c->run_.stepSlot[step] = -1;
   }
   Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -328,12 +312,12 @@ void Engine::OnObjectActivated(GameObject* object) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     if (!object->activeInHierarchy_) return;  // deactivated by an earlier component's callback
     Component* c = object->components_[i].get();
-    if (c->destroyQueued_) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
+    if (c->run_.destroyQueued) continue;
+    if (!c->run_.awoken) {
+      c->run_.awoken = true;
       Guard(c, "Awake", [c] { c->Awake(); });
     }
-    if (object->activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+    if (object->activeInHierarchy_ && c->enabled_ && !c->run_.enabledCalled) EnableComponent(c);
   }
   for (size_t i = 0; i < object->children_.size(); ++i) {
     if (!object->activeInHierarchy_) return;
@@ -345,24 +329,24 @@ void Engine::OnObjectDeactivated(GameObject* object) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     routines_.StopAllFor(c);
-    if (c->enabledCalled_) DisableComponent(c);
+    if (c->run_.enabledCalled) DisableComponent(c);
   }
   for (size_t i = 0; i < object->children_.size(); ++i) OnObjectDeactivated(object->children_[i].get());
 }
 
 void Engine::OnComponentAdded(Component* c) {
-  GameObject* o = c->owner_;
+  GameObject* o = c->run_.owner;
   if (WakeHeld() || !o->activeInHierarchy_) return;
-  c->awoken_ = true;
+  c->run_.awoken = true;
   Guard(c, "Awake", [c] { c->Awake(); });
-  if (o->activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+  if (o->activeInHierarchy_ && c->enabled_ && !c->run_.enabledCalled) EnableComponent(c);
 }
 
 void Engine::OnComponentEnabledChanged(Component* c) {
-  GameObject* o = c->owner_;
-  if (WakeHeld() || !o || !o->activeInHierarchy_ || !c->awoken_) return;
-  if (c->enabled_ && !c->enabledCalled_) EnableComponent(c);
-  else if (!c->enabled_ && c->enabledCalled_) DisableComponent(c);
+  GameObject* o = c->run_.owner;
+  if (WakeHeld() || !o || !o->activeInHierarchy_ || !c->run_.awoken) return;
+  if (c->enabled_ && !c->run_.enabledCalled) EnableComponent(c);
+  else if (!c->enabled_ && c->run_.enabledCalled) DisableComponent(c);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -397,12 +381,12 @@ void Engine::Destroy(GameObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component || component->destroyQueued_) return;
-  if (component->owner_ && component == component->owner_->transform_) {
+  if (!component || component->run_.destroyQueued) return;
+  if (component->run_.owner && component == component->run_.owner->transform_) {
     Log::Error("A transform cannot be destroyed on its own; destroy its object instead.");
     return;
   }
-  component->destroyQueued_ = true;
+  component->run_.destroyQueued = true;
   componentDestroyQueue_.emplace_back(component);
 }
 
@@ -429,7 +413,7 @@ void Engine::NotifyDestroy(GameObject* object) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     routines_.StopAllFor(c);
-    if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->run_.awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   }
   for (size_t i = 0; i < object->children_.size(); ++i) NotifyDestroy(object->children_[i].get());
 }
@@ -446,10 +430,10 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
-  if (c->enabledCalled_) DisableComponent(c);
+  if (c->run_.enabledCalled) DisableComponent(c);
   routines_.StopAllFor(c);
-  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-  auto& list = c->owner_->components_;
+  if (c->run_.awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  auto& list = c->run_.owner->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == c) {
       list.erase(it);
@@ -489,14 +473,8 @@ void Engine::LoadSceneNow(const std::string& name) {
   Scene* outer = building_;
   building_ = scene;
   ++wakeHold_;
-  try {
-    it->second(*scene);
-  } catch (const std::exception& e) {
-    Log::Exception("Building scene '" + name + "' threw: " + e.what());
-  } catch (...) {
-    // The load runs at the end of a frame: the half-built scene is kept and the loop goes on.
-    Log::Exception("Building scene '" + name + "' threw an unknown exception");
-  }
+  // The load runs at the end of a frame: a half-built scene is kept and the loop goes on.
+  Log::Guarded("Building scene '" + name + "'", [&] { it->second(*scene); });
   building_ = outer;
   InjectScene(*scene);
   --wakeHold_;
@@ -554,13 +532,7 @@ GameObject* Engine::LoadResource(const std::string& path) {
   building_ = resources_.get();
   std::string leaf = path.substr(path.find_last_of('/') + 1);
   GameObject* root = GameObject::Create(leaf);
-  try {
-    it->second(*root);
-  } catch (const std::exception& e) {
-    Log::Exception("Building resource '" + path + "' threw: " + e.what());
-  } catch (...) {
-    Log::Exception("Building resource '" + path + "' threw an unknown exception");
-  }
+  Log::Guarded("Building resource '" + path + "'", [&] { it->second(*root); });
   building_ = outer;
   loadedResources_[path] = root;
   return root;
@@ -579,7 +551,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
     context.Add(source, object.get());
     for (auto& component : source->components_) {
       auto clone = component->Clone();
-      clone->owner_ = object.get();
+      clone->run_.owner = object.get();
       // A class without its own ENGINE_COMPONENT copies as its base, with another layout: handles
       // to it keep the original rather than point into the wrong type.
       const Component& made = *clone;

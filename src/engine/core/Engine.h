@@ -198,6 +198,8 @@ class Engine {
   // must draw what they changed.
   bool changedAfterRender_ = false;
   int activeHoles_ = 0;
+  // Makes this the current engine while it lives.
+  Registration current_;
   std::function<void(double)> idleWait_;
   // The idle wait granted after the last frame: the next frame may be that much longer than a
   // stalled one without losing game time.

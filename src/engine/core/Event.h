@@ -7,35 +7,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Registration.h"
+
 namespace engine {
 
-class Subscription {
+// The registration of one handler. Copying a component must not copy its subscriptions, so a
+// copy starts empty.
+class Subscription : public Registration {
  public:
+  using Registration::Registration;
   Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-  ~Subscription() { Cancel(); }
-  Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, nullptr)) {}
-  Subscription& operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-      Cancel();
-      cancel_ = std::exchange(other.cancel_, nullptr);
-    }
-    return *this;
-  }
-  // Copying a component must not copy its subscriptions.
-  Subscription(const Subscription&) {}
+  Subscription(Subscription&&) noexcept = default;
+  Subscription& operator=(Subscription&&) noexcept = default;
+  Subscription(const Subscription&) : Registration() {}
   Subscription& operator=(const Subscription&) {
-    Cancel();
+    Reset();
     return *this;
   }
 
-  void Cancel() {
-    if (cancel_) std::exchange(cancel_, nullptr)();
-  }
-  bool Active() const { return static_cast<bool>(cancel_); }
-
- private:
-  std::function<void()> cancel_;
+  void Cancel() { Reset(); }
 };
 
 template <class... Args>

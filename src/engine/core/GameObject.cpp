@@ -23,7 +23,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent, std:
   auto object = std::unique_ptr<GameObject>(new GameObject(name));
   GameObject* raw = object.get();
   if (!transform) transform = std::make_unique<Transform>();
-  transform->owner_ = raw;
+  transform->run_.owner = raw;
   raw->transform_ = transform.get();
   raw->components_.push_back(std::move(transform));
   Engine& engine = Engine::Current();
@@ -160,7 +160,7 @@ GameObject* GameObject::FindDescendant(const std::string& name, bool includeInac
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
-  raw->owner_ = this;
+  raw->run_.owner = this;
   components_.push_back(std::move(component));
   MarkHierarchyChanged();
   if (Engine::HasCurrent()) Engine::Current().OnComponentAdded(raw);

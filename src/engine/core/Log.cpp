@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -17,9 +20,29 @@ struct LogState {
   std::vector<LogCapture*> captures;
 };
 
+// A reset turns the switch back on; listeners, sinks and captures belong to the callers that added
+// them, and each removes its own.
 LogState& State() {
-  static LogState state;
-  return state;
+  static ProcessLocal<LogState> state([](LogState& s) {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.enabled = true;
+  });
+  return *state;
+}
+
+// Listeners and sinks are kept under the token that removes them again.
+template <class T>
+int AddEntry(std::vector<std::pair<int, T>>& list, T entry) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  int token = State().nextToken++;
+  list.emplace_back(token, std::move(entry));
+  return token;
+}
+
+template <class T>
+void RemoveEntry(std::vector<std::pair<int, T>>& list, int token) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }), list.end());
 }
 
 }  // namespace
@@ -77,32 +100,13 @@ bool Log::Enabled() {
   return State().enabled;
 }
 
-int Log::AddListener(Listener listener) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  int token = State().nextToken++;
-  State().listeners.emplace_back(token, std::move(listener));
-  return token;
-}
+int Log::AddListener(Listener listener) { return AddEntry(State().listeners, std::move(listener)); }
 
-void Log::RemoveListener(int token) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  auto& list = State().listeners;
-  list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }),
-             list.end());
-}
+void Log::RemoveListener(int token) { RemoveEntry(State().listeners, token); }
 
-int Log::AddSink(Sink sink) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  int token = State().nextToken++;
-  State().sinks.emplace_back(token, std::move(sink));
-  return token;
-}
+int Log::AddSink(Sink sink) { return AddEntry(State().sinks, std::move(sink)); }
 
-void Log::RemoveSink(int token) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  auto& list = State().sinks;
-  list.erase(std::remove_if(list.begin(), list.end(), [token](auto& e) { return e.first == token; }), list.end());
-}
+void Log::RemoveSink(int token) { RemoveEntry(State().sinks, token); }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
   std::lock_guard<std::mutex> lock(State().mutex);

@@ -1,6 +1,7 @@
 // The engine log: levels, a global switch, a log-message event and a test sink that sees every line.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,19 @@ class Log {
   static void Error(std::string_view text);
   static void Exception(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+
+  // Runs call; what it throws is logged as an exception ("<what> threw: ...") instead of leaving,
+  // for work that must not end the frame loop or its thread.
+  template <class F>
+  static void Guarded(std::string_view what, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      Exception(std::string(what) + " threw: " + e.what());
+    } catch (...) {
+      Exception(std::string(what) + " threw an unknown exception");
+    }
+  }
 
   // The start-up switches output off: info lines are silent from then on and the log-message
   // listeners hear nothing. Warnings and errors still reach a person, on stderr and in the sinks

@@ -4,11 +4,13 @@
 
 #include <random>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 std::mt19937& Generator() {
-  static std::mt19937 generator(Random::DefaultSeed);
-  return generator;
+  static ProcessLocal<std::mt19937> generator([](std::mt19937& g) { g.seed(Random::DefaultSeed); });
+  return *generator;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -13,11 +14,24 @@ class SharedLibrary {
   // fileName as the dynamic loader takes it ("libcurl.so.4"); displayName names it in reasons.
   SharedLibrary(const char* fileName, const char* displayName);
 
-  // Sets function to the entry point called symbol, or null (and the reason, if it is the first).
+  // An entry point of type F (a function type), declared with its symbol after the library it
+  // comes from, so a struct of them binds in declaration order:
+  //   SharedLibrary library{"libm.so.6", "libm"};
+  //   SharedLibrary::Function<double(double)> cosine{library, "cos"};
+  // Null when the library lacks it (the library keeps the reason, if it is the first).
   template <typename F>
-  void Find(F& function, const char* symbol) {
-    function = reinterpret_cast<F>(Symbol(symbol));
-  }
+  class Function {
+   public:
+    Function(SharedLibrary& library, const char* symbol) : pointer_(reinterpret_cast<F*>(library.Symbol(symbol))) {}
+    template <typename... Args>
+    decltype(auto) operator()(Args&&... arguments) const {
+      return pointer_(std::forward<Args>(arguments)...);
+    }
+    explicit operator bool() const { return pointer_ != nullptr; }
+
+   private:
+    F* pointer_;
+  };
 
   bool Usable() const { return error_.empty(); }
   // Why it cannot be used; empty when it can.

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -29,9 +30,13 @@ class FrameWallClock : public WallClock {
 };
 
 std::mutex gMutex;
+// Set by tests and the command line; a new process reads the frame clock.
 std::shared_ptr<WallClock>& Slot() {
-  static std::shared_ptr<WallClock> clock = std::make_shared<FrameWallClock>();
-  return clock;
+  static ProcessLocal<std::shared_ptr<WallClock>> clock([](std::shared_ptr<WallClock>& c) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    c = std::make_shared<FrameWallClock>();
+  });
+  return *clock;
 }
 
 // Reads exactly n digits at text[pos]; moves pos past them.
@@ -75,14 +80,17 @@ int64_t WallClock::UtcSecondsFromLocal(int64_t localSeconds) const {
 
 int64_t WallClock::UtcMillis() const { return FloorDiv(UtcMicros(), 1000); }
 
+// The slot is taken before the lock: made on first use, it locks to set its first value.
 const WallClock& WallClock::Get() {
+  std::shared_ptr<WallClock>& slot = Slot();
   std::lock_guard<std::mutex> lock(gMutex);
-  return *Slot();
+  return *slot;
 }
 
 void WallClock::Set(std::shared_ptr<WallClock> clock) {
+  std::shared_ptr<WallClock>& slot = Slot();
   std::lock_guard<std::mutex> lock(gMutex);
-  Slot() = clock ? std::move(clock) : std::make_shared<FrameWallClock>();
+  slot = clock ? std::move(clock) : std::make_shared<FrameWallClock>();
 }
 
 void WallClock::Follow(const Clock* frameClock) { gFrameClock = frameClock; }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -20,8 +21,12 @@ struct FolderState {
 };
 
 FolderState& State() {
-  static FolderState state;
-  return state;
+  static ProcessLocal<FolderState> state([](FolderState& s) {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.overridePath.clear();
+    s.createdPath.clear();
+  });
+  return *state;
 }
 
 std::string DefaultPath() {

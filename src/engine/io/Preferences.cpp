@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonDocumentFile.h"
 #include "engine/io/Text.h"
@@ -32,17 +33,28 @@ struct Store {
   std::set<std::string> fromFile;
   // The file in that folder; made on the first load.
   std::optional<JsonDocumentFile> file;
-  // Values changed since the file was last written; a write is queued for the frame's end.
+  // Values changed since the file was last written; a write is queued for the frame's end
+  // unless writes are held.
   bool dirty = false;
+  int holds = 0;
 };
-
-Store& TheStore() {
-  static Store store;
-  return store;
-}
 
 // Lines are logged after the lock is released, so a log listener may use the store.
 using Pending = std::vector<std::string>;
+
+void Unload(Store& store);
+
+// A new process has written what the last one changed, and has read nothing yet.
+Store& TheStore() {
+  static ProcessLocal<Store> store([](Store& s) {
+    Unload(s);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.folder.clear();
+    s.fromFile.clear();
+    s.file.reset();
+  });
+  return *store;
+}
 
 // One member a line, keys in order, so a person can read and diff the file.
 std::string ToJson(const std::map<std::string, Value>& values) {
@@ -133,12 +145,16 @@ void WritePending(Store& store, Pending& log) {
 // A frame may change many values (the start-up sets a dozen): they are written once, at its end.
 // A change between frames joins the next frame's (the engine's shutdown writes what is left); with
 // no engine, or from another thread, it is written at once.
+void QueueWrite(Store& store, Pending& log) {
+  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
+  WritePending(store, log);
+}
+
 void Changed(Store& store, Pending& log) {
   const bool queued = store.dirty;
   store.dirty = true;
-  if (queued) return;
-  if (Engine::HasCurrent() && Engine::Current().RunAtEndOfFrame([] { Preferences::Save(); })) return;
-  WritePending(store, log);
+  if (queued || store.holds > 0) return;
+  QueueWrite(store, log);
 }
 
 // Keys are sanitised like values: one ill-formed key would make the whole file unparsable.
@@ -227,18 +243,41 @@ void Preferences::Save() {
   Flush(log);
 }
 
-void Preferences::Reload() {
-  Pending log;
+Registration Preferences::HoldWrites() {
   Store& store = TheStore();
   {
     std::lock_guard<std::mutex> lock(store.mutex);
-    // What is read next comes from the file, so the file first gets what was changed.
+    ++store.holds;
+  }
+  return Registration([] {
+    Pending log;
+    Store& held = TheStore();
+    {
+      std::lock_guard<std::mutex> lock(held.mutex);
+      // While held, a change marks the store dirty without queueing its write: the last hold queues it.
+      if (--held.holds == 0 && held.dirty) QueueWrite(held, log);
+    }
+    Flush(log);
+  });
+}
+
+void Preferences::Reload() { Unload(TheStore()); }
+
+namespace {
+
+// What is read next comes from the file, as in a new process, so the file first gets what was changed.
+void Unload(Store& store) {
+  Pending log;
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
     WritePending(store, log);
     store.loaded = false;
     store.values.clear();
   }
   Flush(log);
 }
+
+}  // namespace
 
 std::string Preferences::FilePath() { return DataFolder::PathOf("prefs.json"); }
 

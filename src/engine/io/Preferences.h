@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/Registration.h"
+
 namespace engine {
 
 // Loaded on first use from the current data folder, and again whenever DataFolder::Path() changes.
@@ -30,6 +32,11 @@ class Preferences {
 
   // Writes the changes not yet written, now (the frame loop does it at the end of each frame).
   static void Save();
+  // Holds the end-of-frame writes back while the registration stands: what changes meanwhile is
+  // written at the end of the frame the last hold ends in (at once, with no frame running). Save,
+  // Reload and a change of folder still write. For the splash, whose first frames each change a
+  // few values (session counters, the configuration's defaults): they reach the file in one write.
+  [[nodiscard]] static Registration HoldWrites();
   // Writes what is pending, then forgets what is in memory; the next call reads the file again
   // (a restart, in tests).
   static void Reload();

@@ -48,14 +48,16 @@ bool FitsIcu(std::string_view text) { return text.size() < static_cast<size_t>(I
 // ICU, opened when a text first needs it: the game's words and texts are ASCII, and the two
 // libraries (their symbol tables and relocations) are a good part of a window's memory.
 struct Icu {
-  decltype(&ucol_open) openCollator = nullptr;
-  decltype(&ucol_setStrength) setStrength = nullptr;
-  decltype(&ucol_strcollUTF8) collateUtf8 = nullptr;
-  decltype(&u_strToLower) toLower = nullptr;
-  decltype(&u_strFromUTF8WithSub) fromUtf8 = nullptr;
-  decltype(&u_strToUTF8WithSub) toUtf8 = nullptr;
-  decltype(&u_isUWhiteSpace) isWhiteSpace = nullptr;
-  decltype(&u_errorName) errorName = nullptr;
+  SharedLibrary common{"libicuuc.so." U_ICU_VERSION_SHORT, "ICU"};
+  SharedLibrary::Function<decltype(u_strToLower)> toLower{common, WORDGAME_ICU_SYMBOL(u_strToLower)};
+  SharedLibrary::Function<decltype(u_strFromUTF8WithSub)> fromUtf8{common, WORDGAME_ICU_SYMBOL(u_strFromUTF8WithSub)};
+  SharedLibrary::Function<decltype(u_strToUTF8WithSub)> toUtf8{common, WORDGAME_ICU_SYMBOL(u_strToUTF8WithSub)};
+  SharedLibrary::Function<decltype(u_isUWhiteSpace)> isWhiteSpace{common, WORDGAME_ICU_SYMBOL(u_isUWhiteSpace)};
+  SharedLibrary::Function<decltype(u_errorName)> errorName{common, WORDGAME_ICU_SYMBOL(u_errorName)};
+  SharedLibrary collation{"libicui18n.so." U_ICU_VERSION_SHORT, "ICU collation"};
+  SharedLibrary::Function<decltype(ucol_open)> openCollator{collation, WORDGAME_ICU_SYMBOL(ucol_open)};
+  SharedLibrary::Function<decltype(ucol_setStrength)> setStrength{collation, WORDGAME_ICU_SYMBOL(ucol_setStrength)};
+  SharedLibrary::Function<decltype(ucol_strcollUTF8)> collateUtf8{collation, WORDGAME_ICU_SYMBOL(ucol_strcollUTF8)};
   UCollator* collator = nullptr;  // the root collator at tertiary strength; null if it failed
   std::mutex collatorMutex;       // collating is const in ICU, but the guard costs little
 };
@@ -64,18 +66,8 @@ struct Icu {
 Icu* LoadedIcu() {
   static Icu* loaded = []() -> Icu* {
     static Icu icu;
-    SharedLibrary common("libicuuc.so." U_ICU_VERSION_SHORT, "ICU");
-    common.Find(icu.toLower, WORDGAME_ICU_SYMBOL(u_strToLower));
-    common.Find(icu.fromUtf8, WORDGAME_ICU_SYMBOL(u_strFromUTF8WithSub));
-    common.Find(icu.toUtf8, WORDGAME_ICU_SYMBOL(u_strToUTF8WithSub));
-    common.Find(icu.isWhiteSpace, WORDGAME_ICU_SYMBOL(u_isUWhiteSpace));
-    common.Find(icu.errorName, WORDGAME_ICU_SYMBOL(u_errorName));
-    SharedLibrary collation("libicui18n.so." U_ICU_VERSION_SHORT, "ICU collation");
-    collation.Find(icu.openCollator, WORDGAME_ICU_SYMBOL(ucol_open));
-    collation.Find(icu.setStrength, WORDGAME_ICU_SYMBOL(ucol_setStrength));
-    collation.Find(icu.collateUtf8, WORDGAME_ICU_SYMBOL(ucol_strcollUTF8));
-    if (!common.Usable() || !collation.Usable()) {
-      Log::Error("Text: " + (common.Usable() ? collation.Error() : common.Error()) +
+    if (!icu.common.Usable() || !icu.collation.Usable()) {
+      Log::Error("Text: " + (icu.common.Usable() ? icu.collation.Error() : icu.common.Error()) +
                  "; text outside ASCII is compared by code point and kept as it is");
       return nullptr;
     }
@@ -110,26 +102,27 @@ void Append(std::string& out, char32_t c) {
   out.append(buffer, static_cast<size_t>(length));
 }
 
-std::u16string ToUtf16(const Icu& icu, std::string_view utf8) {
-  std::u16string out(utf8.size(), u'\0');  // UTF-16 never needs more units than UTF-8 bytes
+// One ICU conversion into out, made capacity units long and cut to what was written; empty when
+// the conversion fails.
+template <class Out, class In, class Convert>
+Out Converted(Convert convert, const In& in, size_t capacity) {
+  Out out(capacity, '\0');
   int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
-  icu.fromUtf8(out.data(), static_cast<int32_t>(out.size()), &length, utf8.data(), static_cast<int32_t>(utf8.size()),
-               static_cast<UChar32>(kReplacement), nullptr, &status);
+  convert(out.data(), static_cast<int32_t>(out.size()), &length, in.data(), static_cast<int32_t>(in.size()),
+          static_cast<UChar32>(kReplacement), nullptr, &status);
   if (U_FAILURE(status)) return {};
   out.resize(static_cast<size_t>(length));
   return out;
 }
 
+std::u16string ToUtf16(const Icu& icu, std::string_view utf8) {
+  // UTF-16 never needs more units than UTF-8 bytes.
+  return Converted<std::u16string>(icu.fromUtf8, utf8, utf8.size());
+}
+
 std::string ToUtf8(const Icu& icu, const std::u16string& utf16) {
-  std::string out(utf16.size() * 3, '\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  icu.toUtf8(out.data(), static_cast<int32_t>(out.size()), &length, utf16.data(), static_cast<int32_t>(utf16.size()),
-             static_cast<UChar32>(kReplacement), nullptr, &status);
-  if (U_FAILURE(status)) return {};
-  out.resize(static_cast<size_t>(length));
-  return out;
+  return Converted<std::string>(icu.toUtf8, utf16, utf16.size() * 3);
 }
 
 // The root collation of two texts of ASCII letters alone, which is the alphabet ignoring case

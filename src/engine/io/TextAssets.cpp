@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/ProcessState.h"
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
 
@@ -17,8 +18,11 @@ struct AssetState {
 };
 
 AssetState& State() {
-  static AssetState state;
-  return state;
+  static ProcessLocal<AssetState> state([](AssetState& s) {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.root.clear();
+  });
+  return *state;
 }
 
 }  // namespace

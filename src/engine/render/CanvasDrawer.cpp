@@ -108,6 +108,10 @@ DrawList& Scratch() {
   static DrawList list;
   return list;
 }
+DrawList::Region& ScratchRegion() {
+  static DrawList::Region region;
+  return region;
+}
 }  // namespace
 
 CanvasDrawer::Stats CanvasDrawer::Draw(Renderer& renderer) {
@@ -129,6 +133,18 @@ CanvasDrawer::Stats CanvasDrawer::DrawCanvases(Renderer& renderer) {
 bool CanvasDrawer::DrawIfChanged(Renderer& renderer, DrawList& shown, bool force) {
   DrawList& next = Scratch();
   Record(next, renderer.OutputPixels());
+  if (!force) {
+    DrawList::Region& region = ScratchRegion();
+    next.ChangedRegion(shown, region);
+    if (region.Empty()) return false;
+    // Only where the pictures differ, when the renderer still has the shown one to draw over.
+    if (!region.whole && renderer.BeginRegionFrame(next.background(), region.rects.rects())) {
+      next.ReplayRegion(renderer, region.rects.rects());
+      renderer.EndFrame();
+      std::swap(shown, next);
+      return true;
+    }
+  }
   const bool changed = !next.SamePicture(shown);
   if (!changed && !force) return false;
   renderer.BeginFrame(next.background());
@@ -162,6 +178,7 @@ CanvasDrawer::Stats CanvasDrawer::Record(DrawList& list, PixelSize output) {
     }
     walk.DrawObject(*object, alpha, clip);
   }
+  list.End();
   return walk.stats;
 }
 

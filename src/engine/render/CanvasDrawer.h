@@ -27,10 +27,12 @@ class CanvasDrawer {
   static Stats DrawCanvases(Renderer& renderer);
   // The frame as data, for an output of the given size, without drawing it.
   static Stats Record(DrawList& list, PixelSize output);
-  // A whole frame, but only when its picture differs from shown, the last one this renderer
-  // showed (or when forced, as a screenshot needs a frame); shown then becomes this one. Returns
-  // whether the picture changed. Whatever changed, a graphic, a transform, a group's alpha, a
-  // text, a switch or a new canvas, changes what is recorded, so no component has to tell.
+  // A frame, but only when its picture differs from shown, the last one this renderer showed (or
+  // when forced, as a screenshot needs a whole frame); shown then becomes this one. Only the
+  // region that differs is drawn and shown, unless it is most of the frame or the renderer has
+  // no frame to draw over. Returns whether the picture changed. Whatever changed, a graphic, a
+  // transform, a group's alpha, a text, a switch or a new canvas, changes what is recorded, so no
+  // component has to tell.
   static bool DrawIfChanged(Renderer& renderer, DrawList& shown, bool force = false);
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/RectQuads.h"
 #include "engine/ui/graphics/Texture.h"
 
 namespace engine {
@@ -138,6 +139,7 @@ bool SdlRenderer::MakeSoftwareTarget(int width, int height, SDL_Surface* onto) {
   target_ = surface;
   ownsTarget_ = !onto;
   targetSize_ = {surface->w, surface->h};
+  frameKept_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   compositor_ = std::make_unique<SurfaceCompositor>(target_);
   clipOn_ = false;
@@ -154,6 +156,7 @@ void SdlRenderer::ReleaseWindowSurface() {
   target_ = nullptr;
   ownsTarget_ = true;
   targetSize_ = {};
+  frameKept_ = false;
 }
 
 void SdlRenderer::WindowSurfaceInvalidated() {
@@ -172,6 +175,7 @@ void SdlRenderer::ReleaseTextures() {
 SdlRenderer::~SdlRenderer() {
   compositor_.reset();
   ReleaseTextures();
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (ownsTarget_) SDL_FreeSurface(target_);
   SDL_FreeSurface(capture_);
@@ -199,17 +203,67 @@ void SdlRenderer::BeginFrame(Color clear) {
     }
   }
   ++frame_;
+  ++wholeFrames_;
   drawCalls_ = 0;
+  region_.clear();
   // Without a frame to draw into (the window's new surface could not be had) nothing is drawn.
   if (!renderer_) return;
+  if (!compositor_) BindFrameTexture();
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (compositor_) {
-    compositor_->Clear(Color32(clear), frame_);
+    compositor_->Clear(Color32(clear), wholeFrames_);
     return;
   }
   SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
   SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::BeginRegionFrame(Color clear, std::span<const PixelRect> rects) {
+  if (!renderer_ || !frameKept_ || rects.empty()) return false;
+  const PixelSize size = OutputPixels();
+  // A window's new surface holds nothing of the last frame; nor does a frame of another size.
+  if (window_ && (windowSurfaceStale_ || !target_ || !(size == targetSize_))) return false;
+  if (!compositor_ && (!frameTexture_ || !(size == frameTextureSize_))) return false;
+  if (!compositor_ && SDL_SetRenderTarget(renderer_, frameTexture_) != 0) return false;
+  ++frame_;
+  drawCalls_ = 0;
+  region_.assign(rects.begin(), rects.end());
+  clipOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (compositor_) {
+    compositor_->ClearRects(rects, Color32(clear));
+    return true;
+  }
+  std::vector<SDL_Rect> boxes;
+  for (const PixelRect& r : rects) boxes.push_back({r.x, r.y, r.width, r.height});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+  SDL_RenderFillRects(renderer_, boxes.data(), static_cast<int>(boxes.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void SdlRenderer::BindFrameTexture() {
+  const PixelSize size = OutputPixels();
+  if (frameTexture_ && !(size == frameTextureSize_)) {
+    SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = nullptr;
+    frameKept_ = false;
+  }
+  if (!frameTexture_ && size.width > 0 && size.height > 0 && !frameTextureFailed_) {
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    // Without render targets every frame is drawn whole, straight into the window.
+    frameTextureFailed_ = !frameTexture_;
+    if (frameTexture_) SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    frameTextureSize_ = size;
+  }
+  if (frameTexture_ && SDL_SetRenderTarget(renderer_, frameTexture_) != 0) {
+    SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = nullptr;
+    frameTextureFailed_ = true;
+  }
 }
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
@@ -218,9 +272,8 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     clipOn_ = false;
     return;
   }
-  const int x0 = static_cast<int>(std::lround(clip->xMin())), y0 = static_cast<int>(std::lround(clip->yMin()));
-  const int x1 = static_cast<int>(std::lround(clip->xMax())), y1 = static_cast<int>(std::lround(clip->yMax()));
-  const int rect[4] = {x0, y0, x1 - x0, y1 - y0};
+  const PixelRect pixels = PixelsOf(*clip);
+  const int rect[4] = {pixels.x, pixels.y, pixels.width, pixels.height};
   if (clipOn_ && std::equal(rect, rect + 4, clipRect_)) return;
   std::copy(rect, rect + 4, clipRect_);
   clipOn_ = true;
@@ -240,20 +293,28 @@ Color32 Premultiplied(Color32 c) { return Color32(Times(c.r, c.a), Times(c.g, c.
 }  // namespace
 
 void SdlRenderer::UpdatePixels(const Cached& cached, const SDL_Surface& s) {
+  if (s.format->format != SDL_PIXELFORMAT_ARGB8888) {
+    // A white mask (bytes of alpha over a palette of white): its ARGB texels are uploaded.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&s), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) UpdatePixels(cached, *argb);
+    SDL_FreeSurface(argb);
+    return;
+  }
   if (!cached.premultiplied) {
     SDL_UpdateTexture(cached.texture, nullptr, s.pixels, s.pitch);
     return;
   }
-  premultipliedPixels_.resize(static_cast<size_t>(s.w) * s.h * 4);
+  // ARGB pixels, each colour channel times the alpha.
+  premultipliedPixels_.resize(static_cast<size_t>(s.w) * s.h);
   for (int y = 0; y < s.h; ++y) {
-    const auto* in = static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch;
-    uint8_t* out = premultipliedPixels_.data() + static_cast<size_t>(y) * s.w * 4;
-    for (int x = 0; x < s.w * 4; x += 4) {
-      const uint8_t a = in[x + 3];
-      out[x] = Times(in[x], a);
-      out[x + 1] = Times(in[x + 1], a);
-      out[x + 2] = Times(in[x + 2], a);
-      out[x + 3] = a;
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                       static_cast<ptrdiff_t>(y) * s.pitch);
+    uint32_t* out = premultipliedPixels_.data() + static_cast<size_t>(y) * s.w;
+    for (int x = 0; x < s.w; ++x) {
+      const uint32_t p = in[x];
+      const uint8_t a = static_cast<uint8_t>(p >> 24);
+      out[x] = static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(Times(static_cast<uint8_t>(p >> 16), a)) << 16 |
+               static_cast<uint32_t>(Times(static_cast<uint8_t>(p >> 8), a)) << 8 | Times(static_cast<uint8_t>(p), a);
     }
   }
   SDL_UpdateTexture(cached.texture, nullptr, premultipliedPixels_.data(), s.w * 4);
@@ -262,15 +323,15 @@ void SdlRenderer::UpdatePixels(const Cached& cached, const SDL_Surface& s) {
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
   if (!texture.surface()) return nullptr;
   Cached& cached = textures_[texture.id()];
-  cached.lastUsed = frame_;
+  cached.lastUsed = wholeFrames_;
   SDL_Surface* s = texture.surface();
   if (cached.texture && (cached.width != s->w || cached.height != s->h)) {
     SDL_DestroyTexture(cached.texture);
     cached = Cached{};
-    cached.lastUsed = frame_;
+    cached.lastUsed = wholeFrames_;
   }
   if (!cached.texture) {
-    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (!cached.texture) {
       Log::Error(std::string("Texture not uploaded: ") + SDL_GetError());
       textures_.erase(texture.id());
@@ -307,44 +368,6 @@ void SdlRenderer::Prepare(Cached& cached, bool pixelExact, Color32 modulate) {
 }
 
 namespace {
-// Whether a quad of the vertex helper's layout at v[a..a+3] is an unturned, unmirrored rect in one
-// colour whose uvs cover a rect of whole texels the right way round: then it is a plain copy of
-// that part of the texture (or a filled rect without one), done by SDL's rect path, which is
-// many times faster than its triangle filler and copies 1:1 texel for texel. The corners are
-// rounded to whole pixels, so neighbouring slices of a nine-sliced shape meet without a seam.
-struct RectCopy {
-  SDL_Rect src, dst;
-  Color32 color;
-};
-bool AsRectCopy(const RenderVertex* q, const Texture* texture, RectCopy& out) {
-  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-  const RenderVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
-  if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
-  if (!(tr.x > tl.x) || !(bl.y > tl.y)) return false;
-  if (!(bl.color == tl.color) || !(tl.color == tr.color) || !(tr.color == br.color)) return false;
-  const int x0 = static_cast<int>(std::lround(tl.x)), x1 = static_cast<int>(std::lround(tr.x));
-  const int y0 = static_cast<int>(std::lround(tl.y)), y1 = static_cast<int>(std::lround(bl.y));
-  out.dst = {x0, y0, x1 - x0, y1 - y0};
-  out.color = bl.color;
-  if (!texture) return true;
-  if (!same(bl.u, tl.u) || !same(tr.u, br.u) || !same(tl.v, tr.v) || !same(bl.v, br.v)) return false;
-  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-  const float u0 = tl.u * tw, u1 = tr.u * tw, v0 = tl.v * th, v1 = bl.v * th;
-  if (!(u1 > u0) || !(v1 > v0)) return false;
-  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 0.05f; };
-  if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
-  const int s0 = static_cast<int>(std::lround(u0)), s1 = static_cast<int>(std::lround(u1));
-  const int t0 = static_cast<int>(std::lround(v0)), t1 = static_cast<int>(std::lround(v1));
-  out.src = {s0, t0, s1 - s0, t1 - t0};
-  return s0 >= 0 && t0 >= 0 && s1 <= texture->width() && t1 <= texture->height();
-}
-
-bool IsHelperQuad(std::span<const RenderVertex> v, std::span<const int> idx, size_t i) {
-  const int a = idx[i];
-  return a >= 0 && static_cast<size_t>(a) + 3 < v.size() && idx[i + 1] == a + 1 && idx[i + 2] == a + 2 &&
-         idx[i + 3] == a + 2 && idx[i + 4] == a + 3 && idx[i + 5] == a;
-}
-
 // A mesh of quads all turned (or mirrored) alike, as a graphic under a rotation is, seen in its own
 // upright frame: a point p of the frame is at (dot(p - origin, ex), dot(p - origin, ey)) in it.
 struct UprightFrame {
@@ -453,7 +476,8 @@ bool SdlRenderer::DrawTurned(std::span<const RenderVertex> vertices, std::span<c
 void SdlRenderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                const Texture* texture, const std::optional<Rect>& clip) {
   if (!renderer_ || vertices.empty() || indices.size() < 3) return;
-  if (clip && (clip->width < 0.5f || clip->height < 0.5f)) return;  // clipped away entirely
+  // Clipped away entirely (SDL would take an empty clip rect for none).
+  if (clip && PixelsOf(*clip).Empty()) return;
   SDL_Texture* t = nullptr;
   Cached* cached = nullptr;
   // The software renderer uploads a texture to SDL only for a mesh that needs SDL's triangles.
@@ -538,27 +562,51 @@ void SdlRenderer::EndFrame() {
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->pixels, capture_->pitch);
     }
   }
+  if (frameTexture_) {
+    // The frame kept in its texture is copied whole to the window, whose own buffer holds
+    // nothing from one present to the next.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
   sdlQueued_ = false;
   if (window_) {
-    // A frame drawn apart is copied to the window's surface (converted to its format); shown.
+    // A frame drawn apart is copied to the window's surface (converted to its format); shown,
+    // only where it was drawn when it was drawn over the last one.
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (shown) {
-      if (ownsTarget_) {
-        SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(target_, nullptr, shown, nullptr);
+      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+      if (region_.empty()) {
+        if (ownsTarget_) SDL_BlitSurface(target_, nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(window_);
+      } else {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : region_) rects.push_back({r.x, r.y, r.width, r.height});
+        if (ownsTarget_) {
+          for (const SDL_Rect& r : rects) {
+            SDL_Rect from = r, to = r;  // SDL writes back the rect it blitted into
+            SDL_BlitSurface(target_, &from, shown, &to);
+          }
+        }
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
       }
-      SDL_UpdateWindowSurface(window_);
     }
   }
+  frameKept_ = true;
   lastDrawCalls_ = drawCalls_;
-  if (frame_ % 60 == 0) EvictUnused();
+  if (frame_ % 60 == 0) EvictUnused(region_.empty());
+  region_.clear();
 }
 
-void SdlRenderer::EvictUnused() {
-  if (compositor_) compositor_->EvictUnusedBefore(frame_ - EvictAfterFrames);
+void SdlRenderer::EvictUnused(bool wholeFrame) {
+  // Copies in use are known only from a whole frame, which draws every one of them; a region
+  // frame lets go only of the copies of textures gone.
+  const int64_t before = wholeFrame ? wholeFrames_ - EvictAfterFrames : INT64_MIN;
+  if (compositor_) compositor_->EvictUnusedBefore(before);
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > EvictAfterFrames || !Texture::Exists(it->first)) {
+    if (it->second.lastUsed < before || !Texture::Exists(it->first)) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

@@ -1,6 +1,7 @@
 // The SDL renderer: over a window's SDL_Renderer, or as a software renderer drawing into its own
-// surface (headless runs, screenshots, tests), which a window may also show. Textures are uploaded
-// once per renderer and kept by id.
+// surface (headless runs, screenshots, tests), which a window may also show. Each keeps the frame
+// it drew last, so the next may redraw only the region that changed. Textures are uploaded once
+// per renderer and kept by id.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ class SdlRenderer : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void BeginFrame(Color clear) override;
+  // Over the frame this renderer drew last: the software renderer draws into the frame it keeps
+  // (the window's surface, or its own) and shows only the rects; SDL's renderers keep the frame
+  // in a target texture, drawn into only in the rects, then copied whole to the window.
+  bool BeginRegionFrame(Color clear, std::span<const PixelRect> rects) override;
   void DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices, const Texture* texture,
                     const std::optional<Rect>& clip) override;
   void EndFrame() override;
@@ -86,7 +91,9 @@ class SdlRenderer : public Renderer {
   // layer, then turned onto the frame. False when the mesh is not such a mesh (or not turned).
   bool DrawTurned(std::span<const RenderVertex> vertices, std::span<const int> indices, const Texture& texture,
                   const SDL_Rect* clip);
-  void EvictUnused();
+  // SDL's renderers draw into the frame texture, made (again) at the output's size.
+  void BindFrameTexture();
+  void EvictUnused(bool wholeFrame);
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;   // the software renderer's frame; null for SDL's window renderer
@@ -105,8 +112,16 @@ class SdlRenderer : public Renderer {
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<int> indices_;           // the draw's indices, rewritten for SDL's rect copies
   std::vector<RenderVertex> snapped_;  // the draw's vertices with rect copies on whole pixels
-  std::vector<uint8_t> premultipliedPixels_;  // a texture's pixels as they are uploaded
+  std::vector<uint32_t> premultipliedPixels_;  // a texture's pixels as they are uploaded
   int64_t frame_ = 0;
+  // Whole frames, which draw every texture on show: copies unused for long are counted in them.
+  int64_t wholeFrames_ = 0;
+  // Whether the frame drawn last is still there to draw over, and the rects of a region frame.
+  bool frameKept_ = false;
+  std::vector<PixelRect> region_;
+  SDL_Texture* frameTexture_ = nullptr;  // SDL's renderers: the frame, kept between presents
+  PixelSize frameTextureSize_;
+  bool frameTextureFailed_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   bool clipOn_ = false;
   int clipRect_[4] = {0, 0, 0, 0};

@@ -86,6 +86,18 @@ void SurfaceCompositor::Clear(Color32 colour, int64_t frame) {
   pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
 }
 
+void SurfaceCompositor::ClearRects(std::span<const PixelRect> rects, Color32 colour) {
+  if (!dst_) return;
+  pixman_color_t c = PremultipliedColour(colour);
+  const SDL_Rect all{0, 0, target_->w, target_->h};
+  for (const PixelRect& r : rects) {
+    SDL_Rect area;
+    if (!Clipped({r.x, r.y, r.width, r.height}, nullptr, all, area)) continue;
+    pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &box);
+  }
+}
+
 void SurfaceCompositor::Fill(const SDL_Rect& dst, Color32 colour, const SDL_Rect* clip) {
   SDL_Rect area;
   if (!Into() || colour.a == 0 || !Clipped(dst, clip, IntoBounds(), area)) return;
@@ -109,19 +121,21 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
   c.height = s->h;
   c.version = texture.version();
   c.surfacePixels = s->pixels;
-  bool opaque = true, white = true;
+  // Texture pixels are in the frame's own format (32-bit ARGB, straight alpha), or a mask's bytes
+  // of alpha, which pixman reads where they are.
+  auto row = [s](int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+  };
+  const bool mask = texture.mask();
+  const bool opaque = texture.opaque() && !mask;
+  bool white = !opaque;
   SDL_LockSurface(s);
-  // Texture surfaces are RGBA32: bytes R, G, B, A in memory.
-  for (int y = 0; y < s->h && (opaque || white); ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const uint8_t* p = row + x * 4;
-      opaque = opaque && p[3] == 255;
-      white = white && (p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255));
-    }
+  for (int y = 0; y < s->h && white && !mask; ++y) {
+    const uint32_t* pixels = row(y);
+    for (int x = 0; x < s->w && white; ++x) white = (pixels[x] >> 24) == 0 || (pixels[x] & 0xFFFFFFu) == 0xFFFFFFu;
   }
   c.opaque = opaque;
-  c.white = white && !opaque;
+  c.white = white;
   c.premultiplied = !c.opaque && !c.white;
   Image image;
   image.width = s->w;
@@ -129,24 +143,31 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
     image.stride = s->w * 4;
     image.pixels.resize(static_cast<size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+      const uint32_t* in = row(y);
       uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * s->w;
-      for (int x = 0; x < s->w; ++x) out[x] = Premultiply(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+      for (int x = 0; x < s->w; ++x) {
+        const uint32_t p = in[x];
+        out[x] = Premultiply((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
+      }
     }
     image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, image.pixels.data(), image.stride);
+  } else if (mask) {
+    image.stride = s->pitch;
+    image.image = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
   } else if (c.white) {
     image.stride = (s->w + 3) / 4 * 4;
     image.pixels.resize(static_cast<size_t>(image.stride / 4) * s->h);
     auto* bytes = reinterpret_cast<uint8_t*>(image.pixels.data());
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-      for (int x = 0; x < s->w; ++x) bytes[static_cast<size_t>(y) * image.stride + x] = row[x * 4 + 3];
+      const uint32_t* in = row(y);
+      for (int x = 0; x < s->w; ++x) bytes[static_cast<size_t>(y) * image.stride + x] = static_cast<uint8_t>(in[x] >> 24);
     }
     image.image = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, image.pixels.data(), image.stride);
   } else {
-    // An opaque texture is marked so, and pixman copies it instead of blending.
+    // An opaque texture is read where it is, in the frame's own format: a 1:1 copy of it is a
+    // plain copy of rows.
     image.stride = s->pitch;
-    image.image = pixman_image_create_bits(PIXMAN_x8b8g8r8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
+    image.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
   }
   SDL_UnlockSurface(s);
   if (!image.image) {
@@ -161,14 +182,18 @@ SurfaceCompositor::Converted* SurfaceCompositor::Convert(const Texture& texture)
 
 uint32_t SurfaceCompositor::TexelAt(const Converted& c, const Image& image, bool scaledPart, int x, int y) {
   if (c.white) {
-    // Masks hold alpha bytes; premultiplied white is the alpha in every channel.
-    const uint32_t a = reinterpret_cast<const uint8_t*>(image.pixels.data())[static_cast<size_t>(y) * image.stride + x];
+    // Masks hold alpha bytes (a copy, or a mask texture's own); premultiplied white is the alpha
+    // in every channel.
+    const auto* bytes = image.pixels.empty() ? static_cast<const uint8_t*>(c.surfacePixels)
+                                             : reinterpret_cast<const uint8_t*>(image.pixels.data());
+    const uint32_t a = bytes[static_cast<size_t>(y) * image.stride + x];
     return (a << 24) | (a << 16) | (a << 8) | a;
   }
   if (scaledPart || c.premultiplied) return image.pixels[static_cast<size_t>(y) * image.width + x];
-  // The texture's own RGBA bytes, opaque: premultiplied as they are.
-  const auto* p = static_cast<const uint8_t*>(c.surfacePixels) + static_cast<ptrdiff_t>(y) * image.stride + x * 4;
-  return Premultiply(p[0], p[1], p[2], p[3]);
+  // The texture's own ARGB pixels, opaque: premultiplied as they are.
+  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(c.surfacePixels) +
+                                                      static_cast<ptrdiff_t>(y) * image.stride);
+  return row[x];
 }
 
 bool SurfaceCompositor::Uniform(Converted& c, const SDL_Rect& src, uint32_t* texel) {

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/graphics/VertexHelper.h"
 
 struct SDL_Surface;
@@ -33,6 +35,8 @@ class SurfaceCompositor {
 
   // A new frame cleared to colour; copies scaled for earlier frames and not used since go.
   void Clear(Color32 colour, int64_t frame);
+  // Sets the frame's pixels in rects to colour, as a new frame there.
+  void ClearRects(std::span<const PixelRect> rects, Color32 colour);
   // Blends colour over dst, inside clip when given.
   void Fill(const SDL_Rect& dst, Color32 colour, const SDL_Rect* clip);
   // Blends the src texels of texture, multiplied by colour, over dst (scaled to it and filtered
@@ -73,10 +77,10 @@ class SurfaceCompositor {
     Image image;
     int64_t lastUsed = 0;
   };
-  // A texture as pixman composites it, and what is known of its texels. An opaque texture is
-  // read where it is (straight alpha is premultiplied alpha for an opaque texel); a white one
-  // is only ever a mask, kept as its alpha alone (a quarter of the memory, twice as fast to draw
-  // through); others are copied, premultiplied.
+  // A texture as pixman composites it, and what is known of its texels. An opaque texture and a
+  // mask texture are read where they are (straight alpha is premultiplied alpha for an opaque
+  // texel); another white one is only ever a mask, kept as its alpha alone (a quarter of the
+  // memory, twice as fast to draw through); others are copied, premultiplied.
   struct Converted {
     Image image;
     const void* surfacePixels = nullptr;  // the texture's pixels the image was made over or from

@@ -1,4 +1,5 @@
 // The save file's reading, damage handling and whole-document writing.
+#include "engine/core/ProcessState.h"
 #include "framework/Save/SaveManager.h"
 
 #include <exception>
@@ -31,8 +32,8 @@ SaveValue KeptAsItWas(const engine::JsonNode& node) {
 }
 
 bool& LastWriteFailedFlag() {
-  static bool failed = false;
-  return failed;
+  static engine::ProcessLocal<bool> failed;
+  return *failed;
 }
 
 }  // namespace

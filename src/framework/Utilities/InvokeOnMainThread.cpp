@@ -1,4 +1,5 @@
 // The process-wide queue and its drain.
+#include "engine/core/ProcessState.h"
 #include "framework/Utilities/InvokeOnMainThread.h"
 
 #include <deque>
@@ -20,9 +21,13 @@ struct Queue {
   std::deque<std::pair<InvokeOnMainThread::QueuedAction, engine::Boxed>> actions;
 };
 
-// Never destroyed: a thread may still queue while the process ends.
+// Never destroyed: a thread may still queue while the process ends. A reset drops what waits.
 Queue& Shared() {
   static Queue* queue = new Queue();
+  static const engine::Registration reset = engine::ProcessState::Register([] {
+    std::lock_guard<std::mutex> lock(queue->lockObj);
+    queue->actions.clear();
+  });
   return *queue;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Result.h"
 #include "engine/io/JsonNode.h"
 #include "engine/io/TextAssets.h"
@@ -21,8 +22,8 @@ template <class T>
 class SingletonScriptableObject {
  public:
   static T& Instance() {
-    if (!instance_) GetInstance(SimpleTypeName<T>());
-    return *instance_;
+    if (!Stored()) GetInstance(SimpleTypeName<T>());
+    return *Stored();
   }
 
  protected:
@@ -39,7 +40,7 @@ class SingletonScriptableObject {
       if (document) {
         engine::Result<T> read = T::FromDocument(*document);
         if (read) {
-          instance_ = std::make_unique<T>(std::move(*read));
+          Stored() = std::make_unique<T>(std::move(*read));
           return;
         }
         why = path + ": " + read.Error();
@@ -48,10 +49,14 @@ class SingletonScriptableObject {
       engine::Log::Error("[SingletonScriptableObject] " + why + "; using the defaults of " + name + ".");
     }
     engine::Log::Info("Creating Resources/" + name + ".asset");
-    instance_ = std::make_unique<T>();
+    Stored() = std::make_unique<T>();
   }
 
-  static inline std::unique_ptr<T> instance_;
+  // A new process reads the asset again.
+  static std::unique_ptr<T>& Stored() {
+    static engine::ProcessLocal<std::unique_ptr<T>> instance;
+    return *instance;
+  }
 };
 
 }  // namespace Tamsk

@@ -212,17 +212,16 @@ namespace {
 // libcrypto's digest, loaded with the first hash: the game seldom needs one, and the library is a
 // good part of a window's memory. Null when it cannot be loaded.
 struct CryptoDigest {
-  int (*digest)(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*) = nullptr;
-  const EVP_MD* (*md5)() = nullptr;
+  engine::SharedLibrary library{"libcrypto.so.3", "libcrypto"};
+  using Digest = int(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*);
+  engine::SharedLibrary::Function<Digest> digest{library, "EVP_Digest"};
+  engine::SharedLibrary::Function<const EVP_MD*()> md5{library, "EVP_md5"};
 };
 
 const CryptoDigest* LoadedCrypto() {
   static const CryptoDigest* loaded = []() -> const CryptoDigest* {
     static CryptoDigest crypto;
-    engine::SharedLibrary library("libcrypto.so.3", "libcrypto");
-    library.Find(crypto.digest, "EVP_Digest");
-    library.Find(crypto.md5, "EVP_md5");
-    return library.Usable() ? &crypto : nullptr;
+    return crypto.library.Usable() ? &crypto : nullptr;
   }();
   return loaded;
 }
@@ -252,7 +251,7 @@ std::string Utilities::CalculateMD5Hash(std::string_view input) {
 
 std::shared_ptr<engine::Texture> Utilities::CreateTexture(int width, int height, const engine::Color& color) {
   if (width < 1 || height < 1) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = engine::Texture::NewSurface(width, height);
   if (!surface) return nullptr;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_FillRect(surface, nullptr,

@@ -47,20 +47,18 @@ std::shared_ptr<engine::Texture> TileTexture() {
   if (auto texture = cached.lock()) return texture;
   constexpr int kSide = 160;
   constexpr float kRadius = kSide * 0.2f;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = engine::Texture::NewSurface(kSide, kSide);
   if (!surface) return nullptr;
   SDL_LockSurface(surface);
   for (int y = 0; y < kSide; ++y) {
-    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < kSide; ++x) {
       // Coverage from the distance to the square shrunk by the radius, half a pixel of ramp.
       const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
       const float dx = std::max({kRadius - px, 0.0f, px - (kSide - kRadius)});
       const float dy = std::max({kRadius - py, 0.0f, py - (kSide - kRadius)});
       const float alpha = std::clamp(kRadius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
-      Uint8* p = row + x * 4;
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<Uint8>(std::lround(alpha * 255));
+      row[x] = static_cast<Uint32>(std::lround(alpha * 255)) << 24 | 0xFFFFFFu;  // white, ARGB
     }
   }
   SDL_UnlockSurface(surface);

@@ -22,7 +22,6 @@ using engine::Image;
 
 const Color kPill = Color::FromBytes(22, 28, 48, 200);
 const Color kShadow = Color::FromBytes(0, 0, 0, 70);
-const Color kBadge = Color::FromBytes(124, 92, 240);
 const Color kBadgeRim = Color::FromBytes(176, 156, 255);
 const Color kBubble = Color::FromBytes(255, 120, 72);
 
@@ -74,7 +73,7 @@ GameObject* BuildExtraWordsCounter(GameObject* parent) {
   UiKit::Shape(UiKit::Centred("shadow", badge, 0, -8, 150, 150), kShadow, Image::Shape::Circle);
   UiKit::Shape(UiKit::Centred("rim", badge, 0, 0, 150, 150), kBadgeRim, Image::Shape::Circle);
   GameObject* inner = UiKit::Centred("inner", badge, 0, 0, 126, 126);
-  UiKit::Shape(inner, kBadge, Image::Shape::Circle);
+  UiKit::Shape(inner, UiKit::Violet(), Image::Shape::Circle);
   GameObject* star = UiKit::Centred("star", badge, 0, 4, 126, 126);
   UiKit::AddText(star, "\u2605", 84, Color::White());
 

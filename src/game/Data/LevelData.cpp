@@ -70,6 +70,8 @@ void LevelData::ParseLevelFile() const {
   isLoaded_ = true;
 
   engine::Result<engine::JsonNode> parsed = engine::JsonNode::Parse(levelFileContents_, Label());
+  // A catalogue's levels keep their texts until played; a played one needs its text no more.
+  std::string().swap(levelFileContents_);
   if (!parsed) {
     // The parser's message starts with the file name, which the refusal line already gives.
     std::string error = parsed.Error();

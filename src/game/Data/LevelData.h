@@ -59,7 +59,6 @@ class LevelData {
   // in every file shows its first few; without one they are logged directly.
   void ReportThrough(std::shared_ptr<engine::LogLimit> limit) { reports_ = std::move(limit); }
 
-  const std::string& LevelFileContents() const { return levelFileContents_; }
   const std::string& SourceName() const { return sourceName_; }
   bool IsLoaded() const { return isLoaded_; }
 
@@ -78,7 +77,8 @@ class LevelData {
   std::string Label() const;
   void Report(engine::LogLevel level, const std::string& line) const;
 
-  std::string levelFileContents_;
+  // The file's text until it is parsed; let go then, as the parsed level holds what it says.
+  mutable std::string levelFileContents_;
   std::string sourceName_;
   std::shared_ptr<engine::LogLimit> reports_;
 

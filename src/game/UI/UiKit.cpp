@@ -19,30 +19,36 @@ namespace Vellum {
 namespace {
 // Every button says it was pressed.
 constexpr const char* kClickSound = "button-click";
+
+// A w x h box whose anchors and pivot are one point of the parent (0-1 across its rect), moved
+// from it by position.
+engine::GameObject* Pinned(const std::string& name, engine::GameObject* parent, engine::Vector2 point,
+                           engine::Vector2 position, float w, float h) {
+  engine::GameObject* o = engine::CreateUIObject(name, parent);
+  engine::RectTransform* rt = UiKit::Rt(o);
+  rt->SetAnchors(point, point);
+  rt->SetPivot(point);
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta({w, h});
+  return o;
+}
 }  // namespace
 
 engine::RectTransform* UiKit::Rt(engine::GameObject* o) { return engine::AsRectTransform(o->transform()); }
 
 engine::GameObject* UiKit::TopCentred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
                                       float h) {
-  engine::GameObject* o = engine::CreateUIObject(name, parent);
-  engine::RectTransform* rt = Rt(o);
-  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetAnchoredPosition({x, -y});
-  rt->SetSizeDelta({w, h});
-  return o;
+  return Pinned(name, parent, {0.5f, 1}, {x, -y}, w, h);
 }
 
 engine::GameObject* UiKit::BottomCentred(const std::string& name, engine::GameObject* parent, float x, float y,
                                          float w, float h) {
-  engine::GameObject* o = engine::CreateUIObject(name, parent);
-  engine::RectTransform* rt = Rt(o);
-  rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rt->SetPivot({0.5f, 0});
-  rt->SetAnchoredPosition({x, y});
-  rt->SetSizeDelta({w, h});
-  return o;
+  return Pinned(name, parent, {0.5f, 0}, {x, y}, w, h);
+}
+
+engine::GameObject* UiKit::LeftCentred(const std::string& name, engine::GameObject* parent, float x, float y,
+                                       float w, float h) {
+  return Pinned(name, parent, {0, 0.5f}, {x, y}, w, h);
 }
 
 engine::GameObject* UiKit::Centred(const std::string& name, engine::GameObject* parent, float x, float y, float w,

@@ -61,6 +61,11 @@ class UiKit {
   static constexpr engine::Color InkSoft() { return engine::Color::FromBytes(98, 118, 102); }
   static constexpr engine::Color Leaf() { return engine::Color::FromBytes(62, 142, 65); }
   static constexpr engine::Color LeafDark() { return engine::Color::FromBytes(36, 92, 44); }
+  // The festive violet of badges, the prize wheel and the video button; the red of close buttons
+  // and sale tags; the pale tile of the popups' panels.
+  static constexpr engine::Color Violet() { return engine::Color::FromBytes(124, 92, 240); }
+  static constexpr engine::Color Red() { return engine::Color::FromBytes(229, 83, 61); }
+  static constexpr engine::Color Tile() { return engine::Color::FromBytes(246, 238, 218); }
   static constexpr engine::Color Shadow() { return engine::Color(0.05f, 0.12f, 0.06f, 0.28f); }
   // The coin: a darker rim, a bright face and an embossed star.
   static constexpr engine::Color CoinRim() { return engine::Color::FromBytes(214, 140, 18); }
@@ -75,6 +80,10 @@ class UiKit {
   // A box whose bottom edge sits y above the parent's bottom edge, x from its horizontal centre.
   static engine::GameObject* BottomCentred(const std::string& name, engine::GameObject* parent, float x, float y,
                                            float w, float h);
+  // A box whose left edge sits x right of the parent's left edge, centred on its height and moved
+  // by y (up).
+  static engine::GameObject* LeftCentred(const std::string& name, engine::GameObject* parent, float x, float y,
+                                         float w, float h);
   // A box centred on the parent's centre, moved by (x, y) with y up.
   static engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float x, float y, float w,
                                      float h);

@@ -1,4 +1,6 @@
 // The prize wheel's days, spins, wait, discount and turning.
+#include <cstdio>
+#include <cstdlib>
 #include "menus/Spinner/SpinnerController.h"
 
 #include <algorithm>
@@ -95,18 +97,28 @@ std::string SpinnerController::HoursMinutesSeconds(double seconds) {
 
 // ---------------------------------------------------------------- start
 
-void SpinnerController::Start() {
-  if (spinnerRewards.size() < static_cast<size_t>(SectorCount)) {
-    engine::Log::Error("[SpinnerController] The wheel has " + std::to_string(spinnerRewards.size()) +
-                       " prizes for its " + std::to_string(SectorCount) +
-                       " sectors; a spin that stops on a sector without one wins nothing.");
-  }
+void SpinnerController::Awake() { if (getenv("DBGP")) fprintf(stderr, "DBG awake\n"); RunDayCheck(); }
+
+void SpinnerController::RunDayCheck() {
   const int stored = Preferences::GetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
   if (stored < 0) {
     engine::Log::Error("[SpinnerController] " + Preferences::FilePath() + ": " + PlayerPrefsConst::SPINNER_COUNT + " " +
                        std::to_string(stored) + " is below 0; it counts as 0 spins used.");
     Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
   }
+  const DateTime day = ReadStoredTime(PlayerPrefsConst::SPINNER_DATE);
+  if (!OfEarlierDay(day)) return;
+  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
+  Preferences::SetString(PlayerPrefsConst::SPINNER_DATE, DateTimeExtensions::ToUnixTime(DateTime::Today()));
+}
+
+void SpinnerController::Start() {
+  if (spinnerRewards.size() < static_cast<size_t>(SectorCount)) {
+    engine::Log::Error("[SpinnerController] The wheel has " + std::to_string(spinnerRewards.size()) +
+                       " prizes for its " + std::to_string(SectorCount) +
+                       " sectors; a spin that stops on a sector without one wins nothing.");
+  }
+  // Again: the stored values may have changed, or a day ended, since the wheel woke.
   RunDayCheck();
   run._spinCount = ReadSpinCount();
   OnSpinInit.Invoke();
@@ -129,13 +141,6 @@ void SpinnerController::Start() {
   }
 
   StartDayCountdown();
-}
-
-void SpinnerController::RunDayCheck() {
-  const DateTime stored = ReadStoredTime(PlayerPrefsConst::SPINNER_DATE);
-  if (!OfEarlierDay(stored)) return;
-  Preferences::SetInt(PlayerPrefsConst::SPINNER_COUNT, 0);
-  Preferences::SetString(PlayerPrefsConst::SPINNER_DATE, DateTimeExtensions::ToUnixTime(DateTime::Today()));
 }
 
 int SpinnerController::ReadSpinCount() { return std::max(Preferences::GetInt(PlayerPrefsConst::SPINNER_COUNT, 0), 0); }

@@ -100,6 +100,9 @@ class SpinnerController : public engine::Component, public ISpinnerController {
   static std::string HoursMinutesSeconds(double seconds);
 
  protected:
+  // The day check comes as the wheel comes to life: a screen's load writes the preferences once
+  // at its frame's end, so the stored day goes with what that frame changed.
+  void Awake() override;
   void Start() override;
   void FixedUpdate() override;
   // Every frame while the wheel turns; else when a fixed step next sends or shows something new:
@@ -109,6 +112,7 @@ class SpinnerController : public engine::Component, public ISpinnerController {
   void OnApplicationPause(bool paused) override;
 
  private:
+  // A stored spin count below 0 set to 0, and the count reset on a new day.
   void RunDayCheck();
   int ReadSpinCount();
   void StartDayCountdown();

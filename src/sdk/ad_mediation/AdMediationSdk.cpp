@@ -1,5 +1,6 @@
 // The SDK's calls on the simulated network of the running engine; without one they answer as a
 // network that never started: nothing available, nothing loads, nothing shows.
+#include "engine/core/ProcessState.h"
 #include "sdk/ad_mediation/AdMediationSdk.h"
 
 #include "engine/core/Engine.h"
@@ -9,12 +10,30 @@
 
 namespace AdMediation {
 namespace {
-bool tracksNetworkState = false;
+bool& TracksNetwork() {
+  static engine::ProcessLocal<bool> tracks;
+  return *tracks;
+}
 
 SimulatedAdNetwork* Network() { return SimulatedAdNetwork::Current(); }
 
 void NotStarted(const char* call) {
   engine::Log::Warning(std::string("[AdMediation] ") + call + ": the ad network is not started.");
+}
+
+// A question to the network; false while it is not started.
+template <class Question, class... Args>
+bool Ask(Question question, const Args&... args) {
+  SimulatedAdNetwork* network = Network();
+  return network && (network->*question)(args...);
+}
+
+// A request to the network; false, and nothing done, while it is not started.
+template <class Request, class... Args>
+bool Tell(Request request, const Args&... args) {
+  SimulatedAdNetwork* network = Network();
+  if (network) (network->*request)(args...);
+  return network != nullptr;
 }
 }  // namespace
 
@@ -48,64 +67,41 @@ bool AdMediationSdk::Init(const std::string& appKey, const std::vector<AdUnit>& 
 
 bool AdMediationSdk::IsStarted() { return Network() != nullptr; }
 
-void AdMediationSdk::ShouldTrackNetworkState(bool track) { tracksNetworkState = track; }
-bool AdMediationSdk::TracksNetworkState() { return tracksNetworkState; }
+void AdMediationSdk::ShouldTrackNetworkState(bool track) { TracksNetwork() = track; }
+bool AdMediationSdk::TracksNetworkState() { return TracksNetwork(); }
 
-void AdMediationSdk::OnApplicationPause(bool paused) {
-  if (SimulatedAdNetwork* network = Network()) network->SetPaused(paused);
-}
+void AdMediationSdk::OnApplicationPause(bool paused) { Tell(&SimulatedAdNetwork::SetPaused, paused); }
 
-bool AdMediationSdk::IsApplicationPaused() {
-  SimulatedAdNetwork* network = Network();
-  return network && network->Paused();
-}
+bool AdMediationSdk::IsApplicationPaused() { return Ask(&SimulatedAdNetwork::Paused); }
 
-bool AdMediationSdk::IsInterstitialReady() {
-  SimulatedAdNetwork* network = Network();
-  return network && network->InterstitialReady();
-}
+bool AdMediationSdk::IsInterstitialReady() { return Ask(&SimulatedAdNetwork::InterstitialReady); }
 
 bool AdMediationSdk::IsInterstitialPlacementCapped(const std::string& placement) {
-  SimulatedAdNetwork* network = Network();
-  return network && network->PlacementCapped(placement);
+  return Ask(&SimulatedAdNetwork::PlacementCapped, placement);
 }
 
-void AdMediationSdk::LoadInterstitial() {
-  if (SimulatedAdNetwork* network = Network()) network->LoadInterstitial();
-}
+void AdMediationSdk::LoadInterstitial() { Tell(&SimulatedAdNetwork::LoadInterstitial); }
 
 void AdMediationSdk::ShowInterstitial(const std::string& placement) {
-  if (SimulatedAdNetwork* network = Network()) network->ShowInterstitial(placement);
-  else NotStarted("ShowInterstitial");
+  if (!Tell(&SimulatedAdNetwork::ShowInterstitial, placement)) NotStarted("ShowInterstitial");
 }
 
-bool AdMediationSdk::IsRewardedVideoAvailable() {
-  SimulatedAdNetwork* network = Network();
-  return network && network->RewardedAvailable();
-}
+bool AdMediationSdk::IsRewardedVideoAvailable() { return Ask(&SimulatedAdNetwork::RewardedAvailable); }
 
 bool AdMediationSdk::IsRewardedVideoPlacementCapped(const std::string& placement) {
-  SimulatedAdNetwork* network = Network();
-  return network && network->PlacementCapped(placement);
+  return Ask(&SimulatedAdNetwork::PlacementCapped, placement);
 }
 
 void AdMediationSdk::ShowRewardedVideo() { ShowRewardedVideo(DefaultPlacement); }
 
 void AdMediationSdk::ShowRewardedVideo(const std::string& placement) {
-  if (SimulatedAdNetwork* network = Network()) network->ShowRewarded(placement);
-  else NotStarted("ShowRewardedVideo");
+  if (!Tell(&SimulatedAdNetwork::ShowRewarded, placement)) NotStarted("ShowRewardedVideo");
 }
 
-void AdMediationSdk::LoadBanner(BannerSize, BannerPosition) {
-  if (SimulatedAdNetwork* network = Network()) network->LoadBanner();
-}
+void AdMediationSdk::LoadBanner(BannerSize, BannerPosition) { Tell(&SimulatedAdNetwork::LoadBanner); }
 
-void AdMediationSdk::DisplayBanner() {
-  if (SimulatedAdNetwork* network = Network()) network->DisplayBanner();
-}
+void AdMediationSdk::DisplayBanner() { Tell(&SimulatedAdNetwork::DisplayBanner); }
 
-void AdMediationSdk::HideBanner() {
-  if (SimulatedAdNetwork* network = Network()) network->HideBanner();
-}
+void AdMediationSdk::HideBanner() { Tell(&SimulatedAdNetwork::HideBanner); }
 
 }  // namespace AdMediation

@@ -231,8 +231,8 @@ void AdOverlay::ShowFullScreen(int creativeIndex, const FullScreenState& state) 
   MakeButton(cta, ctaFace, &SimulatedAdNetwork::ClickShowing);
 
   // Everything is set before the first frame shows it, so the page never flashes a stale state.
-  shownCountdown_ = -1;
-  shownProgress_ = -1;
+  run_.shownCountdown = -1;
+  run_.shownProgress = -1;
   Refresh(state, true);
   page->SetActive(true);
 }
@@ -258,7 +258,7 @@ double AdOverlay::SecondsUntilChange(const FullScreenState& state) {
 bool AdOverlay::Refresh(const FullScreenState& state, bool all) {
   bool changed = false;
   const int number = CountdownNumber(state.countdownLeft);
-  if (all || state.canClose != shown_.canClose || state.rewarded != shown_.rewarded) {
+  if (all || state.canClose != run_.shown.canClose || state.rewarded != run_.shown.rewarded) {
     // An interstitial shows its countdown until it may be closed; a rewarded video may be closed
     // at any time, and counts down to its reward in the pill instead.
     closeButton->SetActive(state.canClose);
@@ -267,22 +267,22 @@ bool AdOverlay::Refresh(const FullScreenState& state, bool all) {
     progressBar->SetActive(state.rewarded);
     changed = true;
   }
-  if (number != shownCountdown_ || state.rewardEarned != shown_.rewardEarned) {
+  if (number != run_.shownCountdown || state.rewardEarned != run_.shown.rewardEarned) {
     countdownText->text = std::to_string(number);
     rewardText->text = state.rewardEarned ? "\u2713  Reward earned" : "Reward in " + std::to_string(number) + " s";
-    shownCountdown_ = number;
+    run_.shownCountdown = number;
     changed = true;
   }
   // The bar moves in whole pixels' worth of steps, so a frame only changes when it shows.
   const double total = std::max(state.countdownTotal, 1e-9);
   const int progress = static_cast<int>(std::floor(std::clamp(1 - state.countdownLeft / total, 0.0, 1.0) * 500));
-  if (progress != shownProgress_) {
+  if (progress != run_.shownProgress) {
     progressFill->fillAmount = static_cast<float>(progress) / 500.0f;
     progressFill->SetVerticesDirty();
-    shownProgress_ = progress;
+    run_.shownProgress = progress;
     changed = true;
   }
-  shown_ = state;
+  run_.shown = state;
   return changed;
 }
 

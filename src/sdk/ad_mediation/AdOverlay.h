@@ -63,9 +63,13 @@ class AdOverlay : public engine::Component {
   void BuildFullScreen(engine::GameObject* root);
   void BuildBanner(engine::GameObject* root);
   bool Refresh(const FullScreenState& state, bool all);
-  engine::Transient<FullScreenState> shown_;
-  engine::Transient<int, -1> shownCountdown_;
-  engine::Transient<int, -1> shownProgress_;
+  // What the overlay shows now, so a refresh changes only what differs; a copy starts blank.
+  struct RunState {
+    FullScreenState shown;
+    int shownCountdown = -1;
+    int shownProgress = -1;
+  };
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace AdMediation

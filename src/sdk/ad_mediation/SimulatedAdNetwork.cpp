@@ -168,38 +168,34 @@ std::string SimulatedAdNetwork::Refusal(const Format& format, const std::string&
 }
 
 void SimulatedAdNetwork::ShowInterstitial(const std::string& placement) {
-  AdErrorCode code = AdErrorCode::ShowFailed;
-  std::string why = Refusal(interstitial_, placement, code);
-  if (why.empty() && ++interstitial_.shows <= interstitial_.settings.failShows) {
-    // A show that fails spends the advertisement, as a real one that broke would be.
-    interstitial_.loaded = false;
-    why = "The interstitial could not be shown.";
-  }
-  if (!why.empty()) {
-    Report([e = AdError{code, why}, info = Info(interstitial_, placement)] {
-      AdMediationEvents::InterstitialShowFailed.Invoke(e, info);
-    });
-    return;
-  }
-  BeginShow(interstitial_, Showing::Interstitial, placement);
+  Show(interstitial_, Showing::Interstitial, placement, "The interstitial could not be shown.",
+       AdMediationEvents::InterstitialShowFailed);
 }
 
 void SimulatedAdNetwork::ShowRewarded(const std::string& placement) {
+  Show(rewarded_, Showing::Rewarded, placement, "The rewarded video could not be shown.",
+       AdMediationEvents::RewardedShowFailed, [this] {
+         Report([] { AdMediationEvents::RewardedUnavailable.Invoke(); });
+         LoadRewarded();
+       });
+}
+
+void SimulatedAdNetwork::Show(Format& format, Showing kind, const std::string& placement, const char* failure,
+                              engine::Event<const AdError&, const AdInfo&>& failed,
+                              const std::function<void()>& spent) {
   AdErrorCode code = AdErrorCode::ShowFailed;
-  std::string why = Refusal(rewarded_, placement, code);
-  if (why.empty() && ++rewarded_.shows <= rewarded_.settings.failShows) {
-    rewarded_.loaded = false;
-    why = "The rewarded video could not be shown.";
-    Report([] { AdMediationEvents::RewardedUnavailable.Invoke(); });
-    LoadRewarded();
+  std::string why = Refusal(format, placement, code);
+  if (why.empty() && ++format.shows <= format.settings.failShows) {
+    // A show that fails spends the advertisement, as a real one that broke would be.
+    format.loaded = false;
+    why = failure;
+    if (spent) spent();
   }
   if (!why.empty()) {
-    Report([e = AdError{code, why}, info = Info(rewarded_, placement)] {
-      AdMediationEvents::RewardedShowFailed.Invoke(e, info);
-    });
+    Report([&failed, e = AdError{code, why}, info = Info(format, placement)] { failed.Invoke(e, info); });
     return;
   }
-  BeginShow(rewarded_, Showing::Rewarded, placement);
+  BeginShow(format, kind, placement);
 }
 
 void SimulatedAdNetwork::BeginShow(Format& format, Showing kind, const std::string& placement) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Registration.h"
 #include "sdk/ad_mediation/AdError.h"
@@ -107,6 +108,10 @@ class SimulatedAdNetwork {
   std::string Refusal(const Format& format, const std::string& placement, AdErrorCode& code) const;
   AdInfo Info(const Format& format, const std::string& placement) const;
   ImpressionData Impression(const Format& format) const;
+  // Shows the format's advertisement, or reports on failed why it cannot: a refusal, or a failure
+  // the settings script, which spends the advertisement (spent runs first then).
+  void Show(Format& format, Showing kind, const std::string& placement, const char* failure,
+            engine::Event<const AdError&, const AdInfo&>& failed, const std::function<void()>& spent = {});
   void BeginShow(Format& format, Showing kind, const std::string& placement);
   void LoadRewarded();
   void RefreshOverlay();

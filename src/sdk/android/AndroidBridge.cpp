@@ -1,4 +1,5 @@
 // The platform bridge stand-in.
+#include "engine/core/ProcessState.h"
 #include "sdk/android/AndroidBridge.h"
 
 #include <any>
@@ -22,8 +23,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state;
+  return *state;
 }
 
 // What a Java method would be handed, as text for the record.

@@ -1,4 +1,5 @@
 // The stand-in's process state and its reset.
+#include "engine/core/ProcessState.h"
 #include "sdk/app_services/AppServicesScript.h"
 
 #include "sdk/app_services/StandInState.h"
@@ -6,8 +7,8 @@
 namespace sdk::app_services {
 
 StandInState& State() {
-  static StandInState state;
-  return state;
+  static engine::ProcessLocal<StandInState> state;
+  return *state;
 }
 
 AppServicesScript& Script() { return State().script; }

@@ -1,4 +1,5 @@
 // The remote-configuration stand-in: values by key from defaults and a fetched document.
+#include "engine/core/ProcessState.h"
 #include "sdk/app_services/RemoteConfig.h"
 
 #include <any>
@@ -116,8 +117,8 @@ engine::Result<RemoteValues> ParseRemoteConfigDocument(std::string_view text, co
 }
 
 RemoteConfig& RemoteConfig::DefaultInstance() {
-  static RemoteConfig config;
-  return config;
+  static engine::ProcessLocal<RemoteConfig> config;
+  return *config;
 }
 
 Operation<> RemoteConfig::SetDefaultsAsync(const std::vector<std::pair<std::string, engine::Boxed>>& defaults) {

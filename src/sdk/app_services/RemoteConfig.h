@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Boxed.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Result.h"
 #include "sdk/common/Operation.h"
 
@@ -98,6 +99,7 @@ class RemoteConfig {
   void Reset();
 
  private:
+  friend class engine::ProcessLocal<RemoteConfig>;
   RemoteConfig() = default;
   void FinishFetch(const Operation<>& operation, bool success, RemoteValues values, const std::string& error);
 

@@ -1,4 +1,5 @@
 // The attribution stand-in.
+#include "engine/core/ProcessState.h"
 #include "sdk/attribution/Attribution.h"
 
 #include <map>
@@ -18,8 +19,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state;
+  return *state;
 }
 
 bool IsAccountKey(const std::string& key) {
@@ -62,6 +63,5 @@ void Attribution::Connect() {
 
 Outcome& Attribution::ConnectScript() { return TheState().connect; }
 int Attribution::Connects() { return TheState().connects; }
-void Attribution::ResetForTests() { TheState() = State(); }
 
 }  // namespace sdk::attribution

@@ -29,7 +29,6 @@ class Attribution {
   // For tests: what Connect does (an Exception outcome throws), and how many connects went out.
   static Outcome& ConnectScript();
   static int Connects();
-  static void ResetForTests();
 
  private:
   std::string apiKey_;

@@ -12,34 +12,26 @@
 namespace sdk {
 namespace {
 
-// The few entry points used, from the loaded library.
+// The few entry points used, from the loaded library, which stays loaded until the process ends.
 struct Curl {
-  CURLcode (*globalInit)(long) = nullptr;
-  CURL* (*easyInit)() = nullptr;
-  CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
-  CURLcode (*easyPerform)(CURL*) = nullptr;
-  void (*easyCleanup)(CURL*) = nullptr;
-  const char* (*easyStrerror)(CURLcode) = nullptr;
-  std::string error;  // why it could not be used; empty when it can
+  engine::SharedLibrary library{"libcurl.so.4", "libcurl"};
+  engine::SharedLibrary::Function<CURLcode(long)> globalInit{library, "curl_global_init"};
+  engine::SharedLibrary::Function<CURL*()> easyInit{library, "curl_easy_init"};
+  engine::SharedLibrary::Function<CURLcode(CURL*, CURLoption, ...)> easySetopt{library, "curl_easy_setopt"};
+  engine::SharedLibrary::Function<CURLcode(CURL*)> easyPerform{library, "curl_easy_perform"};
+  engine::SharedLibrary::Function<void(CURL*)> easyCleanup{library, "curl_easy_cleanup"};
+  engine::SharedLibrary::Function<const char*(CURLcode)> easyStrerror{library, "curl_easy_strerror"};
 };
 
 // Loads libcurl and starts it, once, whoever asks first (its global set-up is not thread-safe on
-// every build). The library stays loaded until the process ends.
+// every build).
 const Curl& LoadedCurl() {
   static std::once_flag once;
   static Curl curl;
   std::call_once(once, [] {
-    engine::SharedLibrary library("libcurl.so.4", "libcurl");
-    library.Find(curl.globalInit, "curl_global_init");
-    library.Find(curl.easyInit, "curl_easy_init");
-    library.Find(curl.easySetopt, "curl_easy_setopt");
-    library.Find(curl.easyPerform, "curl_easy_perform");
-    library.Find(curl.easyCleanup, "curl_easy_cleanup");
-    library.Find(curl.easyStrerror, "curl_easy_strerror");
-    curl.error = library.Error();
-    if (!curl.error.empty()) return;
+    if (!curl.library.Usable()) return;
     const CURLcode started = curl.globalInit(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) curl.error = std::string("libcurl cannot start: ") + curl.easyStrerror(started);
+    if (started != CURLE_OK) curl.library.Fail(std::string("libcurl cannot start: ") + curl.easyStrerror(started));
   });
   return curl;
 }
@@ -78,7 +70,7 @@ bool IsHttpUrl(const std::string& text) { return StartsWithNoCase(text, "http://
 
 engine::Result<std::string> HttpGet(const std::string& url, long timeoutSeconds, size_t maxBytes) {
   const Curl& lib = LoadedCurl();
-  if (!lib.error.empty()) return engine::Failure(lib.error);
+  if (!lib.library.Usable()) return engine::Failure(lib.library.Error());
 
   CURL* curl = lib.easyInit();
   if (!curl) return engine::Failure("libcurl cannot make a request");

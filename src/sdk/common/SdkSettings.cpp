@@ -1,4 +1,5 @@
 // Reading the stand-ins' settings file once per data folder.
+#include "engine/core/ProcessState.h"
 #include "sdk/common/SdkSettings.h"
 
 #include <limits>
@@ -18,8 +19,8 @@ struct Loaded {
 };
 
 Loaded& State() {
-  static Loaded loaded;
-  return loaded;
+  static engine::ProcessLocal<Loaded> loaded;
+  return *loaded;
 }
 
 const engine::JsonNode& Document() {

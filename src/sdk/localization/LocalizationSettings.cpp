@@ -1,4 +1,5 @@
 // The localization stand-in's tables and locale.
+#include "engine/core/ProcessState.h"
 #include "sdk/localization/LocalizationSettings.h"
 
 #include "engine/io/JsonNode.h"
@@ -16,9 +17,16 @@ struct State {
   double loadDelay = 0;
 };
 
+// The subscribers of changed belong to their owners, who end their own subscriptions.
+void Clear(State& state) {
+  state.locale = LocalizationSettings::DefaultLocale;
+  state.tables.clear();
+  state.loadDelay = 0;
+}
+
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state(Clear);
+  return *state;
 }
 
 std::string TablePath(const std::string& locale, const std::string& name) {
@@ -93,11 +101,6 @@ engine::Event<const std::string&>& LocalizationSettings::SelectedLocaleChanged()
 
 double& LocalizationSettings::LoadDelayForTests() { return TheState().loadDelay; }
 
-void LocalizationSettings::ResetForTests() {
-  State& state = TheState();
-  state.locale = DefaultLocale;
-  state.tables.clear();
-  state.loadDelay = 0;
-}
+void LocalizationSettings::ResetForTests() { Clear(TheState()); }
 
 }  // namespace sdk::localization

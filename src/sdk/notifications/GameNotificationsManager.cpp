@@ -1,4 +1,5 @@
 // The notifications stand-in.
+#include "engine/core/ProcessState.h"
 #include "sdk/notifications/GameNotificationsManager.h"
 
 #include <stdexcept>
@@ -15,8 +16,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state;
+  return *state;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The product-analytics stand-in: records and appends every event it takes.
+#include "engine/core/ProcessState.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
 
 #include <nlohmann/json.hpp>
@@ -16,8 +17,7 @@ struct State {
 };
 
 State& Shared() {
-  // Never destroyed: a report sent while static objects end must still find the client.
-  static State* state = new State();
+  static engine::ProcessLocal<State> state;
   return *state;
 }
 
@@ -28,7 +28,8 @@ nlohmann::ordered_json ToJson(const PropertyValue& value) {
 }  // namespace
 
 ProductAnalytics& ProductAnalytics::Instance() {
-  static ProductAnalytics* instance = new ProductAnalytics();
+  // A new process's client: stopped, logging off, nothing recorded.
+  static engine::ProcessLocal<ProductAnalytics> instance;
   return *instance;
 }
 
@@ -67,11 +68,8 @@ void ProductAnalytics::LogEvent(const std::string& name, const EventProperties& 
 ProductAnalyticsScript& ProductAnalytics::Script() { return Shared().script; }
 
 void ProductAnalytics::ResetForTests() {
-  ProductAnalytics& client = Instance();
-  client.logging_ = false;
-  client.started_ = false;
-  client.events_.clear();
-  Shared().script = ProductAnalyticsScript();
+  Instance() = ProductAnalytics();
+  Shared() = State();
 }
 
 }  // namespace sdk::product_analytics

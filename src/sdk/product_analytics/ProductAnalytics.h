@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace sdk::product_analytics {
 
 using PropertyValue = std::variant<std::string, long long, double, bool>;
@@ -57,6 +59,7 @@ class ProductAnalytics {
   static void ResetForTests();
 
  private:
+  friend class engine::ProcessLocal<ProductAnalytics>;
   ProductAnalytics() = default;
 
   bool logging_ = false;

@@ -1,4 +1,5 @@
 // The social-SDK stand-in.
+#include "engine/core/ProcessState.h"
 #include "sdk/social/Social.h"
 
 #include "sdk/common/JsonLinesFile.h"
@@ -15,8 +16,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state;
+  return *state;
 }
 
 }  // namespace
@@ -41,6 +42,5 @@ void Social::ActivateApp() {
 Outcome& Social::InitScript() { return TheState().init; }
 int Social::Inits() { return TheState().inits; }
 int Social::Activations() { return TheState().activations; }
-void Social::ResetForTests() { TheState() = State(); }
 
 }  // namespace sdk::social

@@ -22,7 +22,6 @@ class Social {
   static Outcome& InitScript();
   static int Inits();
   static int Activations();
-  static void ResetForTests();
 };
 
 }  // namespace sdk::social

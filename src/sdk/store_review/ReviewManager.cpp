@@ -1,4 +1,5 @@
 // The review stand-in.
+#include "engine/core/ProcessState.h"
 #include "sdk/store_review/ReviewManager.h"
 
 #include "sdk/common/JsonLinesFile.h"
@@ -14,8 +15,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::ProcessLocal<State> state;
+  return *state;
 }
 
 // A Failure outcome ends completed, with the scripted error code instead of info.

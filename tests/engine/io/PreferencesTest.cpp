@@ -229,5 +229,41 @@ TEST_F(PreferencesTest, TheChangesOfAFrameAreWrittenOnceAtItsEnd) {
   EXPECT_EQ(Preferences::GetString("spinner_date"), "1799107200");
 }
 
+// Held writes wait for the hold's end and then go out once, at that frame's end; a hold that
+// ends in the shutdown writes at once, so nothing changed under it is lost.
+TEST_F(PreferencesTest, HeldChangesAreWrittenOnceTheHoldEnds) {
+  FolderWrites writes(dir_.Path());
+  ASSERT_TRUE(writes.Watching());
+  Engine engine(std::make_unique<SimulatedClock>(60));
+  Engine::RegisterScene("PreferencesHold", [](Scene&) {});
+  engine.LoadSceneNow("PreferencesHold");
+  auto* changer = GameObject::Create("changer")->AddComponent<testing_support::Recorder>();
+  Registration hold = Preferences::HoldWrites();
+  int frame = 0;
+  changer->onUpdate = [&](testing_support::Recorder&) {
+    Preferences::SetInt("frame", ++frame);
+    if (frame == 3) hold.Reset();
+  };
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(writes.Take("prefs.json"), 0);
+  EXPECT_EQ(Preferences::GetInt("frame"), 2);
+  engine.Step();  // the hold ends in this frame
+  EXPECT_EQ(writes.Take("prefs.json"), 1);
+  engine.Step();  // held no more: a frame's change, a frame's write
+  EXPECT_EQ(writes.Take("prefs.json"), 1);
+
+  changer->onUpdate = nullptr;
+  hold = Preferences::HoldWrites();
+  Preferences::SetInt("frame", 10);
+  engine.Step();
+  EXPECT_EQ(writes.Take("prefs.json"), 0);
+  engine.Shutdown();
+  hold.Reset();
+  EXPECT_EQ(writes.Take("prefs.json"), 1);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("frame"), 10);
+}
+
 }  // namespace
 }  // namespace engine

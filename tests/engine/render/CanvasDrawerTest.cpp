@@ -4,6 +4,7 @@
 #include "PixelCheck.h"
 #include "RecordingRenderer.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/TextGraphic.h"
 #include "support/EngineFixture.h"
 
 using engine::CanvasDrawer;
@@ -191,6 +193,27 @@ TEST_F(CanvasDrawerTest, AWindowOfAnotherShapeShowsTheCanvasWholeWithNothingInTh
   EXPECT_TRUE(rendertest::PixelIs(*renderer, 568, 150, red, 0));
   EXPECT_TRUE(rendertest::PixelIs(*renderer, 231, 300, green, 0));
   EXPECT_TRUE(rendertest::PixelIs(*renderer, 568, 300, green, 0));
+}
+
+TEST_F(CanvasDrawerTest, AFrameLikeTheOneShownIsNotDrawnAgainWhenTextsShareAnAtlas) {
+  // Two texts of one font and size: the second adds its glyphs to the atlas after the first was
+  // recorded. If that grew the atlas, the first text is laid out on the larger one in the next
+  // frame; after that, with nothing changed, no frame is drawn.
+  GameObject* canvas = engine::CreateCanvas("Canvas");
+  for (const char* text : {"Level", "9876"}) {
+    auto* label = engine::CreateUIObject("label", canvas)->AddComponent<engine::TextGraphic>();
+    Rt(label->gameObject())->SetSizeDelta({600, 200});
+    label->text = text;
+    label->fontSize = 47;
+  }
+  engine::DrawList shown;
+  EXPECT_TRUE(CanvasDrawer::DrawIfChanged(renderer, shown));
+  CanvasDrawer::DrawIfChanged(renderer, shown);
+  const int frames = renderer.frames;
+  EXPECT_LE(frames, 2);
+  EXPECT_FALSE(CanvasDrawer::DrawIfChanged(renderer, shown));
+  EXPECT_FALSE(CanvasDrawer::DrawIfChanged(renderer, shown));
+  EXPECT_EQ(renderer.frames, frames);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline ::testing::AssertionResult PixelIs(const engine::SdlRenderer& frame, int 
   return NearColour(frame.ReadPixel(x, y), expected, tolerance) << " at " << x << ", " << y;
 }
 
-// A saved PNG read back (RGBA, top-left origin); empty when it could not be read.
+// A saved PNG read back (top-left origin); empty when it could not be read.
 class SavedPicture {
  public:
   explicit SavedPicture(const std::string& path) : picture_(engine::Texture::LoadPngFile(path)) {}
@@ -40,8 +40,10 @@ class SavedPicture {
   int Height() const { return picture_ ? picture_->height() : 0; }
   engine::Color32 At(int x, int y) const {
     const SDL_Surface* s = picture_->surface();
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    engine::Color32 c;
+    SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
   }
   ::testing::AssertionResult PixelIs(int x, int y, engine::Color32 expected, int tolerance = 24) const {
     if (!Loaded() || x < 0 || y < 0 || x >= Width() || y >= Height()) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/render/SdlRenderer.h"
@@ -255,6 +256,54 @@ TEST(SdlRendererTest, WindowRendererCapturesFramesWhenAsked) {
     r->EndFrame();
     EXPECT_EQ(r->ReadPixel(2, 2), Color32(255, 0, 0));
     EXPECT_EQ(r->ReadPixel(20, 20), Color32(0, 255, 0));
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A white mask (a byte of alpha a texel) draws as the same texels in ARGB do, tinted, faded and
+// scaled, through the compositor and through SDL's own renderer, which is handed it as ARGB.
+TEST(SdlRendererTest, AMaskDrawsAsTheSameWhiteTexelsInArgbDo) {
+  SDL_Surface* m = engine::Texture::NewMask(12, 10);
+  SDL_Surface* a = engine::Texture::NewSurface(12, 10);
+  ASSERT_TRUE(m && a);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const uint8_t alpha = static_cast<uint8_t>((x * 23 + y * 37) % 256);
+      static_cast<uint8_t*>(m->pixels)[y * m->pitch + x] = alpha;
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(a->pixels) + y * a->pitch)[x] = uint32_t{alpha} << 24 | 0xFFFFFFu;
+    }
+  engine::Texture mask(m), argb(a);
+  ASSERT_TRUE(mask.mask());
+  EXPECT_FALSE(argb.mask());
+  EXPECT_EQ(mask.ArgbAt(7, 3), argb.ArgbAt(7, 3));
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    std::unique_ptr<engine::SdlRenderer> renderers[] = {engine::SdlRenderer::Software(64, 32),
+                                                        engine::SdlRenderer::ForWindow(window)};
+    for (auto& r : renderers) {
+      ASSERT_NE(r, nullptr);
+      r->SetCaptureFrames(true);
+      for (const Color32 colour : {Color32(255, 255, 255), Color32(200, 80, 40), Color32(255, 255, 255, 128),
+                                   Color32(30, 200, 90, 160)}) {
+        for (const int scale : {1, 2}) {
+          r->BeginFrame(engine::Color(0.2f, 0.4f, 0.6f));
+          DrawQuad(*r, 0, 0, 12.0f * scale, 10.0f * scale, &mask, colour);
+          DrawQuad(*r, 32, 0, 12.0f * scale, 10.0f * scale, &argb, colour);
+          r->EndFrame();
+          int differing = 0;
+          for (int y = 0; y < 10 * scale; ++y)
+            for (int x = 0; x < 12 * scale; ++x) differing += !(r->ReadPixel(x, y) == r->ReadPixel(32 + x, y));
+          EXPECT_EQ(differing, 0) << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ","
+                                  << int(colour.a) << " at scale " << scale;
+          EXPECT_FALSE(r->ReadPixel(5, 4) == Color32(51, 102, 153)) << "the mask was drawn";
+        }
+      }
+    }
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

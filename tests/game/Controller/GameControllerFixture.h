@@ -111,10 +111,6 @@ class GameControllerTest : public testing_support::EngineTest {
                                                    Vellum::test_levels::Category("grid", 0, {Vellum::test_levels::CatTea()})}),
              Vellum::test_levels::Pack("CITY", {Vellum::test_levels::ListCategory("c1", 1, 0)})};
   }
-  ~GameControllerTest() override {
-    engine::DataFolder::SetPath("");
-    engine::TextAssets::SetRoot("");
-  }
 
   // Builds the scene (again: a restart) and lets its objects wake.
   GameController* Load() {

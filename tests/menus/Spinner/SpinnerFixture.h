@@ -28,6 +28,7 @@
 #include "framework/Popup/PopupManager.h"
 #include "menus/Spinner/PlayerPrefsConst.h"
 #include "menus/Spinner/SpinnerController.h"
+#include "support/NewProcessTest.h"
 #include "support/ZoneScope.h"
 
 namespace spinner_test {
@@ -66,18 +67,16 @@ inline std::vector<SpinnerReward> TestRewards() {
           {SpinnerRewardType::coins, 40},        {SpinnerRewardType::coins, 50}, {SpinnerRewardType::discountType, 30}};
 }
 
-class SpinnerTest : public ::testing::Test {
+class SpinnerTest : public testing_support::NewProcessTest {
  protected:
   SpinnerTest() {
     engine::DataFolder::SetPath(dir.Path());
-    engine::Preferences::Reload();
     engine::Random::InitState(7);
   }
   ~SpinnerTest() override {
     if (engine_) engine_->Shutdown();
     engine_.reset();
-    engine::Preferences::Reload();
-    engine::DataFolder::SetPath("");
+    engine::ProcessState::Reset();  // while the data folder still exists
   }
 
   // The engine at fps frames a second, its calendar starting at utcSeconds.

@@ -78,12 +78,7 @@ class AdNetworkTest : public testing_support::EngineTest {
   AdNetworkTest() {
     engine::Canvas::SetScreenPixels(540, 960);
     engine::DataFolder::SetPath(data.Path());
-    sdk::SdkSettings::Reload();
     events = &engine::EventSystem::Install(engine);
-  }
-  ~AdNetworkTest() override {
-    engine::DataFolder::SetPath("");
-    sdk::SdkSettings::Reload();
   }
 
   // The SDK settings file, as a release or a tester writes it.

@@ -1,5 +1,6 @@
 // The app-services analytics and crash reporter record every call and append it, parameters in
 // the order given, as one JSON line to their files in the data folder.
+#include "engine/core/ProcessState.h"
 #include "sdk/app_services/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,16 @@
 #include "engine/io/TempFolder.h"
 #include "sdk/app_services/AppServicesScript.h"
 #include "sdk/app_services/CrashReports.h"
+#include "support/NewProcessTest.h"
 
 namespace sdk::app_services {
 namespace {
 
-class AnalyticsTest : public ::testing::Test {
+class AnalyticsTest : public testing_support::NewProcessTest {
  protected:
   AnalyticsTest() {
     engine::DataFolder::SetPath(data.Path());
     engine::WallClock::Set(clock);
-    ResetForTests();
-  }
-  ~AnalyticsTest() override {
-    ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
   }
   engine::iotest::TempFolder data;
   std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(1700000000123);

@@ -6,25 +6,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TempFolder.h"
 #include "sdk/product_analytics/ProductAnalytics.h"
+#include "support/NewProcessTest.h"
 
 namespace sdk::product_analytics {
 namespace {
 
-class ProductAnalyticsTest : public ::testing::Test {
+class ProductAnalyticsTest : public testing_support::NewProcessTest {
  protected:
   ProductAnalyticsTest() {
     engine::DataFolder::SetPath(folder.Path());
     engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(86400000));
-    ProductAnalytics::ResetForTests();
-  }
-  ~ProductAnalyticsTest() override {
-    ProductAnalytics::ResetForTests();
-    engine::WallClock::Set(nullptr);
-    engine::DataFolder::SetPath("");
   }
   engine::iotest::TempFolder folder;
 };

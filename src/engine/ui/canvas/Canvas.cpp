@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/UiSystem.h"
 
@@ -18,8 +19,8 @@ struct ScreenState {
   bool customSafeArea = false;
 };
 ScreenState& Screen() {
-  static ScreenState state;
-  return state;
+  static ProcessLocal<ScreenState> state;
+  return *state;
 }
 }  // namespace
 

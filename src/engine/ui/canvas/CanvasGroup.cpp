@@ -18,6 +18,16 @@ void ForEachGroup(const GameObject* object, F&& f) {
     if (stop) return;
   }
 }
+
+// Whether every group that applies has the flag set.
+bool AllGroups(const GameObject* object, bool CanvasGroup::*flag) {
+  bool result = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    result = result && g.*flag;
+    return result;
+  });
+  return result;
+}
 }  // namespace
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
@@ -29,23 +39,9 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
   return alpha;
 }
 
-bool CanvasGroup::IsInteractable(const GameObject* object) {
-  bool result = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) {
-    result = result && g.interactable;
-    return result;
-  });
-  return result;
-}
+bool CanvasGroup::IsInteractable(const GameObject* object) { return AllGroups(object, &CanvasGroup::interactable); }
 
-bool CanvasGroup::BlocksRaycasts(const GameObject* object) {
-  bool result = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) {
-    result = result && g.blocksRaycasts;
-    return result;
-  });
-  return result;
-}
+bool CanvasGroup::BlocksRaycasts(const GameObject* object) { return AllGroups(object, &CanvasGroup::blocksRaycasts); }
 
 void CanvasGroupChain::Refresh(const GameObject* object) {
   object_ = object;

@@ -15,16 +15,16 @@ size_t gQueueHoles = 0;
 }  // namespace
 
 RectTransform::~RectTransform() {
-  if (sizeQueueSlot_ < 0) return;
-  SizeQueue()[static_cast<size_t>(sizeQueueSlot_)] = nullptr;
+  if (run_.sizeQueueSlot < 0) return;
+  SizeQueue()[static_cast<size_t>(run_.sizeQueueSlot)] = nullptr;
   ++gQueueHoles;
 }
 
-bool RectTransform::Cached::Holds() const {
+bool RectTransform::CacheStamp::Holds() const {
   return geometry == geometryVersion_ && hierarchy == GameObject::HierarchyVersion();
 }
 
-void RectTransform::Cached::Stamp() {
+void RectTransform::CacheStamp::Renew() {
   geometry = geometryVersion_;
   hierarchy = GameObject::HierarchyVersion();
 }
@@ -40,7 +40,7 @@ void RectTransform::MarkSizeDirty() {
 }
 
 void RectTransform::QueueSizeChange() {
-  if (sizeQueueSlot_ >= 0) return;
+  if (run_.sizeQueueSlot >= 0) return;
   std::vector<RectTransform*>& queue = SizeQueue();
   // Without a UI pass to clear it (a scene with no canvas) objects made and destroyed would
   // leave their holes behind for good.
@@ -48,13 +48,13 @@ void RectTransform::QueueSizeChange() {
     size_t out = 0;
     for (RectTransform* rect : queue) {
       if (!rect) continue;
-      rect->sizeQueueSlot_ = static_cast<int>(out);
+      rect->run_.sizeQueueSlot = static_cast<int>(out);
       queue[out++] = rect;
     }
     queue.resize(out);
     gQueueHoles = 0;
   }
-  sizeQueueSlot_ = static_cast<int>(queue.size());
+  run_.sizeQueueSlot = static_cast<int>(queue.size());
   queue.push_back(this);
 }
 
@@ -62,7 +62,7 @@ const std::vector<RectTransform*>& RectTransform::PendingSizeChanges() { return 
 
 void RectTransform::ClearSizeChanges() {
   for (RectTransform* rect : SizeQueue()) {
-    if (rect) rect->sizeQueueSlot_ = -1;
+    if (rect) rect->run_.sizeQueueSlot = -1;
   }
   SizeQueue().clear();
   gQueueHoles = 0;
@@ -107,11 +107,7 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  if (!rectAt_.Holds()) {
-    cachedRect_ = ComputeRect();
-    rectAt_.Stamp();
-  }
-  return cachedRect_;
+  return run_.rectCache.Get([this] { return ComputeRect(); });
 }
 
 Rect RectTransform::ComputeRect() const {
@@ -157,11 +153,7 @@ RectTransform* GeometryParent(const Transform* t) {
 }  // namespace
 
 Matrix2D RectTransform::localToWorld() const {
-  if (!worldAt_.Holds()) {
-    cachedWorld_ = ComputeLocalToWorld();
-    worldAt_.Stamp();
-  }
-  return cachedWorld_;
+  return run_.worldCache.Get([this] { return ComputeLocalToWorld(); });
 }
 
 Matrix2D RectTransform::ComputeLocalToWorld() const {

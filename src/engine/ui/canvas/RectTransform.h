@@ -83,7 +83,7 @@ class RectTransform : public Transform {
   static const std::vector<RectTransform*>& PendingSizeChanges();
   static void ClearSizeChanges();
   // Whether this element is among the pending ones.
-  bool SizeChangePending() const { return sizeQueueSlot_ >= 0; }
+  bool SizeChangePending() const { return run_.sizeQueueSlot >= 0; }
 
  protected:
   void OnEnable() override { QueueSizeChange(); }
@@ -99,19 +99,34 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition_{}, sizeDelta_{100, 100}, localScale_{1, 1};
   float rotation_ = 0;
   unsigned version_ = 0;
-  // rect and localToWorld as last computed, with the versions they were computed at; a copy
-  // computes its own.
-  struct Cached {
+  // The versions a cached value was computed at.
+  struct CacheStamp {
     uint64_t geometry = 0, hierarchy = 0;
     bool Holds() const;
-    void Stamp();
+    void Renew();
   };
-  mutable Transient<Cached> rectAt_, worldAt_;
-  mutable Transient<Rect> cachedRect_;
-  mutable Transient<Matrix2D> cachedWorld_;
-  Transient<int, -1> sizeQueueSlot_;
+  // A value as last computed: computed again when the geometry or the hierarchy changed since.
+  template <class T>
+  struct Cached : CacheStamp {
+    T value{};
+    template <class Compute>
+    const T& Get(Compute compute) {
+      if (!Holds()) {
+        value = compute();
+        Renew();
+      }
+      return value;
+    }
+  };
+  // A copy computes its own rect and localToWorld, and is in no queue.
+  struct RunState {
+    mutable Cached<Rect> rectCache;
+    mutable Cached<Matrix2D> worldCache;
+    int sizeQueueSlot = -1;
+    bool rebuildPending = false;  // listed for this frame's layout pass
+  };
+  Transient<RunState> run_;
   friend class UiSystem;
-  Transient<bool> rebuildPending_;  // listed for this frame's layout pass
   static inline uint64_t geometryVersion_ = 1;
 };
 

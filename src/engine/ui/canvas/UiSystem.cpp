@@ -41,8 +41,8 @@ UiSystem* UiSystem::Current() {
 
 void UiSystem::AddPendingRebuild(RectTransform* layoutRoot, void (*rebuild)(RectTransform*)) {
   rebuild_ = rebuild;
-  if (!layoutRoot || layoutRoot->rebuildPending_) return;
-  layoutRoot->rebuildPending_ = true;
+  if (!layoutRoot || layoutRoot->run_.rebuildPending) return;
+  layoutRoot->run_.rebuildPending = true;
   pending_.emplace_back(layoutRoot);
 }
 
@@ -101,7 +101,7 @@ void UiSystem::RunPendingRebuilds() {
   for (const auto& ref : running_) {
     RectTransform* rect = ref.Get();
     if (!rect) continue;
-    rect->rebuildPending_ = false;
+    rect->run_.rebuildPending = false;
     int depth = 0;
     for (GameObject* o = rect->gameObject()->parent(); o; o = o->parent()) ++depth;
     order_.push_back({depth, rect});

@@ -1,15 +1,17 @@
 // Fonts through SDL_ttf: metrics for layout, and glyph bitmaps cropped to their ink and packed in
-// shelves into an RGBA atlas (white, coverage in alpha) that texts tint with vertex colours.
+// shelves into an atlas (a white mask, coverage in alpha) that texts tint with vertex colours.
 #include "engine/ui/graphics/Font.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/canvas/UiSystem.h"
 #include "engine/ui/graphics/Texture.h"
 
@@ -72,13 +74,14 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
   auto key = std::make_pair(file, pixelSize);
   auto& fonts = Fonts();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  static std::set<std::string> failed;  // one error line per file, however often it is asked for
-  if (failed.count(file) || !InitTtf()) return nullptr;
+  // One error line per file, however often it is asked for.
+  static ProcessLocal<std::set<std::string>> failed;
+  if (failed->count(file) || !InitTtf()) return nullptr;
   std::shared_ptr<Face> face = Face::Opened()[file].lock();
   if (!face) {
     TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
     if (!ttf) {
-      failed.insert(file);
+      failed->insert(file);
       Log::Error("Font not loaded: " + file + ": " + TTF_GetError());
       return nullptr;
     }
@@ -151,10 +154,17 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
     glyph.left = x0 + std::min(0, minx);
     glyph.bottom = ascent_ - y1 - 1;
     if (Place(glyph.width, glyph.height, &glyph.atlasX, &glyph.atlasY)) {
-      SDL_Rect from{x0, y0, glyph.width, glyph.height};
-      SDL_Rect to{glyph.atlasX, glyph.atlasY, glyph.width, glyph.height};
-      SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(bitmap, &from, atlas_->surface(), &to);
+      // The bitmap is white at each pixel's coverage: its alpha is all the atlas keeps.
+      SDL_Surface* atlas = atlas_->surface();
+      SDL_LockSurface(bitmap);
+      for (int y = 0; y < glyph.height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bitmap->pixels) +
+                                                           static_cast<ptrdiff_t>(y0 + y) * bitmap->pitch);
+        uint8_t* out = static_cast<uint8_t*>(atlas->pixels) + static_cast<ptrdiff_t>(glyph.atlasY + y) * atlas->pitch;
+        for (int x = 0; x < glyph.width; ++x)
+          out[glyph.atlasX + x] = static_cast<uint8_t>((in[x0 + x] & bitmap->format->Amask) >> bitmap->format->Ashift);
+      }
+      SDL_UnlockSurface(bitmap);
       atlas_->MarkPixelsChanged();
       glyph.visible = true;
     }
@@ -168,7 +178,7 @@ bool Font::Place(int width, int height, int* x, int* y) {
     // One shelf two lines long: most sizes show a few words and never grow past it.
     const int atlasWidth = AtlasSide(std::max({64, lineSkip_ * 2, width + 2}));
     const int atlasHeight = AtlasSide(std::max(lineSkip_, height) + 2);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, atlasWidth, atlasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = Texture::NewMask(atlasWidth, atlasHeight);
     if (!surface) return false;
     atlas_ = std::make_shared<Texture>(surface);
   }
@@ -194,16 +204,19 @@ bool Font::GrowAtlas(bool wider) {
   const int w = atlas_->width(), h = atlas_->height();
   const int newW = wider ? w * 2 : w, newH = wider ? h : h * 2;
   if (newW > MaxAtlasSize || newH > MaxAtlasSize) {
-    static std::set<std::pair<std::string, int>> reported;
+    static ProcessLocal<std::set<std::pair<std::string, int>>> reported;
     TTF_Font* font = face_->At(pixelSize_);
-    if (reported.insert({TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "", pixelSize_}).second)
+    if (reported->insert({TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "", pixelSize_}).second)
       Log::Error("Glyph atlas full at " + std::to_string(pixelSize_) + " px; some characters are not drawn.");
     return false;
   }
-  SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* larger = Texture::NewMask(newW, newH);
   if (!larger) return false;
-  SDL_SetSurfaceBlendMode(atlas_->surface(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(atlas_->surface(), nullptr, larger, nullptr);
+  const SDL_Surface* old = atlas_->surface();
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(static_cast<uint8_t*>(larger->pixels) + static_cast<ptrdiff_t>(y) * larger->pitch,
+                static_cast<const uint8_t*>(old->pixels) + static_cast<ptrdiff_t>(y) * old->pitch, static_cast<size_t>(w));
+  }
   // Taller: the shelves go on below. Wider: a new shelf starts below the old ones, full width.
   if (wider && shelfX_ > 1) {
     shelfY_ += shelfHeight_ + 1;

@@ -10,21 +10,21 @@ namespace engine {
 void Graphic::SetColor(const Color& c) {
   if (c == color_) return;
   color_ = c;
-  dirty_ = true;
+  run_.dirty = true;
 }
 
 RectTransform* Graphic::rectTransform() const { return AsRectTransform(transform()); }
 
 const VertexHelper& Graphic::Mesh() {
   Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
-  if (dirty_ || !(r == builtRect_) || IsMeshOutdated()) {
-    mesh_.Clear();
-    OnPopulateMesh(mesh_);
-    if (gameObject()) BaseMeshEffect::ApplyAll(*gameObject(), mesh_);
-    builtRect_ = r;
-    dirty_ = false;
+  if (run_.dirty || !(r == run_.builtRect) || IsMeshOutdated()) {
+    run_.mesh.Clear();
+    OnPopulateMesh(run_.mesh);
+    if (gameObject()) BaseMeshEffect::ApplyAll(*gameObject(), run_.mesh);
+    run_.builtRect = r;
+    run_.dirty = false;
   }
-  return mesh_;
+  return run_.mesh;
 }
 
 bool Graphic::Raycast(Vector2 localPoint) const {

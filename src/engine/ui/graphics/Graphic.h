@@ -24,7 +24,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   RectTransform* rectTransform() const;
-  void SetVerticesDirty() { dirty_ = true; }
+  void SetVerticesDirty() { run_.dirty = true; }
   // The mesh in local space, rebuilt when marked dirty, when the rect changed or when the graphic
   // reports it outdated; the mesh effects on the same object then modify it in component order.
   const VertexHelper& Mesh();
@@ -39,14 +39,17 @@ class Graphic : public Component {
   // For meshes that depend on more than the rect and the marked changes (the window's pixel scale,
   // a font atlas that was rebuilt).
   virtual bool IsMeshOutdated() const { return false; }
-  void OnEnable() override { dirty_ = true; }
+  void OnEnable() override { run_.dirty = true; }
 
  private:
   Color color_ = Color::White();
-  // A copy builds its own mesh.
-  Transient<VertexHelper> mesh_;
-  Transient<Rect> builtRect_;
-  Transient<bool, true> dirty_;
+  // The mesh and the rect it was built for; a copy builds its own.
+  struct RunState {
+    VertexHelper mesh;
+    Rect builtRect;
+    bool dirty = true;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

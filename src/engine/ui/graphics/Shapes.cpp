@@ -22,19 +22,17 @@ std::map<Key, std::weak_ptr<Texture>>& Cache() {
   return cache;
 }
 
-// Fills a white texture whose alpha is the coverage of distance(x, y) <= 0 (distance in pixels,
+// Fills a white mask whose alpha is the coverage of distance(x, y) <= 0 (distance in pixels,
 // measured at the pixel's centre).
 std::shared_ptr<Texture> Rasterise(int width, int height, const std::function<float(float, float)>& distance) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = Texture::NewMask(width, height);
   if (!s) return nullptr;
   SDL_LockSurface(s);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
     for (int x = 0; x < width; ++x) {
       float coverage = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
-      uint8_t* p = row + x * 4;
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<uint8_t>(coverage * 255.0f + 0.5f);
+      row[x] = static_cast<uint8_t>(coverage * 255.0f + 0.5f);
     }
   }
   SDL_UnlockSurface(s);

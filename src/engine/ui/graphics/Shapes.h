@@ -1,5 +1,5 @@
 // Built-in shapes (rectangle, rounded rectangle, circle, ring) rasterised once with anti-aliased
-// edges into white textures, to be tinted by a graphic's colour. Textures are shared while in use.
+// edges into white masks, to be tinted by a graphic's colour. Textures are shared while in use.
 #pragma once
 
 #include <memory>

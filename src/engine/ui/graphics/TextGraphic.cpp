@@ -118,15 +118,15 @@ TextGraphic::Settings TextGraphic::Current() const {
 
 // Asked before every draw, so it compares in place instead of copying the text.
 bool TextGraphic::IsMeshOutdated() const {
-  const Settings& b = built_;
+  const Settings& b = run_.built;
   return b.text != text || b.fontFile != fontFile || b.fontSize != fontSize || b.bold != bold || b.wrap != wrap ||
          b.bestFit != bestFit || b.alignment != alignment || b.lineSpacing != lineSpacing || b.minSize != minSize ||
          b.maxSize != maxSize || b.scale != Canvas::ScaleFactor() ||
-         (font_ && font_->generation() != builtGeneration_);
+         (run_.font && run_.font->generation() != run_.builtGeneration);
 }
 
 // The atlas the mesh's uvs were made for (a grown atlas is picked up with the next mesh).
-std::shared_ptr<Texture> TextGraphic::mainTexture() const { return atlas_; }
+std::shared_ptr<Texture> TextGraphic::mainTexture() const { return run_.atlas; }
 
 float TextGraphic::preferredWidth() const {
   auto font = Font::Get(FontPath(), RasterSize(fontSize));
@@ -148,31 +148,31 @@ float TextGraphic::preferredHeight() const {
 
 float TextGraphic::ResolvedFontSize() {
   Mesh();
-  return font_ ? font_->pixelSize() / Canvas::ScaleFactor() : fontSize;
+  return run_.font ? run_.font->pixelSize() / Canvas::ScaleFactor() : fontSize;
 }
 
 int TextGraphic::GetGlyphCount() {
   Mesh();
-  return static_cast<int>(glyphChars_.size());
+  return static_cast<int>(run_.glyphChars.size());
 }
 
 int TextGraphic::GlyphCharacterIndex(int glyph) {
   Mesh();
-  return glyph >= 0 && glyph < static_cast<int>(glyphChars_.size()) ? glyphChars_[glyph] : -1;
+  return glyph >= 0 && glyph < static_cast<int>(run_.glyphChars.size()) ? run_.glyphChars[glyph] : -1;
 }
 
 Vector2 TextGraphic::GetCharacterPosition(int codePointIndex) {
   Mesh();
-  if (charPositions_.empty()) return {};
-  return charPositions_[std::clamp(codePointIndex, 0, static_cast<int>(charPositions_.size()) - 1)];
+  if (run_.charPositions.empty()) return {};
+  return run_.charPositions[std::clamp(codePointIndex, 0, static_cast<int>(run_.charPositions.size()) - 1)];
 }
 
 void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
-  built_ = Current();
-  glyphChars_.clear();
-  charPositions_.clear();
+  run_.built = Current();
+  run_.glyphChars.clear();
+  run_.charPositions.clear();
   const std::u32string cps = Text::CodePoints(text);
-  charPositions_.assign(cps.size() + 1, Vector2{});
+  run_.charPositions.assign(cps.size() + 1, Vector2{});
   const float scale = Canvas::ScaleFactor();
   const Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
   const Rect px{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
@@ -206,10 +206,10 @@ void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
       }
     }
   }
-  font_ = Font::Get(path, size);
-  atlas_ = nullptr;
-  if (!font_) return;
-  Font& font = *font_;
+  run_.font = Font::Get(path, size);
+  run_.atlas = nullptr;
+  if (!run_.font) return;
+  Font& font = *run_.font;
   const auto lines = BreakLines(font, cps, maxWidth);
   const float blockHeight = BlockHeight(font, lines.size(), lineSpacing);
   float blockTop = px.yMax();
@@ -232,25 +232,25 @@ void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
     for (int i = line.begin; i < line.end; ++i) {
       const char32_t c = cps[i];
       if (i > line.begin) pen += font.Kerning(cps[i - 1], c);
-      charPositions_[i] = Vector2{static_cast<float>(pen), baseline} / scale;
+      run_.charPositions[i] = Vector2{static_cast<float>(pen), baseline} / scale;
       const Font::Glyph g = c < 0x20 ? Font::Glyph{} : font.GetGlyph(c);
       if (g.visible) {
         Vector2 min{(pen + g.left) / scale, (baseline + g.bottom) / scale};
         quads.push_back({Rect(min.x, min.y, g.width / scale, g.height / scale), g});
-        glyphChars_.push_back(i);
+        run_.glyphChars.push_back(i);
       }
       pen += AdvanceOf(font, c);
     }
     // Characters a line does not draw (its break, blanks moved out by wrapping) sit at its end.
     const size_t next = li + 1 < lines.size() ? static_cast<size_t>(lines[li + 1].begin) : cps.size() + 1;
     for (size_t i = line.end; i < next && i <= cps.size(); ++i)
-      charPositions_[i] = Vector2{static_cast<float>(pen), baseline} / scale;
+      run_.charPositions[i] = Vector2{static_cast<float>(pen), baseline} / scale;
   }
-  builtGeneration_ = font.generation();
-  atlas_ = font.atlas();
-  if (!atlas_) return;  // nothing visible: blanks only
+  run_.builtGeneration = font.generation();
+  run_.atlas = font.atlas();
+  if (!run_.atlas) return;  // nothing visible: blanks only
   const Color32 colour(color());
-  const float atlasW = static_cast<float>(atlas_->width()), atlasH = static_cast<float>(atlas_->height());
+  const float atlasW = static_cast<float>(run_.atlas->width()), atlasH = static_cast<float>(run_.atlas->height());
   for (const Quad& q : quads) {
     const Font::Glyph& g = q.glyph;
     const float u0 = g.atlasX / atlasW, u1 = (g.atlasX + g.width) / atlasW;

@@ -68,12 +68,15 @@ class TextGraphic : public Graphic, public ILayoutElement {
   int RasterSize(float size) const;
 
   // The last build's results; a copy builds its own.
-  Transient<Settings> built_;
-  Transient<std::shared_ptr<Font>> font_;  // the font of the last build
-  Transient<std::shared_ptr<Texture>> atlas_;
-  Transient<unsigned> builtGeneration_;
-  Transient<std::vector<int>> glyphChars_;
-  Transient<std::vector<Vector2>> charPositions_;
+  struct RunState {
+    Settings built;
+    std::shared_ptr<Font> font;  // the font of the last build
+    std::shared_ptr<Texture> atlas;
+    unsigned builtGeneration = 0;
+    std::vector<int> glyphChars;
+    std::vector<Vector2> charPositions;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 struct InputState {
@@ -16,9 +18,13 @@ struct InputState {
 };
 // Counts Resets, so a hold taken before one does not let go of a hold taken after it.
 unsigned resets = 0;
+void Clear(InputState& state) {
+  state = InputState{};
+  ++resets;
+}
 InputState& State() {
-  static InputState state;
-  return state;
+  static ProcessLocal<InputState> state(Clear);
+  return *state;
 }
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
   for (KeyCode k : keys) {
@@ -69,9 +75,6 @@ void Input::SetPointer(Vector2 position, bool pressed) {
   s.pressed = pressed;
 }
 
-void Input::Reset() {
-  State() = InputState{};
-  ++resets;
-}
+void Input::Reset() { Clear(State()); }
 
 }  // namespace engine

@@ -12,48 +12,26 @@ class IEventSystemHandler {
   virtual ~IEventSystemHandler() = default;
 };
 
-class IPointerDownHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerDown(PointerEventData& eventData) = 0;
-};
+// Each interface below has the one callback its event calls.
+#define ENGINE_POINTER_HANDLER(Interface, Callback)            \
+  class Interface : public virtual IEventSystemHandler {       \
+   public:                                                     \
+    virtual void Callback(PointerEventData& eventData) = 0;    \
+  }
 
+ENGINE_POINTER_HANDLER(IPointerDownHandler, OnPointerDown);
 // Sent to the object that took the down, wherever the pointer is when it lifts.
-class IPointerUpHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerUp(PointerEventData& eventData) = 0;
-};
-
+ENGINE_POINTER_HANDLER(IPointerUpHandler, OnPointerUp);
 // Sent on the up when the pointer lifts over the same handler that took the down.
-class IPointerClickHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerClick(PointerEventData& eventData) = 0;
-};
-
+ENGINE_POINTER_HANDLER(IPointerClickHandler, OnPointerClick);
 // Sent on the down to the drag handler, before the drag threshold is reached.
-class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
-};
-
-class IBeginDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
-};
-
-class IDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnDrag(PointerEventData& eventData) = 0;
-};
-
-class IEndDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnEndDrag(PointerEventData& eventData) = 0;
-};
-
+ENGINE_POINTER_HANDLER(IInitializePotentialDragHandler, OnInitializePotentialDrag);
+ENGINE_POINTER_HANDLER(IBeginDragHandler, OnBeginDrag);
+ENGINE_POINTER_HANDLER(IDragHandler, OnDrag);
+ENGINE_POINTER_HANDLER(IEndDragHandler, OnEndDrag);
 // A turn of the mouse wheel over the object (eventData.scrollDelta), whether or not a press is on.
-class IScrollHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnScroll(PointerEventData& eventData) = 0;
-};
+ENGINE_POINTER_HANDLER(IScrollHandler, OnScroll);
+
+#undef ENGINE_POINTER_HANDLER
 
 }  // namespace engine

@@ -35,8 +35,8 @@ uint64_t Bits(float f) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-  if (!rect_) rect_ = AsRectTransform(transform());
-  return rect_;
+  if (!run_.rect) run_.rect = AsRectTransform(transform());
+  return run_.rect;
 }
 
 void LayoutGroup::SetDirty() {
@@ -45,14 +45,14 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
-  rectChildren_.clear();
+  run_.rectChildren.clear();
   if (GameObject* self = gameObject()) {
     for (size_t i = 0, n = self->ChildCount(); i < n; ++i) {
       GameObject* child = self->Child(i);
       if (!child->activeInHierarchy()) continue;
       auto* rect = AsRectTransform(child->transform());
       if (!rect || IgnoresLayout(child)) continue;
-      rectChildren_.push_back(rect);
+      run_.rectChildren.push_back(rect);
     }
   }
   CalculateAlongAxis(0);
@@ -60,28 +60,27 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 
 void LayoutGroup::CalculateLayoutInputVertical() { CalculateAlongAxis(1); }
 
-void LayoutGroup::SetLayoutHorizontal() {
-  RectTransform* rect = rectTransform();
-  if (!rect) return;
-  arrangeSize_ = rect->rect().size();
-  ArrangeAlongAxis(0);
-  laidOutSize_.x = arrangeSize_.x;
-}
+void LayoutGroup::SetLayoutHorizontal() { SetLayoutAlongAxis(0); }
 
 void LayoutGroup::SetLayoutVertical() {
+  if (!SetLayoutAlongAxis(1)) return;
+  run_.laidOut = true;
+  run_.childrenSignature = ChildrenSignature();
+}
+
+bool LayoutGroup::SetLayoutAlongAxis(int axis) {
   RectTransform* rect = rectTransform();
-  if (!rect) return;
-  arrangeSize_ = rect->rect().size();
-  ArrangeAlongAxis(1);
-  laidOutSize_.y = arrangeSize_.y;
-  laidOut_ = true;
-  childrenSignature_ = ChildrenSignature();
+  if (!rect) return false;
+  run_.arrangeSize = rect->rect().size();
+  ArrangeAlongAxis(axis);
+  run_.laidOutSize[axis] = run_.arrangeSize[axis];
+  return true;
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
-  totalMin_[axis] = totalMin;
-  totalPreferred_[axis] = totalPreferred;
-  totalFlexible_[axis] = totalFlexible;
+  run_.totalMin[axis] = totalMin;
+  run_.totalPreferred[axis] = totalPreferred;
+  run_.totalFlexible[axis] = totalFlexible;
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -91,7 +90,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
   float requiredSpace = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
-  float availableSpace = arrangeSize_[axis];
+  float availableSpace = run_.arrangeSize[axis];
   float surplus = availableSpace - requiredSpace;
   return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -157,13 +156,13 @@ bool LayoutGroup::ReadsChildSizes() const {
 }
 
 void LayoutGroup::CheckChildrenChanged(bool hierarchyChanged) {
-  if (!laidOut_ || (!hierarchyChanged && !ReadsChildSizes())) return;
-  if (ChildrenSignature() != childrenSignature_) SetDirty();
+  if (!run_.laidOut || (!hierarchyChanged && !ReadsChildSizes())) return;
+  if (ChildrenSignature() != run_.childrenSignature) SetDirty();
 }
 
 void LayoutGroup::OnEnable() {
   if (Engine::HasCurrent()) UiSystem::Install(Engine::Current()).RegisterGroup(this);
-  laidOut_ = false;
+  run_.laidOut = false;
   SetDirty();
 }
 
@@ -176,7 +175,7 @@ void LayoutGroup::OnDisable() {
 void LayoutGroup::OnRectTransformDimensionsChange() {
   RectTransform* rect = rectTransform();
   // A size this group's own layout already used is no news.
-  if (rect && laidOut_ && rect->rect().size() == laidOutSize_) return;
+  if (rect && run_.laidOut && rect->rect().size() == run_.laidOutSize) return;
   SetDirty();
 }
 

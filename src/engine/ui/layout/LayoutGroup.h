@@ -27,7 +27,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
 
   RectTransform* rectTransform() const;
   // The children laid out by the last calculation, in sibling order.
-  const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+  const std::vector<RectTransform*>& rectChildren() const { return run_.rectChildren; }
 
   // Asks for a layout pass this frame (deferred); does nothing while the group is inactive.
   void SetDirty();
@@ -35,12 +35,12 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   // Layout element: the totals of the last calculation.
   void CalculateLayoutInputHorizontal() final;
   void CalculateLayoutInputVertical() final;
-  float minWidth() const override { return totalMin_.x; }
-  float preferredWidth() const override { return totalPreferred_.x; }
-  float flexibleWidth() const override { return totalFlexible_.x; }
-  float minHeight() const override { return totalMin_.y; }
-  float preferredHeight() const override { return totalPreferred_.y; }
-  float flexibleHeight() const override { return totalFlexible_.y; }
+  float minWidth() const override { return run_.totalMin.x; }
+  float preferredWidth() const override { return run_.totalPreferred.x; }
+  float flexibleWidth() const override { return run_.totalFlexible.x; }
+  float minHeight() const override { return run_.totalMin.y; }
+  float preferredHeight() const override { return run_.totalPreferred.y; }
+  float flexibleHeight() const override { return run_.totalFlexible.y; }
   int layoutPriority() const override { return 0; }
 
   // Layout controller: places (and where it controls them, sizes) the children.
@@ -68,16 +68,16 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   virtual bool UsesChildScale(int /*axis*/) const { return false; }
 
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
-  float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
-  float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
-  float GetTotalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
+  float GetTotalMinSize(int axis) const { return run_.totalMin[axis]; }
+  float GetTotalPreferredSize(int axis) const { return run_.totalPreferred[axis]; }
+  float GetTotalFlexibleSize(int axis) const { return run_.totalFlexible[axis]; }
   // 0 = start (left or top), 0.5 = centre, 1 = end.
   float GetAlignmentOnAxis(int axis) const;
   // Offset from the start edge of a block of the given size, padding and alignment applied.
   // Valid while the group arranges its children.
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
   // The group's own size while it arranges its children.
-  Vector2 arrangeSize() const { return arrangeSize_; }
+  Vector2 arrangeSize() const { return run_.arrangeSize; }
 
   // Moves child's anchors to the group's top-left corner and puts its edge at pos from the start
   // edge (left for x, top for y), with the given size; scaleFactor is the child's scale on the
@@ -100,18 +100,23 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   friend class UiSystem;
   uint64_t ChildrenSignature() const;
   bool ReadsChildSizes() const;
+  // Arranges the children along one axis at the group's current size; false without a transform.
+  bool SetLayoutAlongAxis(int axis);
 
   RectOffset padding_{};
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   // What the original computed belongs to the original's children: a copy computes its own.
-  Transient<std::vector<RectTransform*>> rectChildren_;
-  Transient<Vector2> totalMin_, totalPreferred_, totalFlexible_;
-  // The rect size and children the last layout used, to tell real changes from its own effects.
-  Transient<Vector2> arrangeSize_;
-  mutable Transient<RectTransform*> rect_;  // found on first use; an object keeps its transform
-  Transient<Vector2> laidOutSize_;
-  Transient<bool> laidOut_;
-  Transient<uint64_t> childrenSignature_;
+  struct RunState {
+    std::vector<RectTransform*> rectChildren;
+    Vector2 totalMin, totalPreferred, totalFlexible;
+    // The rect size and children the last layout used, to tell real changes from its own effects.
+    Vector2 arrangeSize;
+    mutable RectTransform* rect = nullptr;  // found on first use; an object keeps its transform
+    Vector2 laidOutSize;
+    bool laidOut = false;
+    uint64_t childrenSignature = 0;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

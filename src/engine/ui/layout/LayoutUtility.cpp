@@ -26,75 +26,60 @@ struct Pick {
   }
 };
 
+// The properties along each axis: 0 is width, 1 is height.
+constexpr LayoutUtility::Property kMin[2] = {&ILayoutElement::minWidth, &ILayoutElement::minHeight};
+constexpr LayoutUtility::Property kPreferred[2] = {&ILayoutElement::preferredWidth, &ILayoutElement::preferredHeight};
+constexpr LayoutUtility::Property kFlexible[2] = {&ILayoutElement::flexibleWidth, &ILayoutElement::flexibleHeight};
+
+// Calls f with each enabled layout element of rect's object.
+template <class F>
+void ForEachElement(const RectTransform* rect, F&& f) {
+  if (!rect || !rect->gameObject()) return;
+  const GameObject* object = rect->gameObject();
+  for (const auto& component : object->Components()) {
+    // The transform itself is never a layout element; skipping it halves the type checks.
+    if (component.get() == object->transform() || !component->isActiveAndEnabled()) continue;
+    if (const auto* element = dynamic_cast<const ILayoutElement*>(component.get())) f(*element);
+  }
+}
+
 }  // namespace
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue,
                                        const ILayoutElement** source) {
   if (source) *source = nullptr;
-  if (!rect || !rect->gameObject()) return defaultValue;
   Pick pick{defaultValue};
-  const GameObject* object = rect->gameObject();
-  for (const auto& component : object->Components()) {
-    // The transform itself is never a layout element; skipping it halves the type checks.
-    if (component.get() == object->transform() || !component->isActiveAndEnabled()) continue;
-    const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-    if (element && pick.Offer((element->*property)(), element->layoutPriority()) && source) *source = element;
-  }
+  ForEachElement(rect, [&](const ILayoutElement& element) {
+    if (pick.Offer((element.*property)(), element.layoutPriority()) && source) *source = &element;
+  });
   return pick.value;
 }
 
 LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
   Pick min{0}, preferred{0}, flexible{0};
-  if (rect && rect->gameObject()) {
-    const GameObject* object = rect->gameObject();
-    for (const auto& component : object->Components()) {
-      if (component.get() == object->transform() || !component->isActiveAndEnabled()) continue;
-      const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-      if (!element) continue;
-      int priority = element->layoutPriority();
-      if (axis == 0) {
-        min.Offer(element->minWidth(), priority);
-        preferred.Offer(element->preferredWidth(), priority);
-        flexible.Offer(element->flexibleWidth(), priority);
-      } else {
-        min.Offer(element->minHeight(), priority);
-        preferred.Offer(element->preferredHeight(), priority);
-        flexible.Offer(element->flexibleHeight(), priority);
-      }
-    }
-  }
+  ForEachElement(rect, [&](const ILayoutElement& element) {
+    const int priority = element.layoutPriority();
+    const bool width = axis == 0;
+    min.Offer(width ? element.minWidth() : element.minHeight(), priority);
+    preferred.Offer(width ? element.preferredWidth() : element.preferredHeight(), priority);
+    flexible.Offer(width ? element.flexibleWidth() : element.flexibleHeight(), priority);
+  });
   return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetMinWidth(const RectTransform* rect) {
-  return GetLayoutProperty(rect, &ILayoutElement::minWidth, 0);
-}
-float LayoutUtility::GetPreferredWidth(const RectTransform* rect) {
-  return std::max(GetLayoutProperty(rect, &ILayoutElement::minWidth, 0),
-                  GetLayoutProperty(rect, &ILayoutElement::preferredWidth, 0));
-}
-float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) {
-  return GetLayoutProperty(rect, &ILayoutElement::flexibleWidth, 0);
-}
-float LayoutUtility::GetMinHeight(const RectTransform* rect) {
-  return GetLayoutProperty(rect, &ILayoutElement::minHeight, 0);
-}
-float LayoutUtility::GetPreferredHeight(const RectTransform* rect) {
-  return std::max(GetLayoutProperty(rect, &ILayoutElement::minHeight, 0),
-                  GetLayoutProperty(rect, &ILayoutElement::preferredHeight, 0));
-}
-float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) {
-  return GetLayoutProperty(rect, &ILayoutElement::flexibleHeight, 0);
-}
+float LayoutUtility::GetMinWidth(const RectTransform* rect) { return GetMinSize(rect, 0); }
+float LayoutUtility::GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
+float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }
+float LayoutUtility::GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
+float LayoutUtility::GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
 
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect);
-}
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return GetLayoutProperty(rect, kMin[axis], 0); }
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? GetPreferredWidth(rect) : GetPreferredHeight(rect);
+  return std::max(GetMinSize(rect, axis), GetLayoutProperty(rect, kPreferred[axis], 0));
 }
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
+  return GetLayoutProperty(rect, kFlexible[axis], 0);
 }
 
 }  // namespace engine

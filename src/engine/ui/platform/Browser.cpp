@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/Text.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static ProcessLocal<State> state;
+  return *state;
 }
 
 bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }

@@ -136,17 +136,17 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!isActiveAndEnabled() || !content) return;
   // Measured from where the finger went down, so the content stays under the finger instead of
   // lagging behind by the drag threshold.
-  if (!ScreenPointToLocalPointInRectangle(viewRect(), eventData.pressPosition, &pointerStartLocal_)) return;
-  contentStartPosition_ = content->anchoredPosition();
-  dragging_ = true;
+  if (!ScreenPointToLocalPointInRectangle(viewRect(), eventData.pressPosition, &run_.pointerStartLocal)) return;
+  run_.contentStartPosition = content->anchoredPosition();
+  run_.dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!dragging_ || !isActiveAndEnabled() || !content) return;
+  if (!run_.dragging || !isActiveAndEnabled() || !content) return;
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, &local)) return;
   Bounds b = ComputeBounds();
-  Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
+  Vector2 position = run_.contentStartPosition + (local - run_.pointerStartLocal);
   Vector2 offset = CalculateOffset(b, position - content->anchoredPosition());
   position += offset;
   if (movementType == MovementType::Elastic) {
@@ -157,11 +157,11 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) { run_.dragging = false; }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
   // The finger on the list has the say while it drags.
-  if (dragging_ || !isActiveAndEnabled() || !content) return;
+  if (run_.dragging || !isActiveAndEnabled() || !content) return;
   // Turning the wheel away shows what lies above: the content moves down. A wheel turned to the
   // right shows what lies there: the content moves left.
   Vector2 position = content->anchoredPosition() - eventData.scrollDelta * scrollSensitivity;
@@ -173,29 +173,29 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEnable() {
-  hasPrev_ = false;
+  run_.hasPrev = false;
   if (RectTransform* c = content.Get()) {
     Bounds b = ComputeBounds();
-    prevPosition_ = c->anchoredPosition();
-    prevViewBounds_ = b.view;
-    prevContentBounds_ = b.content;
-    hasPrev_ = true;
+    run_.prevPosition = c->anchoredPosition();
+    run_.prevViewBounds = b.view;
+    run_.prevContentBounds = b.content;
+    run_.hasPrev = true;
   }
 }
 
 void ScrollRect::OnDisable() {
-  dragging_ = false;
+  run_.dragging = false;
   velocity = {};
 }
 
 double ScrollRect::SecondsUntilDue() const {
   const RectTransform* c = content.Get();
   if (!c) return Time::kNever;
-  if (dragging_) return 0;
+  if (run_.dragging) return 0;
   const Bounds b = ComputeBounds();
   if (!(velocity == Vector2{}) || !(CalculateOffset(b, {}) == Vector2{})) return 0;
-  const bool changed = !hasPrev_ || !(b.view == prevViewBounds_) || !(b.content == prevContentBounds_) ||
-                       !(c->anchoredPosition() == prevPosition_);
+  const bool changed = !run_.hasPrev || !(b.view == run_.prevViewBounds) || !(b.content == run_.prevContentBounds) ||
+                       !(c->anchoredPosition() == run_.prevPosition);
   return changed ? 0 : Time::kNever;
 }
 
@@ -205,7 +205,7 @@ void ScrollRect::LateUpdate() {
   float dt = static_cast<float>(Time::UnscaledDeltaTime());
   Bounds b = ComputeBounds();
   Vector2 offset = CalculateOffset(b, {});
-  if (!dragging_ && dt > 0 && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
+  if (!run_.dragging && dt > 0 && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
     Vector2 position = c->anchoredPosition();
     for (int a = 0; a < 2; ++a) {
       if (!(a == 0 ? horizontal : vertical)) {
@@ -233,18 +233,18 @@ void ScrollRect::LateUpdate() {
     if (movementType == MovementType::Clamped) position += CalculateOffset(b, position - c->anchoredPosition());
     SetContentAnchoredPosition(position);
   }
-  if (dragging_ && inertia && dt > 0) {
+  if (run_.dragging && inertia && dt > 0) {
     // The release velocity follows the last frames of the drag, smoothed over about 0.1 s.
-    Vector2 frameVelocity = (c->anchoredPosition() - prevPosition_) / dt;
+    Vector2 frameVelocity = (c->anchoredPosition() - run_.prevPosition) / dt;
     velocity = Vector2::Lerp(velocity, frameVelocity, std::min(1.0f, dt * 10));
   }
   Bounds now = ComputeBounds();
-  bool changed = !hasPrev_ || !(now.view == prevViewBounds_) || !(now.content == prevContentBounds_) ||
-                 !(c->anchoredPosition() == prevPosition_);
-  prevPosition_ = c->anchoredPosition();
-  prevViewBounds_ = now.view;
-  prevContentBounds_ = now.content;
-  hasPrev_ = true;
+  bool changed = !run_.hasPrev || !(now.view == run_.prevViewBounds) || !(now.content == run_.prevContentBounds) ||
+                 !(c->anchoredPosition() == run_.prevPosition);
+  run_.prevPosition = c->anchoredPosition();
+  run_.prevViewBounds = now.view;
+  run_.prevContentBounds = now.content;
+  run_.hasPrev = true;
   if (changed) onValueChanged.Invoke(normalizedPosition());
 }
 

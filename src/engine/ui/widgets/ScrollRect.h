@@ -48,7 +48,7 @@ class ScrollRect : public Component,
   void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
   void StopMovement() { velocity = {}; }
-  bool isDragging() const { return dragging_; }
+  bool isDragging() const { return run_.dragging; }
 
   RectTransform* viewRect() const;
   // The content's bounds and the view's, in the view's space (content grown to the view's size
@@ -81,13 +81,17 @@ class ScrollRect : public Component,
   void SetNormalizedPosition(float value, int axis);
   void SetContentAnchoredPosition(Vector2 position);
 
-  // A copy carries the settings and the velocity, not a drag in progress.
-  Transient<bool> dragging_;
-  Transient<Vector2> pointerStartLocal_;
-  Transient<Vector2> contentStartPosition_;
-  Transient<Vector2> prevPosition_;
-  Transient<Rect> prevViewBounds_, prevContentBounds_;
-  Transient<bool> hasPrev_;
+  // A drag in progress and what the last look saw. A copy carries the settings and the velocity,
+  // not these.
+  struct RunState {
+    bool dragging = false;
+    Vector2 pointerStartLocal;
+    Vector2 contentStartPosition;
+    Vector2 prevPosition;
+    Rect prevViewBounds, prevContentBounds;
+    bool hasPrev = false;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

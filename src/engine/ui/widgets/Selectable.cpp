@@ -7,20 +7,20 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && groups_.IsInteractable(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && run_.groups.IsInteractable(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  return pointerDown_ ? SelectionState::Pressed : SelectionState::Normal;
+  return run_.pointerDown ? SelectionState::Pressed : SelectionState::Normal;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-  pointerDown_ = true;
+  run_.pointerDown = true;
   ApplyState();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
-  pointerDown_ = false;
+  run_.pointerDown = false;
   ApplyState();
 }
 
@@ -31,16 +31,17 @@ void Selectable::Awake() {
 void Selectable::OnEnable() { ApplyState(); }
 
 void Selectable::OnDisable() {
-  pointerDown_ = false;
+  run_.pointerDown = false;
   // Leave the graphic in its own colour while the widget is off.
-  Graphic* g = tinted_.Get();
-  if (g && g->color() == appliedColor_) g->SetColor(baseColor_);
-  tinted_.Reset();
+  Graphic* g = run_.tinted.Get();
+  if (g && g->color() == run_.appliedColor) g->SetColor(run_.baseColor);
+  run_.tinted.Reset();
 }
 
 bool Selectable::TintPending() const {
   const Graphic* g = targetGraphic.Get();
-  return currentSelectionState() != appliedState_ || g != tinted_.Get() || (g && !(g->color() == appliedColor_));
+  return currentSelectionState() != run_.appliedState || g != run_.tinted.Get() ||
+         (g && !(g->color() == run_.appliedColor));
 }
 
 void Selectable::LateUpdate() {
@@ -59,22 +60,22 @@ Color Selectable::TintFor(SelectionState state) const {
 }
 
 void Selectable::ApplyState() {
-  appliedState_ = currentSelectionState();
+  run_.appliedState = currentSelectionState();
   Graphic* g = targetGraphic.Get();
-  if (tinted_.Get() != g) {
+  if (run_.tinted.Get() != g) {
     // Switching targets hands the old one back its own colour.
-    Graphic* old = tinted_.Get();
-    if (old && old->color() == appliedColor_) old->SetColor(baseColor_);
-    tinted_.Reset(g);
-    if (g) appliedColor_ = baseColor_ = g->color();
+    Graphic* old = run_.tinted.Get();
+    if (old && old->color() == run_.appliedColor) old->SetColor(run_.baseColor);
+    run_.tinted.Reset(g);
+    if (g) run_.appliedColor = run_.baseColor = g->color();
   }
   if (!g || transition != Transition::ColorTint) return;
-  if (!(g->color() == appliedColor_)) baseColor_ = g->color();
-  Color t = TintFor(appliedState_);
+  if (!(g->color() == run_.appliedColor)) run_.baseColor = g->color();
+  Color t = TintFor(run_.appliedState);
   float m = colors.colorMultiplier;
-  appliedColor_ = Color(baseColor_.r * t.r * m, baseColor_.g * t.g * m, baseColor_.b * t.b * m, baseColor_.a * t.a * m)
-                      .Clamped();
-  g->SetColor(appliedColor_);
+  const Color& base = run_.baseColor;
+  run_.appliedColor = Color(base.r * t.r * m, base.g * t.g * m, base.b * t.b * m, base.a * t.a * m).Clamped();
+  g->SetColor(run_.appliedColor);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
   // Interactable here and in every canvas group above.
   bool IsInteractable() const;
-  bool isPointerDown() const { return pointerDown_; }
+  bool isPointerDown() const { return run_.pointerDown; }
   SelectionState currentSelectionState() const;
 
   void OnPointerDown(PointerEventData& eventData) override;
@@ -54,14 +54,17 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  private:
   bool TintPending() const;
   Color TintFor(SelectionState state) const;
-  // A copy carries the settings, not the press or the tint in progress.
-  Transient<bool> pointerDown_;
-  // The tint remembers the graphic's own colour; a colour set from outside becomes the new base.
-  Transient<Ref<Graphic>> tinted_;
-  Transient<Color> baseColor_;
-  Transient<Color> appliedColor_;
-  Transient<SelectionState, SelectionState::Normal> appliedState_;
-  mutable Transient<CanvasGroupChain> groups_;
+  // The press and the tint in progress; a copy carries the settings, not these.
+  struct RunState {
+    bool pointerDown = false;
+    // The tint remembers the graphic's own colour; a colour set from outside becomes the new base.
+    Ref<Graphic> tinted;
+    Color baseColor;
+    Color appliedColor;
+    SelectionState appliedState = SelectionState::Normal;
+    mutable CanvasGroupChain groups;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace engine

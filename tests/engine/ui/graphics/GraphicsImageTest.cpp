@@ -5,6 +5,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -21,10 +23,7 @@ using engine::Vector2;
 
 namespace {
 
-uint8_t AlphaAt(const Texture& t, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(t.surface()->pixels) + y * t.surface()->pitch;
-  return row[x * 4 + 3];
-}
+uint8_t AlphaAt(const Texture& t, int x, int y) { return static_cast<uint8_t>(t.ArgbAt(x, y) >> 24); }
 
 std::shared_ptr<Texture> BlankTexture(int w, int h) {
   return std::make_shared<Texture>(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -150,6 +149,7 @@ TEST_F(ImageTest, ShapesFollowThePixelScale) {
   dot->Mesh();
   ASSERT_NE(dot->mainTexture(), nullptr);
   EXPECT_EQ(dot->mainTexture()->width(), 50);
+  EXPECT_TRUE(dot->mainTexture()->mask()) << "a shape is kept as its alpha alone";
   dot->SetShape(Image::Shape::None);
   dot->Mesh();
   EXPECT_EQ(dot->mainTexture(), nullptr);
@@ -167,8 +167,41 @@ TEST(TextureTest, LoadsPngAsRgbaAndReportsAMissingFile) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->width(), 3);
   EXPECT_EQ(a->height(), 2);
-  EXPECT_EQ(a->surface()->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
+  EXPECT_EQ(a->surface()->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888));  // the frame's format
   EXPECT_NE(a->id(), b->id());
+  EXPECT_EQ(a->ArgbAt(2, 1), 0xFF0A141Eu);
+  EXPECT_TRUE(a->opaque());
+
+  // Other kinds of PNG come in as the same straight ARGB texels.
+  struct Kind {
+    const char* name;
+    SDL_Surface* surface;
+    uint32_t texel;
+  };
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(rgba, nullptr, SDL_MapRGBA(rgba->format, 200, 100, 50, 128));
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 8, SDL_PIXELFORMAT_INDEX8);
+  const SDL_Color entry{40, 80, 160, 255};
+  SDL_SetPaletteColors(indexed->format->palette, &entry, 0, 1);
+  for (const Kind& kind : {Kind{"rgba", rgba, 0x80C86432u}, Kind{"indexed", indexed, 0xFF2850A0u}}) {
+    ASSERT_EQ(IMG_SavePNG(kind.surface, path.c_str()), 0) << kind.name;
+    SDL_FreeSurface(kind.surface);
+    auto loaded = Texture::LoadPngFile(path);
+    ASSERT_NE(loaded, nullptr) << kind.name;
+    EXPECT_EQ(loaded->ArgbAt(1, 1), kind.texel) << kind.name;
+  }
+
+  // A file cut short is refused with a line naming it, not shown half decoded.
+  {
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+  }
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(Texture::LoadPngFile(path), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Picture not loaded: " + path), 1);
+  }
   std::filesystem::remove(path);
 
   engine::LogCapture log;

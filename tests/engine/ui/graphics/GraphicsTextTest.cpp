@@ -197,14 +197,13 @@ TEST_F(TextTest, GlyphQuadsCanBeMovedByAnEffectOrASubclass) {
 bool QuadsPointAtInk(TextGraphic& t) {
   const auto& v = t.Mesh().vertices;
   const engine::Texture& atlas = *t.mainTexture();
-  const SDL_Surface* s = atlas.surface();
   for (size_t q = 0; q < v.size(); q += 4) {
     const int x0 = static_cast<int>(v[q].uv.x * atlas.width()), x1 = static_cast<int>(v[q + 2].uv.x * atlas.width());
     const int y0 = static_cast<int>((1 - v[q + 2].uv.y) * atlas.height());
     const int y1 = static_cast<int>((1 - v[q].uv.y) * atlas.height());
     bool ink = false;
     for (int y = y0; y < y1 && !ink; ++y)
-      for (int x = x0; x < x1 && !ink; ++x) ink = static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] > 0;
+      for (int x = x0; x < x1 && !ink; ++x) ink = (atlas.ArgbAt(x, y) >> 24) > 0;
     if (!ink) return false;
   }
   return true;
