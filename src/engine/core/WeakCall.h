@@ -17,4 +17,13 @@ auto WeakCall(T* target, void (C::*method)(Args...)) {
   };
 }
 
+// A const method's result, if it has one, is dropped: a listener returns nothing.
+template <class T, class C, class R, class... Args>
+  requires std::is_base_of_v<C, T>
+auto WeakCall(T* target, R (C::*method)(Args...) const) {
+  return [self = Ref<T>(target), method](Args... args) {
+    if (T* t = self.Get()) (void)(t->*method)(args...);
+  };
+}
+
 }  // namespace engine

@@ -43,12 +43,12 @@ class EventManager : public SingletonComponent<T>, public EventManagerBase {
   // Appends the handler to the id's list (a handler registered twice is called twice). Returns
   // the token that UnRegisterEventHandler takes.
   int RegisterEventHandler(const std::string& eventId, EventHandler eventHandler) {
-    return eventHandlers[eventId].Add(std::move(eventHandler));
+    return run_.eventHandlers[eventId].Add(std::move(eventHandler));
   }
   // Removes that registration. The id's list stays, even when empty.
   void UnRegisterEventHandler(const std::string& eventId, int token) {
-    auto it = eventHandlers.find(eventId);
-    if (it != eventHandlers.end()) it->second.Remove(token);
+    auto it = run_.eventHandlers.find(eventId);
+    if (it != run_.eventHandlers.end()) it->second.Remove(token);
   }
 
   // Dropped without a message while nothing was ever registered for the id; dropped with an error
@@ -56,17 +56,17 @@ class EventManager : public SingletonComponent<T>, public EventManagerBase {
   // once, in registration order, over a snapshot (a handler may register or unregister others);
   // before it the event is held.
   void SendEvent(const std::string& eventId, const EventData& data = {}) {
-    auto it = eventHandlers.find(eventId);
-    if (it == eventHandlers.end()) return;
-    if (!Check(eventDataTypes, eventId, data)) return;
-    if (updateLoopStarted) {
+    auto it = run_.eventHandlers.find(eventId);
+    if (it == run_.eventHandlers.end()) return;
+    if (!Check(run_.eventDataTypes, eventId, data)) return;
+    if (run_.updateLoopStarted) {
       it->second.Invoke(eventId, data);
       return;
     }
-    earlyEvents.push_back({eventId, data});
+    run_.earlyEvents.push_back({eventId, data});
   }
 
-  bool UpdateLoopStarted() const { return updateLoopStarted; }
+  bool UpdateLoopStarted() const { return run_.updateLoopStarted; }
 
  protected:
   EventManager() = default;
@@ -76,31 +76,34 @@ class EventManager : public SingletonComponent<T>, public EventManagerBase {
 
   void Awake() override {
     SingletonComponent<T>::Awake();
-    eventHandlers.clear();
-    earlyEvents.clear();
-    updateLoopStarted = false;
-    eventDataTypes = GetEventDataTypes();
+    run_.eventHandlers.clear();
+    run_.earlyEvents.clear();
+    run_.updateLoopStarted = false;
+    run_.eventDataTypes = GetEventDataTypes();
   }
 
   // Due only until its first frame has delivered the events held before it.
-  double SecondsUntilDue() const override { return updateLoopStarted ? engine::Time::kNever : 0; }
+  double SecondsUntilDue() const override { return run_.updateLoopStarted ? engine::Time::kNever : 0; }
   void Update() override {
-    if (updateLoopStarted) return;
-    updateLoopStarted = true;
+    if (run_.updateLoopStarted) return;
+    run_.updateLoopStarted = true;
     // Sent again, so each is checked once more and reaches the handlers registered by now.
     std::vector<EarlyEvent> held;
-    held.swap(earlyEvents);
+    held.swap(run_.earlyEvents);
     for (const EarlyEvent& e : held) SendEvent(e.eventId, e.data);
   }
 
  private:
   using HandlerList = engine::Event<const std::string&, const EventData&>;
 
+  struct RunState {
+    EventDataTypes eventDataTypes;
+    std::map<std::string, HandlerList> eventHandlers;
+    std::vector<EarlyEvent> earlyEvents;
+    bool updateLoopStarted = false;
+  };
   // Run state of this manager; a copy starts empty and fills itself when it wakes.
-  engine::Transient<EventDataTypes> eventDataTypes;
-  engine::Transient<std::map<std::string, HandlerList>> eventHandlers;
-  engine::Transient<std::vector<EarlyEvent>> earlyEvents;
-  engine::Transient<bool> updateLoopStarted;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Tamsk

@@ -48,8 +48,8 @@ std::string SaveManager::DamagedCopyOutcome(const engine::Result<std::string>& c
 
 engine::JsonDocumentFile& SaveManager::File() {
   // The data folder can change between runs in one process (tests), not within a manager's life.
-  if (!file_) file_.emplace(SaveFilePath());
-  return *file_;
+  if (!run_.file) run_.file.emplace(SaveFilePath());
+  return *run_.file;
 }
 
 std::string SaveManager::SaveFilePath() { return engine::DataFolder::Path() + "/save.json"; }
@@ -57,21 +57,21 @@ std::string SaveManager::SaveFilePath() { return engine::DataFolder::Path() + "/
 void SaveManager::Register(ISaveable* saveable) {
   if (saveable == nullptr) return;
   Registration entry{saveable, saveable->Liveness(), saveable->SaveId(), std::nullopt};
-  for (auto& existing : saveables) {
+  for (auto& existing : run_.saveables) {
     bool alive = !existing.alive.expired();
     if (alive && existing.saveable == saveable) return;
     if (existing.saveId != entry.saveId) continue;
     // One member per id: a newcomer with a known id (a reloaded scene's controller) takes over the
     // slot, and the member written so far stays until the newcomer writes its own.
     if (alive) {
-      engine::Log::Warning("[SaveManager] Two saveables use the save id \"" + entry.saveId +
+      engine::Log::Warning("[SaveManager] Two run_.saveables use the save id \"" + entry.saveId +
                            "\"; the later registration is written.");
     }
     entry.lastRecord = std::move(existing.lastRecord);
     existing = std::move(entry);
     return;
   }
-  saveables.push_back(std::move(entry));
+  run_.saveables.push_back(std::move(entry));
 }
 
 std::optional<engine::JsonNode> SaveManager::LoadSave(ISaveable* saveable) {
@@ -81,9 +81,9 @@ std::optional<engine::JsonNode> SaveManager::LoadSave(ISaveable* saveable) {
 
 std::optional<engine::JsonNode> SaveManager::LoadSave(const std::string& saveId) {
   // A damaged file that could not be moved aside is not read again: once is enough to report it.
-  if (!loadedSave && (File().WritesHeldBack() || !ReadDocument())) return std::nullopt;
-  if (!loadedSave->HasMember(saveId)) return std::nullopt;
-  return (*loadedSave)[saveId];
+  if (!run_.loadedSave && (File().WritesHeldBack() || !ReadDocument())) return std::nullopt;
+  if (!run_.loadedSave->HasMember(saveId)) return std::nullopt;
+  return (*run_.loadedSave)[saveId];
 }
 
 bool SaveManager::ReadDocument() {
@@ -98,7 +98,7 @@ bool SaveManager::ReadDocument() {
     return false;
   }
   if (document->IsNull()) return false;
-  loadedSave = std::move(*document);
+  run_.loadedSave = std::move(*document);
   return true;
 }
 
@@ -117,22 +117,22 @@ const SaveValue* SaveManager::Member(Registration& registration) {
     }
   }
   // Gone (or failing) before it ever gave a record this run: what the file held is its last record.
-  if (!registration.lastRecord && loadedSave && loadedSave->HasMember(registration.saveId))
-    registration.lastRecord = KeptAsItWas((*loadedSave)[registration.saveId]);
+  if (!registration.lastRecord && run_.loadedSave && run_.loadedSave->HasMember(registration.saveId))
+    registration.lastRecord = KeptAsItWas((*run_.loadedSave)[registration.saveId]);
   return registration.lastRecord ? &*registration.lastRecord : nullptr;
 }
 
 void SaveManager::Save() {
-  if (saveables.empty()) return;
+  if (run_.saveables.empty()) return;
   // Look at the file before the first write, so a damaged one is kept aside, not overwritten.
-  if (!File().WritesHeldBack() && !wroteOnce_ && !loadedSave) ReadDocument();
+  if (!File().WritesHeldBack() && !run_.wroteOnce && !run_.loadedSave) ReadDocument();
   if (File().WritesHeldBack()) {
     LastWriteFailedFlag() = true;
     return;
   }
 
   SaveRecord document;
-  for (auto& registration : saveables) {
+  for (auto& registration : run_.saveables) {
     if (const SaveValue* member = Member(registration)) document.Set(registration.saveId, *member);
   }
   const std::string text = Utilities::ConvertToJsonString(SaveValue(std::move(document)), false);
@@ -148,7 +148,7 @@ void SaveManager::Save() {
     }
     return;
   }
-  wroteOnce_ = true;
+  run_.wroteOnce = true;
 }
 
 void SaveManager::Start() { engine::Log::Info("Save file path: " + SaveFilePath()); }

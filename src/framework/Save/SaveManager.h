@@ -74,12 +74,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // The saveable's record now, else its last one; null when it has none.
   const SaveValue* Member(Registration& registration);
 
+  struct RunState {
+    std::vector<Registration> saveables;
+    std::optional<engine::JsonNode> loadedSave;
+    bool wroteOnce = false;
+    // Holds back writes over a damaged file that could not be kept aside.
+    std::optional<engine::JsonDocumentFile> file;
+  };
   // A copy starts with no registrations, no document and no file of its own.
-  engine::Transient<std::vector<Registration>> saveables;
-  engine::Transient<std::optional<engine::JsonNode>> loadedSave;
-  engine::Transient<bool> wroteOnce_;
-  // Holds back writes over a damaged file that could not be kept aside.
-  engine::Transient<std::optional<engine::JsonDocumentFile>> file_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Tamsk

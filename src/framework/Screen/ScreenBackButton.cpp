@@ -2,6 +2,7 @@
 #include "framework/Screen/ScreenBackButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakCall.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/Screen/ScreenManager.h"
@@ -10,10 +11,7 @@ namespace Tamsk {
 
 void ScreenBackButton::Start() {
   if (auto* button = GetComponent<engine::Button>()) {
-    engine::Ref<ScreenBackButton> self(this);
-    clickToken_ = button->onClick.AddListener([self] {
-      if (ScreenBackButton* back = self.Get()) back->OnButtonClicked();
-    });
+    click_ = button->onClick.Subscribe(engine::WeakCall(this, &ScreenBackButton::OnButtonClicked));
   }
   // The manager's first frame shows the home screen without a switching event: start faded out.
   if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 0;
@@ -26,9 +24,7 @@ void ScreenBackButton::Start() {
   }
 }
 
-void ScreenBackButton::OnDestroy() {
-  if (auto* button = GetComponent<engine::Button>()) button->onClick.RemoveListener(clickToken_);
-}
+void ScreenBackButton::OnDestroy() { click_.Cancel(); }
 
 void ScreenBackButton::OnButtonClicked() {
   if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();

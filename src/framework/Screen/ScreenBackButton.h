@@ -30,7 +30,7 @@ class ScreenBackButton : public engine::Component {
 
   // The copy subscribes on its own first frame.
   engine::Subscription switchingScreens_;
-  engine::Transient<int> clickToken_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

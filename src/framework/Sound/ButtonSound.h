@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace Tamsk {
@@ -25,8 +26,7 @@ class ButtonSound : public engine::Component {
 
  private:
   // The copy subscribes to its own button when it wakes.
-  engine::Transient<engine::Ref<engine::Button>> button_;
-  engine::Transient<int> clickToken_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

@@ -15,18 +15,18 @@ namespace Tamsk {
 void SoundManager::Awake() {
   SingletonComponent<SoundManager>::Awake();
   if (SaveManager* saves = SaveManager::Instance()) saves->Register(this);
-  playingAudioSources.clear();
-  loopingAudioSources.clear();
+  run_.playingAudioSources.clear();
+  run_.loopingAudioSources.clear();
   if (!LoadSave()) {
-    isMusicOn_ = true;
-    isSoundEffectsOn_ = true;
+    run_.isMusicOn = true;
+    run_.isSoundEffectsOn = true;
   }
 }
 
 void SoundManager::Start() { PlayStartLoops(false, SoundType::Music); }
 
 SaveRecord SoundManager::Save() {
-  return SaveRecord{{"is_music_on", *isMusicOn_}, {"is_sound_effects_on", *isSoundEffectsOn_}};
+  return SaveRecord{{"is_music_on", run_.isMusicOn}, {"is_sound_effects_on", run_.isSoundEffectsOn}};
 }
 
 bool SoundManager::LoadSave() {
@@ -52,8 +52,8 @@ bool SoundManager::LoadSave() {
     damaged.push_back(std::string("\"") + key + "\"");
     return true;
   };
-  isMusicOn_ = readSwitch("is_music_on");
-  isSoundEffectsOn_ = readSwitch("is_sound_effects_on");
+  run_.isMusicOn = readSwitch("is_music_on");
+  run_.isSoundEffectsOn = readSwitch("is_sound_effects_on");
   if (!damaged.empty()) {
     const engine::Result<std::string> copy = saves->KeepDamagedCopy();
     std::string line = "[SoundManager] The \"sound_manager\" record in " + SaveManager::SaveFilePath() + " is damaged: ";
@@ -91,7 +91,7 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
   } else {
     source->Play();
   }
-  (loop ? loopingAudioSources : playingAudioSources).push_back(std::move(sound));
+  (loop ? run_.loopingAudioSources : run_.playingAudioSources).push_back(std::move(sound));
 }
 
 engine::AudioSource* SoundManager::CreateAudioSource(const std::string& id) {
@@ -101,7 +101,7 @@ engine::AudioSource* SoundManager::CreateAudioSource(const std::string& id) {
 
 template <class Match>
 void SoundManager::StopWhere(Match match) {
-  for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+  for (auto* list : {&run_.playingAudioSources, &run_.loopingAudioSources}) {
     for (size_t i = 0; i < list->size();) {
       PlayingSound& sound = (*list)[i];
       if (!match(sound.soundInfo)) {
@@ -127,7 +127,7 @@ void SoundManager::Stop(SoundType type) {
 
 void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
   if (IsTypeOn(type) == isOn) return;
-  (type == SoundType::Music ? isMusicOn_ : isSoundEffectsOn_) = isOn;
+  (type == SoundType::Music ? run_.isMusicOn : run_.isSoundEffectsOn) = isOn;
   if (isOn) PlayStartLoops(true, type);
   else Stop(type);
 }
@@ -143,7 +143,7 @@ void SoundManager::PlayStartLoops(bool onlyOfType, SoundType type) {
 
 double SoundManager::SecondsUntilDue() const {
   double due = engine::Time::kNever;
-  for (const auto* list : {&playingAudioSources, &loopingAudioSources}) {
+  for (const auto* list : {&run_.playingAudioSources, &run_.loopingAudioSources}) {
     for (const PlayingSound& sound : *list) {
       if (sound.waiting) due = std::min(due, engine::Time::RealSecondsUntil(sound.startAt));
     }
@@ -153,7 +153,7 @@ double SoundManager::SecondsUntilDue() const {
 
 void SoundManager::Update() {
   const double now = engine::Time::Elapsed();
-  for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+  for (auto* list : {&run_.playingAudioSources, &run_.loopingAudioSources}) {
     for (PlayingSound& sound : *list) {
       if (!sound.waiting || now < sound.startAt - 1e-9) continue;
       sound.waiting = false;
@@ -161,15 +161,15 @@ void SoundManager::Update() {
     }
   }
   // Release finished one-shot sounds. A source that other code destroyed is dropped as well.
-  for (size_t i = 0; i < playingAudioSources.size();) {
-    PlayingSound& sound = playingAudioSources[i];
+  for (size_t i = 0; i < run_.playingAudioSources.size();) {
+    PlayingSound& sound = run_.playingAudioSources[i];
     engine::AudioSource* source = sound.audioSource.Get();
     if (source && (sound.waiting || source->isPlaying())) {
       ++i;
       continue;
     }
     if (source) engine::Destroy(source->gameObject());
-    playingAudioSources.erase(playingAudioSources.begin() + static_cast<std::ptrdiff_t>(i));
+    run_.playingAudioSources.erase(run_.playingAudioSources.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 

@@ -42,8 +42,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   // Scene data, looked up in order: the first row with an id wins.
   std::vector<SoundInfo> soundInfos;
 
-  bool IsMusicOn() const { return isMusicOn_; }
-  bool IsSoundEffectsOn() const { return isSoundEffectsOn_; }
+  bool IsMusicOn() const { return run_.isMusicOn; }
+  bool IsSoundEffectsOn() const { return run_.isSoundEffectsOn; }
 
   std::string SaveId() const override { return "sound_manager"; }
   SaveRecord Save() override;
@@ -58,8 +58,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   // Switching on starts the type's start-up loops; switching off stops every sound of the type.
   void SetSoundTypeOnOff(SoundType type, bool isOn);
 
-  const std::vector<PlayingSound>& PlayingAudioSources() const { return playingAudioSources; }
-  const std::vector<PlayingSound>& LoopingAudioSources() const { return loopingAudioSources; }
+  const std::vector<PlayingSound>& PlayingAudioSources() const { return run_.playingAudioSources; }
+  const std::vector<PlayingSound>& LoopingAudioSources() const { return run_.loopingAudioSources; }
 
  protected:
   void Awake() override;
@@ -69,17 +69,20 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   double SecondsUntilDue() const override;
 
  private:
-  bool IsTypeOn(SoundType type) const { return type == SoundType::Music ? isMusicOn_ : isSoundEffectsOn_; }
+  bool IsTypeOn(SoundType type) const { return type == SoundType::Music ? run_.isMusicOn : run_.isSoundEffectsOn; }
   engine::AudioSource* CreateAudioSource(const std::string& id);
   void PlayStartLoops(bool onlyOfType, SoundType type);
   template <class Match>
   void StopWhere(Match match);
 
+  struct RunState {
+    std::vector<PlayingSound> playingAudioSources;
+    std::vector<PlayingSound> loopingAudioSources;
+    bool isMusicOn = true;
+    bool isSoundEffectsOn = true;
+  };
   // What plays and the switches belong to the instance.
-  engine::Transient<std::vector<PlayingSound>> playingAudioSources;
-  engine::Transient<std::vector<PlayingSound>> loopingAudioSources;
-  engine::Transient<bool, true> isMusicOn_;
-  engine::Transient<bool, true> isSoundEffectsOn_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Tamsk

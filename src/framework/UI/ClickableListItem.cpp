@@ -6,31 +6,10 @@
 
 namespace Tamsk {
 
-engine::Button* ClickableListItem::UIButton() {
-  if (!uiButton) uiButton = GetComponent<engine::Button>();
-  return uiButton.Get();
-}
-
 void ClickableListItem::Start() {
-  engine::Button* button = UIButton();
-  if (button == nullptr) {
+  if (!ListenToButton()) {
     engine::Log::Error("[ClickableListItem] Object \"" + name() + "\" has no button, so it cannot be clicked.");
-    return;
   }
-  engine::Ref<ClickableListItem> self(this);
-  button->onClick.AddListener([self] {
-    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
-  });
-}
-
-void ClickableListItem::OnButtonClicked() {
-  if (!OnListItemClicked) {
-    engine::Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " + name());
-    return;
-  }
-  // A copy: the callback may set another while it runs.
-  ListItemClicked clicked = OnListItemClicked;
-  clicked(Index, Data);
 }
 
 }  // namespace Tamsk

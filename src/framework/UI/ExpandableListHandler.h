@@ -31,14 +31,10 @@ class ExpandableListHandler : public ListWindow {
   ExpandableListHandler(DataList dataObjects, ExpandableListItem<T>* listItemPrefab,
                         engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect,
                         float expandAnimDuration)
-      : ListWindow(listContainer, listScrollRect),
+      : ListWindow(listItemPrefab, listContainer, listScrollRect),
         dataObjects(std::move(dataObjects)),
         listItemPrefab(listItemPrefab),
-        expandAnimDuration(expandAnimDuration) {
-    engine::Transform* container = ObjectPool::CreatePoolContainer(listContainer, "pool_container");
-    listItemPool = std::make_unique<ObjectPool>(listItemPrefab ? listItemPrefab->gameObject() : nullptr, 0, container,
-                                                ObjectPool::PoolBehaviour::SetActive);
-  }
+        expandAnimDuration(expandAnimDuration) {}
 
   // Called when the pool made a new item copy, before its Initialize.
   std::function<void(ExpandableListItem<T>&)> OnItemCreated;
@@ -70,7 +66,7 @@ class ExpandableListHandler : public ListWindow {
   void Refresh() {
     for (int i = topItemIndex; i <= bottomItemIndex; ++i) {
       if (i >= RowCount()) break;
-      ExpandableListItem<T>* item = ItemOf(Placeholder(i));
+      auto* item = ItemOf<ExpandableListItem<T>>(Placeholder(i));
       const T* data = DataAt(i);
       if (!item || !data) continue;
       item->IsExpanded = i == expandedItemIndex;
@@ -108,7 +104,7 @@ class ExpandableListHandler : public ListWindow {
     UIAnimation* shrink = UIAnimation::Height(p, normal, expandAnimDuration);
     engine::Ref<engine::RectTransform> row(p);
     shrink->AddOnAnimationFinished([row](engine::GameObject*) {
-      if (ExpandableListItem<T>* item = ItemOf(row.Get())) item->Collapsed();
+      if (auto* item = ItemOf<ExpandableListItem<T>>(row.Get())) item->Collapsed();
     });
     if (!isExpandingNewItem) {
       ScrollToMiddle(p, normal, index);
@@ -124,9 +120,7 @@ class ExpandableListHandler : public ListWindow {
   }
 
  protected:
-  int RowCount() const override {
-    return static_cast<int>(std::min(DataCount(), listItemPlaceholders.size()));
-  }
+  size_t DataCount() const override { return dataObjects ? dataObjects->size() : 0; }
 
   void AddListItem(int index, engine::RectTransform* placeholder, bool addingOnTop) override {
     bool instantiated = false;
@@ -149,29 +143,11 @@ class ExpandableListHandler : public ListWindow {
     if (const T* data = DataAt(index)) item->Setup(*data, index == expandedItemIndex);
   }
 
-  void RemoveListItem(engine::RectTransform* placeholder) override {
-    engine::GameObject* child = SoleChild(placeholder);
-    if (child == nullptr) return;
-    auto* item = child->GetComponent<ExpandableListItem<T>>();
-    ObjectPool::ReturnObjectToPool(child);
-    if (item) item->Removed();
-  }
+  void RemoveListItem(engine::RectTransform* placeholder) override { ReturnItem<ExpandableListItem<T>>(placeholder); }
 
  private:
-  size_t DataCount() const { return dataObjects ? dataObjects->size() : 0; }
-  const T* DataAt(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < DataCount() ? &(*dataObjects)[static_cast<size_t>(index)]
-                                                                     : nullptr;
-  }
-  static ExpandableListItem<T>* ItemOf(engine::RectTransform* placeholder) {
-    engine::GameObject* child = SoleChild(placeholder);
-    return child ? child->GetComponent<ExpandableListItem<T>>() : nullptr;
-  }
-  engine::Vector2 ListItemSize() const {
-    ExpandableListItem<T>* prefab = listItemPrefab.Get();
-    engine::RectTransform* rect = prefab ? prefab->RectT() : nullptr;
-    return rect ? rect->sizeDelta() : engine::Vector2{};
-  }
+  const T* DataAt(int index) const { return RowData(dataObjects, index); }
+  engine::Vector2 ListItemSize() const { return TemplateSize(listItemPrefab); }
 
   void SetPlaceholderSize(int index, engine::RectTransform* placeholder, bool addingOnTop) {
     const float height = index == expandedItemIndex ? expandedHeight : ListItemSize().y;
@@ -237,7 +213,7 @@ class ExpandableListHandler : public ListWindow {
   }
 
   static void SetExpanded(engine::RectTransform* placeholder, bool flag) {
-    if (ExpandableListItem<T>* item = ItemOf(placeholder)) item->IsExpanded = flag;
+    if (auto* item = ItemOf<ExpandableListItem<T>>(placeholder)) item->IsExpanded = flag;
   }
 
   // While rows change height: recycle and fill at the end of every frame, once the layout has
@@ -256,7 +232,6 @@ class ExpandableListHandler : public ListWindow {
   DataList dataObjects;
   engine::Ref<ExpandableListItem<T>> listItemPrefab;
   float expandAnimDuration;
-  std::unique_ptr<ObjectPool> listItemPool;
   int expandedItemIndex = -1;
   float expandedHeight = 0;
   bool isExpandingOrCollapsing_ = false;

@@ -8,8 +8,13 @@
 
 namespace Tamsk {
 
-ListWindow::ListWindow(engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect)
-    : listContainer(listContainer), listScrollRect(listScrollRect) {}
+ListWindow::ListWindow(engine::Component* itemTemplate, engine::RectTransform* listContainer,
+                       engine::ScrollRect* listScrollRect)
+    : listContainer(listContainer), listScrollRect(listScrollRect) {
+  engine::Transform* container = ObjectPool::CreatePoolContainer(listContainer, "pool_container");
+  listItemPool = std::make_unique<ObjectPool>(itemTemplate ? itemTemplate->gameObject() : nullptr, 0, container,
+                                              ObjectPool::PoolBehaviour::SetActive);
+}
 
 ListWindow::~ListWindow() {
   // The listener calls into this object; the scroll view may well outlive it.
@@ -22,6 +27,10 @@ void ListWindow::ListenToScroll() {
   engine::ScrollRect* scroll = listScrollRect.Get();
   if (scroll == nullptr || scrollListener_ != 0) return;
   scrollListener_ = scroll->onValueChanged.AddListener([this](engine::Vector2 p) { OnListScrolled(p); });
+}
+
+int ListWindow::RowCount() const {
+  return static_cast<int>(std::min(DataCount(), listItemPlaceholders.size()));
 }
 
 engine::RectTransform* ListWindow::Placeholder(int index) const {

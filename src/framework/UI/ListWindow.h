@@ -4,12 +4,15 @@
 // list scrolls, rows that left the viewport give their item back and rows that came in take one.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/canvas/Math2D.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "framework/Utilities/ObjectPool.h"
 
 namespace Tamsk {
 
@@ -31,10 +34,14 @@ class ListWindow : public engine::Object {
   void OnListScrolled(engine::Vector2 normalizedPosition);
 
  protected:
-  ListWindow(engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect);
+  // Makes the pool of copies of the item template's object (an inactive "pool_container" under
+  // the content); no placeholder yet.
+  ListWindow(engine::Component* itemTemplate, engine::RectTransform* listContainer,
+             engine::ScrollRect* listScrollRect);
 
+  virtual size_t DataCount() const = 0;
   // The rows that may show: the data objects that have a placeholder.
-  virtual int RowCount() const = 0;
+  int RowCount() const;
   virtual void AddListItem(int index, engine::RectTransform* placeholder, bool addingOnTop) = 0;
   virtual void RemoveListItem(engine::RectTransform* placeholder) = 0;
 
@@ -44,6 +51,34 @@ class ListWindow : public engine::Object {
   engine::RectTransform* CreatePlaceholder(engine::Vector2 size);
   // The placeholder's item object when it holds exactly one child, else null.
   static engine::GameObject* SoleChild(const engine::RectTransform* placeholder);
+  // The item of type Item in the placeholder, or null.
+  template <class Item>
+  static Item* ItemOf(const engine::RectTransform* placeholder) {
+    engine::GameObject* child = SoleChild(placeholder);
+    return child ? child->GetComponent<Item>() : nullptr;
+  }
+  // Gives the placeholder's item back to its pool, then tells the item.
+  template <class Item>
+  static void ReturnItem(const engine::RectTransform* placeholder) {
+    engine::GameObject* child = SoleChild(placeholder);
+    if (child == nullptr) return;
+    auto* item = child->GetComponent<Item>();
+    ObjectPool::ReturnObjectToPool(child);
+    if (item) item->Removed();
+  }
+  // The row's data object, or null past the end of a list that may have shrunk.
+  template <class T>
+  static const T* RowData(const std::shared_ptr<const std::vector<T>>& dataObjects, int index) {
+    const size_t count = dataObjects ? dataObjects->size() : 0;
+    return index >= 0 && static_cast<size_t>(index) < count ? &(*dataObjects)[static_cast<size_t>(index)] : nullptr;
+  }
+  // A row's size: the item template's.
+  template <class Item>
+  static engine::Vector2 TemplateSize(const engine::Ref<Item>& itemTemplate) {
+    Item* prefab = itemTemplate.Get();
+    engine::RectTransform* rect = prefab ? prefab->RectT() : nullptr;
+    return rect ? rect->sizeDelta() : engine::Vector2{};
+  }
   void ForceRebuildLayout() const;
 
   // Whether the row overlaps the viewport; touching an edge is not overlapping.
@@ -62,6 +97,7 @@ class ListWindow : public engine::Object {
   engine::Ref<engine::RectTransform> listContainer;
   engine::Ref<engine::ScrollRect> listScrollRect;
   std::vector<engine::Ref<engine::RectTransform>> listItemPlaceholders;
+  std::unique_ptr<ObjectPool> listItemPool;
   int topItemIndex = 0;
   int bottomItemIndex = -1;
 

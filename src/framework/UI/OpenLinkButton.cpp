@@ -2,26 +2,17 @@
 #include "framework/UI/OpenLinkButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/platform/Browser.h"
+#include "framework/UI/OwnButton.h"
 
 namespace Tamsk {
 
 void OpenLinkButton::Start() {
-  button_ = GetComponent<engine::Button>();
-  if (!button_) {
-    engine::Log::Warning("[OpenLinkButton] " + name() + " has no Button to listen to.");
-    return;
-  }
-  engine::Ref<OpenLinkButton> self(this);
-  clickToken_ = button_->onClick.AddListener([self] {
-    if (OpenLinkButton* link = self.Get()) link->OpenLink();
-  });
+  click_ = OwnButton::Subscribe(this, &OpenLinkButton::OpenLink,
+                                "[OpenLinkButton] " + name() + " has no Button to listen to.");
 }
 
-void OpenLinkButton::OnDestroy() {
-  if (engine::Button* button = button_.Get()) button->onClick.RemoveListener(clickToken_);
-}
+void OpenLinkButton::OnDestroy() { click_.Cancel(); }
 
 bool OpenLinkButton::OpenLink() const { return engine::Browser::OpenURL(url, "[OpenLinkButton]"); }
 

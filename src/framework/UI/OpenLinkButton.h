@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transient.h"
+#include "engine/core/Event.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace Tamsk {
@@ -27,8 +27,7 @@ class OpenLinkButton : public engine::Component {
 
  private:
   // The copy listens to its own button once it starts.
-  engine::Transient<engine::Ref<engine::Button>> button_;
-  engine::Transient<int> clickToken_;
+  engine::Subscription click_;
 };
 
 }  // namespace Tamsk

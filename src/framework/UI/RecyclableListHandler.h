@@ -26,14 +26,11 @@ class RecyclableListHandler : public ListWindow {
  public:
   using DataList = std::shared_ptr<const std::vector<T>>;
 
-  // Makes the pool (an inactive "pool_container" under the content); no placeholder yet.
   RecyclableListHandler(DataList dataObjects, RecyclableListItem<T>* listItemPrefab,
                         engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect)
-      : ListWindow(listContainer, listScrollRect), dataObjects(std::move(dataObjects)), listItemPrefab(listItemPrefab) {
-    engine::Transform* container = ObjectPool::CreatePoolContainer(listContainer, "pool_container");
-    listItemPool = std::make_unique<ObjectPool>(listItemPrefab ? listItemPrefab->gameObject() : nullptr, 0, container,
-                                                ObjectPool::PoolBehaviour::SetActive);
-  }
+      : ListWindow(listItemPrefab, listContainer, listScrollRect),
+        dataObjects(std::move(dataObjects)),
+        listItemPrefab(listItemPrefab) {}
 
   // Called when the pool made a new item copy, before its Initialize.
   std::function<void(RecyclableListItem<T>&)> OnListItemCreated;
@@ -68,7 +65,7 @@ class RecyclableListHandler : public ListWindow {
   void Refresh() {
     for (int i = topItemIndex; i <= bottomItemIndex; ++i) {
       if (i >= RowCount()) break;
-      RecyclableListItem<T>* item = ItemOf(Placeholder(i));
+      auto* item = ItemOf<RecyclableListItem<T>>(Placeholder(i));
       if (const T* data = DataAt(i); item && data) item->Setup(*data);
     }
   }
@@ -77,9 +74,7 @@ class RecyclableListHandler : public ListWindow {
   ObjectPool& ListItemPool() { return *listItemPool; }
 
  protected:
-  int RowCount() const override {
-    return static_cast<int>(std::min(DataCount(), listItemPlaceholders.size()));
-  }
+  size_t DataCount() const override { return dataObjects ? dataObjects->size() : 0; }
 
   void AddListItem(int index, engine::RectTransform* placeholder, bool /*addingOnTop*/) override {
     bool instantiated = false;
@@ -101,24 +96,10 @@ class RecyclableListHandler : public ListWindow {
     if (const T* data = DataAt(index)) item->Setup(*data);
   }
 
-  void RemoveListItem(engine::RectTransform* placeholder) override {
-    engine::GameObject* child = SoleChild(placeholder);
-    if (child == nullptr) return;
-    auto* item = child->GetComponent<RecyclableListItem<T>>();
-    ObjectPool::ReturnObjectToPool(child);
-    if (item) item->Removed();
-  }
+  void RemoveListItem(engine::RectTransform* placeholder) override { ReturnItem<RecyclableListItem<T>>(placeholder); }
 
  private:
-  size_t DataCount() const { return dataObjects ? dataObjects->size() : 0; }
-  const T* DataAt(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < DataCount() ? &(*dataObjects)[static_cast<size_t>(index)]
-                                                                     : nullptr;
-  }
-  static RecyclableListItem<T>* ItemOf(engine::RectTransform* placeholder) {
-    engine::GameObject* child = SoleChild(placeholder);
-    return child ? child->GetComponent<RecyclableListItem<T>>() : nullptr;
-  }
+  const T* DataAt(int index) const { return RowData(dataObjects, index); }
 
   // One active placeholder per data object; the rest are kept, inactive, for a longer list later.
   void SyncPlaceholdersObjects() {
@@ -141,15 +122,10 @@ class RecyclableListHandler : public ListWindow {
     if (const T* data = std::any_cast<T>(&dataObject.Raw())) OnListItemClicked(*data);
   }
 
-  engine::Vector2 ListItemSize() const {
-    RecyclableListItem<T>* prefab = listItemPrefab.Get();
-    engine::RectTransform* rect = prefab ? prefab->RectT() : nullptr;
-    return rect ? rect->sizeDelta() : engine::Vector2{};
-  }
+  engine::Vector2 ListItemSize() const { return TemplateSize(listItemPrefab); }
 
   DataList dataObjects;
   engine::Ref<RecyclableListItem<T>> listItemPrefab;
-  std::unique_ptr<ObjectPool> listItemPool;
 };
 
 }  // namespace Tamsk

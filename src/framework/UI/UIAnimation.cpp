@@ -55,7 +55,7 @@ void UIAnimationBase::Start() {
 
 void UIAnimationBase::Play() {
   // A tween on its way out must not start again: it would add a canvas group nobody removes.
-  if (isDestroyed_) return;
+  if (run_.isDestroyed) return;
   Init();
   if (!Check()) return;
   if (useCurrentFrom) SetFromValue();
@@ -68,8 +68,8 @@ void UIAnimationBase::Play() {
 }
 
 void UIAnimationBase::BeginRun() {
-  elapsedTime_ = 0;
-  isPlaying_ = true;
+  run_.elapsedTime = 0;
+  run_.isPlaying = true;
 }
 
 engine::Routine UIAnimationBase::DelayedStart(float delay) {
@@ -78,31 +78,31 @@ engine::Routine UIAnimationBase::DelayedStart(float delay) {
 }
 
 void UIAnimationBase::Init() {
-  rectT_ = nullptr;
-  graphic_ = nullptr;
-  canvasGroup_ = nullptr;
+  run_.rectT = nullptr;
+  run_.graphic = nullptr;
+  run_.canvasGroup = nullptr;
   switch (type) {
-    case Type::Color: graphic_ = GetComponent<engine::Graphic>(); break;
+    case Type::Color: run_.graphic = GetComponent<engine::Graphic>(); break;
     case Type::Alpha: EnsureCanvasGroup(); break;
-    default: rectT_ = engine::AsRectTransform(transform()); break;
+    default: run_.rectT = engine::AsRectTransform(transform()); break;
   }
 }
 
 void UIAnimationBase::EnsureCanvasGroup() {
-  canvasGroup_ = GetComponent<engine::CanvasGroup>();
-  if (canvasGroup_ || !gameObject()) return;
+  run_.canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (run_.canvasGroup || !gameObject()) return;
   auto* added = gameObject()->AddComponent<engine::CanvasGroup>();
   // Only the fade is wanted: the element underneath stays tappable.
   added->blocksRaycasts = false;
-  canvasGroup_ = added;
-  addedGroup_ = added;
+  run_.canvasGroup = added;
+  run_.addedGroup = added;
 }
 
 bool UIAnimationBase::Check() const {
   const char* missing = nullptr;
-  if (type == Type::Color && !graphic_) missing = "Graphic";
-  else if (type == Type::Alpha && !canvasGroup_) missing = "CanvasGroup";
-  else if (NeedsRectTransform(type) && !rectT_) missing = "RectTransform";
+  if (type == Type::Color && !run_.graphic) missing = "Graphic";
+  else if (type == Type::Alpha && !run_.canvasGroup) missing = "CanvasGroup";
+  else if (NeedsRectTransform(type) && !run_.rectT) missing = "RectTransform";
   if (!missing) return true;
   engine::Log::Error(std::string("[UIAnimation] Cannot play ") + TypeName(type) + " on object \"" + name() +
                      "\": it has no " + missing);
@@ -111,21 +111,21 @@ bool UIAnimationBase::Check() const {
 
 float UIAnimationBase::CurrentValue() const {
   switch (type) {
-    case Type::PositionX: return rectT_->anchoredPosition().x;
-    case Type::PositionY: return rectT_->anchoredPosition().y;
-    case Type::ScaleX: return rectT_->localScale().x;
-    case Type::ScaleY: return rectT_->localScale().y;
-    case Type::RotationZ: return rectT_->localRotation();
-    case Type::Width: return rectT_->sizeDelta().x;
-    case Type::Height: return rectT_->sizeDelta().y;
-    case Type::Alpha: return canvasGroup_->alpha;
+    case Type::PositionX: return run_.rectT->anchoredPosition().x;
+    case Type::PositionY: return run_.rectT->anchoredPosition().y;
+    case Type::ScaleX: return run_.rectT->localScale().x;
+    case Type::ScaleY: return run_.rectT->localScale().y;
+    case Type::RotationZ: return run_.rectT->localRotation();
+    case Type::Width: return run_.rectT->sizeDelta().x;
+    case Type::Height: return run_.rectT->sizeDelta().y;
+    case Type::Alpha: return run_.canvasGroup->alpha;
     case Type::Color: break;
   }
   return 0;
 }
 
 void UIAnimationBase::SetFromValue() {
-  if (type == Type::Color) fromColor = graphic_->color();
+  if (type == Type::Color) fromColor = run_.graphic->color();
   else fromValue = CurrentValue();
 }
 
@@ -144,8 +144,8 @@ float UIAnimationBase::Ease(float p) {
     }
     case Style::Custom:
       if (!animationCurve.Empty()) return animationCurve.Evaluate(p);
-      if (!curveWarned_) {
-        curveWarned_ = true;
+      if (!run_.curveWarned) {
+        run_.curveWarned = true;
         engine::Log::Warning(std::string("[UIAnimation] ") + TypeName(type) + " on object \"" + name() +
                              "\" has style Custom without a curve; animating linearly");
       }
@@ -158,8 +158,8 @@ float UIAnimationBase::Ease(float p) {
 void UIAnimationBase::ApplyProgress(float p) {
   float factor = Ease(p);
   if (type == Type::Color) {
-    if (!graphic_) return;  // the graphic was destroyed under a running tween
-    graphic_->SetColor(engine::Color::Lerp(fromColor, toColor, std::clamp(factor, 0.0f, 1.0f)));
+    if (!run_.graphic) return;  // the graphic was destroyed under a running tween
+    run_.graphic->SetColor(engine::Color::Lerp(fromColor, toColor, std::clamp(factor, 0.0f, 1.0f)));
     return;
   }
   SetValue(fromValue + (toValue - fromValue) * factor);
@@ -168,14 +168,14 @@ void UIAnimationBase::ApplyProgress(float p) {
 void UIAnimationBase::SetValue(float value) {
   if (type == Type::Alpha) {
     // A group removed by the tween that added it (say, one that ended this frame) is replaced.
-    if (!canvasGroup_) EnsureCanvasGroup();
-    if (!canvasGroup_) return;
+    if (!run_.canvasGroup) EnsureCanvasGroup();
+    if (!run_.canvasGroup) return;
     // Groups multiply down the tree, so an overshoot outside 0..1 would give wrong (even
     // negative) opacity below; the curve still carries the value past its end within that range.
-    canvasGroup_->alpha = std::clamp(value, 0.0f, 1.0f);
+    run_.canvasGroup->alpha = std::clamp(value, 0.0f, 1.0f);
     return;
   }
-  engine::RectTransform* rt = rectT_.Get();
+  engine::RectTransform* rt = run_.rectT.Get();
   if (!rt) return;
   engine::Vector2 v;
   switch (type) {
@@ -192,7 +192,7 @@ void UIAnimationBase::SetValue(float value) {
 }
 
 double UIAnimationBase::SecondsUntilDue() const {
-  if (!isPlaying_) return engine::Time::kNever;
+  if (!run_.isPlaying) return engine::Time::kNever;
   // A looping tween has no end to reach and calls nothing back, so under a canvas group at alpha
   // 0 (a screen hidden behind another) it can wait for a frame that something else brings. An
   // alpha tween is always due: what it fades may be what hides it.
@@ -203,14 +203,14 @@ double UIAnimationBase::SecondsUntilDue() const {
 }
 
 void UIAnimationBase::Update() {
-  if (!isPlaying_) return;
-  elapsedTime_ += engine::Time::DeltaTime();
-  float p = GetLerpT(elapsedTime_);
+  if (!run_.isPlaying) return;
+  run_.elapsedTime += engine::Time::DeltaTime();
+  float p = GetLerpT(run_.elapsedTime);
   ApplyProgress(p);
   if (p < 1) return;
 
   // The run ended on the exact end value; what comes next depends on the loop.
-  isPlaying_ = false;
+  run_.isPlaying = false;
   if (loopType != LoopType::None) {
     if (loopType == LoopType::Reverse) {
       useCurrentFrom = false;
@@ -229,13 +229,13 @@ void UIAnimationBase::Update() {
 }
 
 void UIAnimationBase::DestroyAnimation() {
-  if (isDestroyed_) return;
-  isDestroyed_ = true;
-  isPlaying_ = false;
+  if (run_.isDestroyed) return;
+  run_.isDestroyed = true;
+  run_.isPlaying = false;
   StopAllRoutines();  // a pending delayed start dies with the tween
   engine::Destroy(this);
   // Only the group this tween added goes with it; one the element had, or got since, stays.
-  if (engine::CanvasGroup* group = addedGroup_.Get()) engine::Destroy(group);
+  if (engine::CanvasGroup* group = run_.addedGroup.Get()) engine::Destroy(group);
 }
 
 template class BasicUIAnimation<FrameworkTweenTag>;

@@ -58,13 +58,13 @@ class UIAnimationBase : public engine::Component {
 
   void Play();
   // The property keeps its value; no callback. A pending delayed start still happens.
-  void Stop() { isPlaying_ = false; }
-  bool IsPlaying() const { return isPlaying_; }
-  float ElapsedTime() const { return static_cast<float>(elapsedTime_); }
+  void Stop() { run_.isPlaying = false; }
+  bool IsPlaying() const { return run_.isPlaying; }
+  float ElapsedTime() const { return static_cast<float>(run_.elapsedTime); }
   // Marked for removal: factories no longer reuse it.
-  bool IsDestroyed() const { return isDestroyed_; }
+  bool IsDestroyed() const { return run_.isDestroyed; }
   // This tween added the element's canvas group itself (it is removed with the tween).
-  bool CanvasGroupAdded() const { return static_cast<bool>(addedGroup_); }
+  bool CanvasGroupAdded() const { return static_cast<bool>(run_.addedGroup); }
 
   static const char* TypeName(Type type);
 
@@ -93,15 +93,18 @@ class UIAnimationBase : public engine::Component {
   void BeginRun();
   engine::Routine DelayedStart(float delay);
 
+  struct RunState {
+    double elapsedTime = 0;
+    bool isPlaying = false;
+    bool isDestroyed = false;
+    bool curveWarned = false;
+    engine::Ref<engine::RectTransform> rectT;
+    engine::Ref<engine::Graphic> graphic;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::CanvasGroup> addedGroup;
+  };
   // A copy keeps the settings and values; run state stays behind.
-  engine::Transient<double> elapsedTime_;
-  engine::Transient<bool> isPlaying_;
-  engine::Transient<bool> isDestroyed_;
-  engine::Transient<bool> curveWarned_;
-  engine::Transient<engine::Ref<engine::RectTransform>> rectT_;
-  engine::Transient<engine::Ref<engine::Graphic>> graphic_;
-  engine::Transient<engine::Ref<engine::CanvasGroup>> canvasGroup_;
-  engine::Transient<engine::Ref<engine::CanvasGroup>> addedGroup_;
+  engine::Transient<RunState> run_;
 };
 
 // One copy of the tween type. Tag keeps each copy's instances to itself.
@@ -143,48 +146,24 @@ class BasicUIAnimation final : public UIAnimationBase {
 
   // Factories: find or add the element's tween of the type, set it up, and return it unstarted.
   // Forms without a start value take it from the property when the tween is played.
-  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::PositionX, nullptr, to, dur);
-  }
-  static BasicUIAnimation* PositionX(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::PositionX, &from, to, dur);
-  }
-  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::PositionY, nullptr, to, dur);
-  }
-  static BasicUIAnimation* PositionY(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::PositionY, &from, to, dur);
-  }
-  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::ScaleX, nullptr, to, dur);
-  }
-  static BasicUIAnimation* ScaleX(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::ScaleX, &from, to, dur);
-  }
-  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::ScaleY, nullptr, to, dur);
-  }
-  static BasicUIAnimation* ScaleY(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::ScaleY, &from, to, dur);
-  }
-  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::RotationZ, nullptr, to, dur);
-  }
-  static BasicUIAnimation* RotationZ(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::RotationZ, &from, to, dur);
-  }
-  static BasicUIAnimation* Width(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::Width, nullptr, to, dur);
-  }
-  static BasicUIAnimation* Width(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::Width, &from, to, dur);
-  }
-  static BasicUIAnimation* Height(engine::RectTransform* rt, float to, float dur) {
-    return Make(rt, Type::Height, nullptr, to, dur);
-  }
-  static BasicUIAnimation* Height(engine::RectTransform* rt, float from, float to, float dur) {
-    return Make(rt, Type::Height, &from, to, dur);
-  }
+  // The rect properties share one pair of forms: (element, to, duration) and (element, from, to,
+  // duration), called as UIAnimation::PositionX(rt, to, dur) like any other factory.
+  template <Type kType>
+  struct RectFactory {
+    BasicUIAnimation* operator()(engine::RectTransform* rt, float to, float dur) const {
+      return Make(rt, kType, nullptr, to, dur);
+    }
+    BasicUIAnimation* operator()(engine::RectTransform* rt, float from, float to, float dur) const {
+      return Make(rt, kType, &from, to, dur);
+    }
+  };
+  static constexpr RectFactory<Type::PositionX> PositionX{};
+  static constexpr RectFactory<Type::PositionY> PositionY{};
+  static constexpr RectFactory<Type::ScaleX> ScaleX{};
+  static constexpr RectFactory<Type::ScaleY> ScaleY{};
+  static constexpr RectFactory<Type::RotationZ> RotationZ{};
+  static constexpr RectFactory<Type::Width> Width{};
+  static constexpr RectFactory<Type::Height> Height{};
   static BasicUIAnimation* Alpha(engine::GameObject* target, float to, float dur) {
     return Setup(GetUIAnimation(target, Type::Alpha), nullptr, to, dur);
   }
@@ -192,11 +171,11 @@ class BasicUIAnimation final : public UIAnimationBase {
     return Setup(GetUIAnimation(target, Type::Alpha), &from, to, dur);
   }
   static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& to, float dur) {
-    return SetupColor(graphic, nullptr, to, dur);
+    return Setup(GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color), nullptr, to, dur);
   }
   static BasicUIAnimation* Color(engine::Graphic* graphic, const engine::Color& from, const engine::Color& to,
                                  float dur) {
-    return SetupColor(graphic, &from, to, dur);
+    return Setup(GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color), &from, to, dur);
   }
 
   // Fades the text out over half the duration, swaps in the new text, and fades it back in over
@@ -243,24 +222,20 @@ class BasicUIAnimation final : public UIAnimationBase {
   static BasicUIAnimation* Make(engine::RectTransform* rt, Type animType, const float* from, float to, float dur) {
     return Setup(GetUIAnimation(rt ? rt->gameObject() : nullptr, animType), from, to, dur);
   }
-  static BasicUIAnimation* Setup(BasicUIAnimation* a, const float* from, float to, float dur) {
+  // The values are the colours for a colour tween, the floats for every other.
+  template <class V>
+  static BasicUIAnimation* Setup(BasicUIAnimation* a, std::type_identity_t<const V*> from, const V& to, float dur) {
     if (!a) return nullptr;
     a->duration = dur;
     a->destroyOnFinish = true;
     a->useCurrentFrom = from == nullptr;
-    if (from) a->fromValue = *from;
-    a->toValue = to;
-    return a;
-  }
-  static BasicUIAnimation* SetupColor(engine::Graphic* graphic, const engine::Color* from, const engine::Color& to,
-                                      float dur) {
-    BasicUIAnimation* a = GetUIAnimation(graphic ? graphic->gameObject() : nullptr, Type::Color);
-    if (!a) return nullptr;
-    a->duration = dur;
-    a->destroyOnFinish = true;
-    a->useCurrentFrom = from == nullptr;
-    if (from) a->fromColor = *from;
-    a->toColor = to;
+    if constexpr (std::is_same_v<V, engine::Color>) {
+      if (from) a->fromColor = *from;
+      a->toColor = to;
+    } else {
+      if (from) a->fromValue = *from;
+      a->toValue = to;
+    }
     return a;
   }
 };

@@ -14,26 +14,26 @@ void PlayNow(UIAnimation* anim) {
 }  // namespace
 
 engine::CanvasGroup* UIMonoBehaviour::CG() {
-  if (!canvasGroup && gameObject()) {
-    canvasGroup = GetComponent<engine::CanvasGroup>();
-    if (!canvasGroup) canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  if (!run_.canvasGroup && gameObject()) {
+    run_.canvasGroup = GetComponent<engine::CanvasGroup>();
+    if (!run_.canvasGroup) run_.canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
   }
-  return canvasGroup.Get();
+  return run_.canvasGroup.Get();
 }
 
 void UIMonoBehaviour::Shake(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration) {
-  StopRoutine(shakeRoutine);
-  shakeRoutine = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
+  StopRoutine(run_.shakeRoutine);
+  run_.shakeRoutine = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
 }
 
 void UIMonoBehaviour::Pulse(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration) {
-  StopRoutine(pulseRoutine);
-  pulseRoutine = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
+  StopRoutine(run_.pulseRoutine);
+  run_.pulseRoutine = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
 }
 
 void UIMonoBehaviour::Twist(int twistAmount, float twistForce, float twistAnimDuration) {
-  StopRoutine(twistRoutine);
-  twistRoutine = StartRoutine(TwistRoutine(twistAmount, twistForce, twistAnimDuration));
+  StopRoutine(run_.twistRoutine);
+  run_.twistRoutine = StartRoutine(TwistRoutine(twistAmount, twistForce, twistAnimDuration));
 }
 
 void UIMonoBehaviour::ShakeLeft(float origX, float animDuration, float shakeForce) {

@@ -25,9 +25,9 @@ class UIMonoBehaviour : public engine::Component {
   void ShakeLeft(float origX, float animDuration, float shakeForce);
   void ShakeRight(float origX, float animDuration, float shakeForce);
 
-  bool IsShaking() const { return shakeRoutine.Running(); }
-  bool IsPulsing() const { return pulseRoutine.Running(); }
-  bool IsTwisting() const { return twistRoutine.Running(); }
+  bool IsShaking() const { return run_.shakeRoutine.Running(); }
+  bool IsPulsing() const { return run_.pulseRoutine.Running(); }
+  bool IsTwisting() const { return run_.twistRoutine.Running(); }
 
  protected:
   UIMonoBehaviour() = default;
@@ -37,11 +37,14 @@ class UIMonoBehaviour : public engine::Component {
   engine::Routine PulseRoutine(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration);
   engine::Routine TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration);
 
+  struct RunState {
+    engine::RoutineHandle shakeRoutine;
+    engine::RoutineHandle pulseRoutine;
+    engine::RoutineHandle twistRoutine;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+  };
   // A copy finds its own canvas group and runs none of the original's animations.
-  engine::Transient<engine::RoutineHandle> shakeRoutine;
-  engine::Transient<engine::RoutineHandle> pulseRoutine;
-  engine::Transient<engine::RoutineHandle> twistRoutine;
-  engine::Transient<engine::Ref<engine::CanvasGroup>> canvasGroup;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Tamsk

@@ -6,21 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "framework/Utilities/PoolCopies.h"
 
 namespace Tamsk {
-namespace {
-
-// A copy queued for destruction (itself or through a parent) lives until the end of the frame;
-// handing it out would give the taker an object that vanishes under it.
-bool IsGoing(const engine::GameObject* object) {
-  for (const engine::GameObject* o = object; o != nullptr; o = o->parent()) {
-    if (o->IsDestroyQueued()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 ObjectPool::ObjectPool(engine::GameObject* objectPrefab, int initialSize, engine::Transform* parent,
                        PoolBehaviour poolBehaviour)
     : objectPrefab(objectPrefab), parent(parent), poolBehaviour_(poolBehaviour) {
@@ -28,12 +16,7 @@ ObjectPool::ObjectPool(engine::GameObject* objectPrefab, int initialSize, engine
 }
 
 PoolObject* ObjectPool::CreateObject() {
-  engine::GameObject* prefab = objectPrefab.Get();
-  if (prefab == nullptr) {
-    engine::Log::Error("[ObjectPool] The pool's template is gone; no copy can be made.");
-    return nullptr;
-  }
-  engine::GameObject* copy = engine::Instantiate(prefab);
+  engine::GameObject* copy = PoolCopies::Make(objectPrefab, nullptr);
   if (copy == nullptr) return nullptr;
   // A template copied from a pooled copy brings a marker along; it starts free of any pool.
   auto* marker = copy->GetComponent<PoolObject>();
@@ -69,7 +52,7 @@ engine::GameObject* ObjectPool::GetObject(engine::Transform* newParent, bool& in
   std::erase_if(poolObjects, [](const engine::Ref<PoolObject>& marker) { return !marker; });
   PoolObject* found = nullptr;
   for (const engine::Ref<PoolObject>& marker : poolObjects) {
-    if (marker->isInPool && !IsGoing(marker->gameObject())) {
+    if (marker->isInPool && !PoolCopies::IsGoing(marker->gameObject())) {
       found = marker.Get();
       break;
     }

@@ -89,25 +89,27 @@ void Worker::Join() {
   thread_.join();
 }
 
-void Worker::Run() {
-  const char* step = "Begin";
+template <class Work>
+bool Worker::Guard(const char* step, Work work) {
   try {
-    Begin();
-    step = "DoWork";
-    // The test comes before each pass, so a stop asked before the loop means no pass at all.
-    while (!Stopping()) DoWork();
+    work();
+    return true;
   } catch (const std::exception& e) {
     Fail(std::string(step) + " threw: " + e.what());
   } catch (...) {
     Fail(std::string(step) + " threw an unknown exception");
   }
-  try {
-    SetStopped();
-  } catch (const std::exception& e) {
-    Fail(std::string("SetStopped threw: ") + e.what());
-  } catch (...) {
-    Fail("SetStopped threw an unknown exception");
+  return false;
+}
+
+void Worker::Run() {
+  if (Guard("Begin", [this] { Begin(); })) {
+    // The test comes before each pass, so a stop asked before the loop means no pass at all.
+    Guard("DoWork", [this] {
+      while (!Stopping()) DoWork();
+    });
   }
+  Guard("SetStopped", [this] { SetStopped(); });
   // Whatever an override of SetStopped did, the owner must see the job as finished.
   MarkStopped();
 }
@@ -115,13 +117,7 @@ void Worker::Run() {
 void Worker::SetStopped() {
   MarkStopped();
   if (!OnStopped) return;
-  try {
-    OnStopped();
-  } catch (const std::exception& e) {
-    Fail(std::string("OnStopped threw: ") + e.what());
-  } catch (...) {
-    Fail("OnStopped threw an unknown exception");
-  }
+  Guard("OnStopped", [this] { OnStopped(); });
 }
 
 }  // namespace Tamsk

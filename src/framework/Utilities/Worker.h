@@ -53,6 +53,9 @@ class Worker {
 
  private:
   void Fail(const std::string& reason);
+  // Runs work; an exception from it is the job's failure, named after the step. False when it threw.
+  template <class Work>
+  bool Guard(const char* step, Work work);
   void MarkStopped();
 
   mutable std::mutex stopLock;  // guards stopping, stopped and the failure

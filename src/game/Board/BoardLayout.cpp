@@ -121,31 +121,34 @@ Vellum::WordBoardCell* BuildCellTemplate(GameObject* board, float side) {
   return cell;
 }
 
+// A board over the area, inset from its edges, with the reveal both boards share and a cell
+// template of the given side.
+template <class Board>
+Board* AddBoard(const char* name, GameObject* area, float cellSide) {
+  GameObject* object = UiKit::Stretched(name, area, 40, 24, 40, 24);
+  auto* board = object->AddComponent<Board>();
+  board->delayBetweenCells = 0.06f;
+  board->animationDuration = 0.45f;
+  board->animationCurve = PopCurve();
+  board->wordBoardCellPrefab = BuildCellTemplate(object, cellSide);
+  return board;
+}
+
 }  // namespace
 
 WordBoards BuildWordBoards(GameObject* parent) {
   WordBoards boards;
   boards.area = UiKit::Stretched("wordBoards", parent);
 
-  GameObject* gridObject = UiKit::Stretched("wordBoardGrid", boards.area, 40, 24, 40, 24);
-  auto* grid = gridObject->AddComponent<Vellum::WordBoardGrid>();
+  auto* grid = AddBoard<Vellum::WordBoardGrid>("wordBoardGrid", boards.area, 200);
   grid->maxCellSize = 168;
   grid->cellSpacing = 12;
-  grid->delayBetweenCells = 0.06f;
-  grid->animationDuration = 0.45f;
-  grid->animationCurve = PopCurve();
-  grid->wordBoardCellPrefab = BuildCellTemplate(gridObject, 200);
   boards.wordBoardGrid = grid;
 
-  GameObject* listObject = UiKit::Stretched("wordBoardList", boards.area, 40, 24, 40, 24);
-  auto* list = listObject->AddComponent<Vellum::WordBoardList>();
+  auto* list = AddBoard<Vellum::WordBoardList>("wordBoardList", boards.area, 128);
   list->spaceBetweenLetters = 8;
   list->spaceBetweenRows = 16;
   list->spaceBetweenColumns = 64;
-  list->delayBetweenCells = 0.06f;
-  list->animationDuration = 0.45f;
-  list->animationCurve = PopCurve();
-  list->wordBoardCellPrefab = BuildCellTemplate(listObject, 128);
   boards.wordBoardList = list;
   return boards;
 }

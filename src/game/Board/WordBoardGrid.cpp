@@ -26,19 +26,19 @@ std::string Units(float value) {
 }  // namespace
 
 void WordBoardGrid::Initialize() {
-  if (initialized_) return;
-  initialized_ = true;
-  cellPlacements.clear();
-  wordBoardCells.clear();
+  if (run_.initialized) return;
+  run_.initialized = true;
+  run_.cellPlacements.clear();
+  run_.wordBoardCells.clear();
 
   // Slots are bare rects; the template itself stays switched off.
   engine::GameObject* slotTemplate = engine::CreateUIObject("cell_template", gameObject());
   slotTemplate->SetActive(false);
 
   engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
-  cellPlacementPool = std::make_unique<ObjectPool>(slotTemplate, 9, container);
+  run_.cellPlacementPool = std::make_unique<ObjectPool>(slotTemplate, 9, container);
   if (wordBoardCellPrefab) {
-    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellPrefab->gameObject(), 9, container);
+    run_.wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellPrefab->gameObject(), 9, container);
   } else {
     engine::Log::Error("[WordBoardGrid] No cell template is set on \"" + name() + "\"; the grid will stay empty");
   }
@@ -48,7 +48,7 @@ void WordBoardGrid::Initialize() {
   auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  boardContainer = engine::AsRectTransform(board->transform());
+  run_.boardContainer = engine::AsRectTransform(board->transform());
 }
 
 float WordBoardGrid::FitCellSize(float width, float height, int rows, int cols, float spacing, float maxCellSize) {
@@ -75,8 +75,8 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
   const int rows = data->BoardRows();
   const int cols = data->BoardCols();
   const engine::Rect area = RectT() ? RectT()->rect() : engine::Rect{};
-  gridCellSize = FitCellSize(area.width, area.height, rows, cols, cellSpacing, maxCellSize);
-  if (gridCellSize <= 0) {
+  run_.gridCellSize = FitCellSize(area.width, area.height, rows, cols, cellSpacing, maxCellSize);
+  if (run_.gridCellSize <= 0) {
     engine::Log::Warning("[WordBoardGrid] Level \"" + data->Id() + "\" gives an empty board: " + std::to_string(rows) +
                          "x" + std::to_string(cols) + " cells do not fit in " + Units(area.width) + "x" + Units(area.height) +
                          " with spacing " + Units(cellSpacing));
@@ -89,22 +89,22 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
 }
 
 void WordBoardGrid::SetupGridGameObject(int /*rows*/, int cols) {
-  auto* grid = boardContainer ? boardContainer->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  auto* grid = run_.boardContainer ? run_.boardContainer->GetComponent<engine::GridLayoutGroup>() : nullptr;
   if (!grid) return;
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(cols);
   grid->SetSpacing({cellSpacing, cellSpacing});
-  grid->SetCellSize({gridCellSize, gridCellSize});
+  grid->SetCellSize({run_.gridCellSize, run_.gridCellSize});
 }
 
 void WordBoardGrid::CreateCellPlacements(int rows, int cols) {
-  cellPlacements.assign(static_cast<size_t>(rows), {});
+  run_.cellPlacements.assign(static_cast<size_t>(rows), {});
   for (int r = 0; r < rows; ++r) {
-    auto& row = cellPlacements[static_cast<size_t>(r)];
+    auto& row = run_.cellPlacements[static_cast<size_t>(r)];
     row.reserve(static_cast<size_t>(cols));
     for (int c = 0; c < cols; ++c) {
       // Each slot becomes the container's last child, so child order is the layout's row order.
-      engine::GameObject* slot = cellPlacementPool->GetObject(boardContainer.Get());
+      engine::GameObject* slot = run_.cellPlacementPool->GetObject(run_.boardContainer.Get());
       slot->SetName("cell_" + std::to_string(r) + "_" + std::to_string(c));
       row.emplace_back(engine::AsRectTransform(slot->transform()));
     }
@@ -112,7 +112,8 @@ void WordBoardGrid::CreateCellPlacements(int rows, int cols) {
 }
 
 void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, int rows, int cols) {
-  wordBoardCells.assign(static_cast<size_t>(rows), std::vector<engine::Ref<WordBoardCell>>(static_cast<size_t>(cols)));
+  run_.wordBoardCells.assign(static_cast<size_t>(rows),
+                             std::vector<engine::Ref<WordBoardCell>>(static_cast<size_t>(cols)));
   const LevelData& data = *level.levelData;
   IGameController* controller = engine::Slot<IGameController>::Find();
   // A replayed level shows no coins, so it pays none.
@@ -141,11 +142,11 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, int rows, int 
 }
 
 WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
-  engine::Ref<WordBoardCell>& stored = wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  engine::Ref<WordBoardCell>& stored = run_.wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
   if (stored) return stored.Get();
-  if (!wordBoardCellPool) return nullptr;
-  WordBoardCell* cell =
-      wordBoardCellPool->GetObject<WordBoardCell>(cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)].Get());
+  if (!run_.wordBoardCellPool) return nullptr;
+  engine::RectTransform* placement = run_.cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)].Get();
+  WordBoardCell* cell = run_.wordBoardCellPool->GetObject<WordBoardCell>(placement);
   if (!cell) return nullptr;
   cell->Col = col;
   cell->HasCoin = false;
@@ -156,7 +157,7 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
     const engine::Vector2 size = rt->rect().size();
     const float side = std::max(size.x, size.y);
     // A template without a size cannot be fitted; it keeps its own scale.
-    float scale = side > 0 && std::isfinite(side) ? gridCellSize / side : 1.0f;
+    float scale = side > 0 && std::isfinite(side) ? run_.gridCellSize / side : 1.0f;
     if (!std::isfinite(scale)) scale = 1.0f;
     rt->SetLocalScale({scale, scale});
   }
@@ -165,12 +166,12 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
 }
 
 bool WordBoardGrid::InGrid(int row, int col) const {
-  return row >= 0 && col >= 0 && static_cast<size_t>(row) < wordBoardCells.size() &&
-         static_cast<size_t>(col) < wordBoardCells[static_cast<size_t>(row)].size();
+  return row >= 0 && col >= 0 && static_cast<size_t>(row) < run_.wordBoardCells.size() &&
+         static_cast<size_t>(col) < run_.wordBoardCells[static_cast<size_t>(row)].size();
 }
 
 WordBoardCell* WordBoardGrid::CellAt(int row, int col) const {
-  return InGrid(row, col) ? wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)].Get() : nullptr;
+  return InGrid(row, col) ? run_.wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)].Get() : nullptr;
 }
 
 std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& word) {
@@ -190,10 +191,10 @@ std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& word
 
 void WordBoardGrid::Clear() {
   StopShakes();
-  if (wordBoardCellPool) wordBoardCellPool->ReturnAllObjectsToPool();
-  if (cellPlacementPool) cellPlacementPool->ReturnAllObjectsToPool();
-  cellPlacements.clear();
-  wordBoardCells.clear();
+  if (run_.wordBoardCellPool) run_.wordBoardCellPool->ReturnAllObjectsToPool();
+  if (run_.cellPlacementPool) run_.cellPlacementPool->ReturnAllObjectsToPool();
+  run_.cellPlacements.clear();
+  run_.wordBoardCells.clear();
 }
 
 }  // namespace Vellum

@@ -27,19 +27,19 @@ class WordBoardGrid : public WordBoard {
   std::vector<WordBoardCell*> GetWordGridCells(const WordData& word) override;
 
   // The slot side for the current level; 0 when the level gives an empty board.
-  float GridCellSize() const { return gridCellSize; }
+  float GridCellSize() const { return run_.gridCellSize; }
   // The slot side that fits rows x cols slots in width x height with the spacing, capped at
   // maxCellSize; 0 when nothing fits (no rows or columns, or less room than the spacing).
   static float FitCellSize(float width, float height, int rows, int cols, float spacing, float maxCellSize);
 
-  engine::RectTransform* BoardContainer() const { return boardContainer.Get(); }
+  engine::RectTransform* BoardContainer() const { return run_.boardContainer.Get(); }
   // Slots [row][col], and cells [row][col] (null where no word passes).
   const std::vector<std::vector<engine::Ref<engine::RectTransform>>>& CellPlacements() const {
-    return cellPlacements;
+    return run_.cellPlacements;
   }
   WordBoardCell* CellAt(int row, int col) const;
-  int Rows() const { return static_cast<int>(wordBoardCells.size()); }
-  int Cols() const { return wordBoardCells.empty() ? 0 : static_cast<int>(wordBoardCells.front().size()); }
+  int Rows() const { return static_cast<int>(run_.wordBoardCells.size()); }
+  int Cols() const { return run_.wordBoardCells.empty() ? 0 : static_cast<int>(run_.wordBoardCells.front().size()); }
 
  private:
   void SetupGridGameObject(int rows, int cols);
@@ -48,14 +48,17 @@ class WordBoardGrid : public WordBoard {
   WordBoardCell* CreateWordGridCell(int row, int col);
   bool InGrid(int row, int col) const;
 
+  struct RunState {
+    std::unique_ptr<ObjectPool> cellPlacementPool;
+    std::unique_ptr<ObjectPool> wordBoardCellPool;
+    engine::Ref<engine::RectTransform> boardContainer;
+    float gridCellSize = 0;
+    std::vector<std::vector<engine::Ref<engine::RectTransform>>> cellPlacements;
+    std::vector<std::vector<engine::Ref<WordBoardCell>>> wordBoardCells;
+    bool initialized = false;
+  };
   // A copy makes its own pools and board when initialised.
-  engine::Transient<std::unique_ptr<ObjectPool>> cellPlacementPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> wordBoardCellPool;
-  engine::Transient<engine::Ref<engine::RectTransform>> boardContainer;
-  engine::Transient<float> gridCellSize;
-  engine::Transient<std::vector<std::vector<engine::Ref<engine::RectTransform>>>> cellPlacements;
-  engine::Transient<std::vector<std::vector<engine::Ref<WordBoardCell>>>> wordBoardCells;
-  engine::Transient<bool> initialized_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

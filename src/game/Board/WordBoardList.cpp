@@ -9,32 +9,25 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "game/UI/UiKit.h"
 #include "game/Utilities/ScaleToFit.h"
 
 namespace Vellum {
 
 void WordBoardList::Initialize() {
-  if (initialized_) return;
-  initialized_ = true;
-  wordBoardCells.clear();
+  if (run_.initialized) return;
+  run_.initialized = true;
+  run_.wordBoardCells.clear();
 
   // Templates stay switched off; the pools hand out active copies.
   engine::GameObject* column = engine::CreateUIObject("column_container_template", gameObject());
-  auto* columnLayout = column->AddComponent<engine::VerticalLayoutGroup>();
-  columnLayout->SetSpacing(static_cast<float>(spaceBetweenRows));
-  columnLayout->SetChildControlWidth(true);
-  columnLayout->SetChildControlHeight(true);
-  columnLayout->SetChildForceExpandWidth(false);
-  columnLayout->SetChildForceExpandHeight(false);
+  UiKit::Arrange(column->AddComponent<engine::VerticalLayoutGroup>(), static_cast<float>(spaceBetweenRows), true,
+                 false);
   column->SetActive(false);
 
   engine::GameObject* row = engine::CreateUIObject("row_container_template", gameObject());
-  auto* rowLayout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  rowLayout->SetSpacing(static_cast<float>(spaceBetweenLetters));
-  rowLayout->SetChildControlWidth(false);
-  rowLayout->SetChildControlHeight(false);
-  rowLayout->SetChildForceExpandWidth(false);
-  rowLayout->SetChildForceExpandHeight(false);
+  UiKit::Arrange(row->AddComponent<engine::HorizontalLayoutGroup>(), static_cast<float>(spaceBetweenLetters), false,
+                 false);
   row->SetActive(false);
 
   engine::GameObject* cell = engine::CreateUIObject("cell_template", gameObject());
@@ -42,26 +35,22 @@ void WordBoardList::Initialize() {
 
   engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
   if (wordBoardCellPrefab) {
-    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellPrefab->gameObject(), 10, container);
+    run_.wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellPrefab->gameObject(), 10, container);
   } else {
     engine::Log::Error("[WordBoardList] No cell template is set on \"" + name() + "\"; the list will stay empty");
   }
-  columnContainerPool = std::make_unique<ObjectPool>(column, 10, container);
-  rowContainerPool = std::make_unique<ObjectPool>(row, 10, container);
-  cellContainerPool = std::make_unique<ObjectPool>(cell, 10, container);
+  run_.columnContainerPool = std::make_unique<ObjectPool>(column, 10, container);
+  run_.rowContainerPool = std::make_unique<ObjectPool>(row, 10, container);
+  run_.cellContainerPool = std::make_unique<ObjectPool>(cell, 10, container);
 
   engine::GameObject* board = engine::CreateUIObject("board_container", gameObject());
   board->AddComponent<ScaleToFit>();
-  auto* boardLayout = board->AddComponent<engine::HorizontalLayoutGroup>();
-  boardLayout->SetSpacing(static_cast<float>(spaceBetweenColumns));
-  boardLayout->SetChildControlWidth(true);
-  boardLayout->SetChildControlHeight(true);
-  boardLayout->SetChildForceExpandWidth(true);
-  boardLayout->SetChildForceExpandHeight(true);
+  UiKit::Arrange(board->AddComponent<engine::HorizontalLayoutGroup>(), static_cast<float>(spaceBetweenColumns), true,
+                 true);
   auto* fitter = board->AddComponent<engine::ContentSizeFitter>();
   fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  boardContainer = engine::AsRectTransform(board->transform());
+  run_.boardContainer = engine::AsRectTransform(board->transform());
 }
 
 std::vector<int> WordBoardList::ColumnWordCounts(int words, int maxColumns, int preferredPerColumn) {
@@ -94,15 +83,15 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
   int w = 0;
   const int n = static_cast<int>(words.size());
   for (int count : counts) {
-    engine::GameObject* column = columnContainerPool->GetObject(boardContainer.Get());
+    engine::GameObject* column = run_.columnContainerPool->GetObject(run_.boardContainer.Get());
     for (int k = 0; k < count && w < n; ++k, ++w) {
-      if (wordBoardCells.count(words[static_cast<size_t>(w)].Word)) {
+      if (run_.wordBoardCells.count(words[static_cast<size_t>(w)].Word)) {
         // The word's text keys its cells, so a second row of it could never be reached.
         engine::Log::Warning("[WordBoardList] Level \"" + level.levelData->Id() + "\" repeats the word \"" +
                              words[static_cast<size_t>(w)].Word + "\"; it is shown once");
         continue;
       }
-      engine::GameObject* row = rowContainerPool->GetObject(column->transform());
+      engine::GameObject* row = run_.rowContainerPool->GetObject(column->transform());
       CreateWordBoardCells(level, w, row->transform());
     }
   }
@@ -111,7 +100,7 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
 void WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex, engine::Transform* rowContainer) {
   const WordData& word = level.levelData->Words()[static_cast<size_t>(wordIndex)];
   const engine::Color color = level.packInfo ? level.packInfo->color : engine::Color::White();
-  std::vector<engine::Ref<WordBoardCell>>& cells = wordBoardCells[word.Word];
+  std::vector<engine::Ref<WordBoardCell>>& cells = run_.wordBoardCells[word.Word];
   const std::u32string letters = engine::Text::CodePoints(word.Word);
   for (size_t i = 0; i < letters.size(); ++i) {
     WordBoardCell* cell =
@@ -125,9 +114,9 @@ void WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex
 
 WordBoardCell* WordBoardList::CreateWordBoardCell(engine::Transform* rowContainer, const std::string& letter,
                                                   bool hasCoin, const engine::Color& color) {
-  if (!wordBoardCellPool) return nullptr;
-  engine::GameObject* container = cellContainerPool->GetObject(rowContainer);
-  WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(container->transform());
+  if (!run_.wordBoardCellPool) return nullptr;
+  engine::GameObject* container = run_.cellContainerPool->GetObject(rowContainer);
+  WordBoardCell* cell = run_.wordBoardCellPool->GetObject<WordBoardCell>(container->transform());
   if (!cell) return nullptr;
   auto* containerRect = engine::AsRectTransform(container->transform());
   if (containerRect && cell->RectT()) containerRect->SetSizeDelta(cell->RectT()->sizeDelta());
@@ -142,8 +131,8 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(engine::Transform* rowContaine
 }
 
 std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word) {
-  auto it = wordBoardCells.find(word.Word);
-  if (it == wordBoardCells.end()) {
+  auto it = run_.wordBoardCells.find(word.Word);
+  if (it == run_.wordBoardCells.end()) {
     engine::Log::Warning("[WordBoardList] The board does not hold the word \"" + word.Word + "\"");
     return {};
   }
@@ -158,11 +147,11 @@ std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word
 
 void WordBoardList::Clear() {
   StopShakes();
-  for (ObjectPool* pool : {wordBoardCellPool.get(), cellContainerPool.get(), rowContainerPool.get(),
-                           columnContainerPool.get()}) {
+  for (ObjectPool* pool : {run_.wordBoardCellPool.get(), run_.cellContainerPool.get(), run_.rowContainerPool.get(),
+                           run_.columnContainerPool.get()}) {
     if (pool) pool->ReturnAllObjectsToPool();
   }
-  wordBoardCells.clear();
+  run_.wordBoardCells.clear();
 }
 
 }  // namespace Vellum

@@ -36,7 +36,7 @@ class WordBoardList : public WordBoard {
   // divide evenly. No words, no columns.
   static std::vector<int> ColumnWordCounts(int words, int maxColumns, int preferredPerColumn);
 
-  engine::RectTransform* BoardContainer() const { return boardContainer.Get(); }
+  engine::RectTransform* BoardContainer() const { return run_.boardContainer.Get(); }
 
  private:
   void CreateWordList(const ActiveLevel& level);
@@ -44,15 +44,18 @@ class WordBoardList : public WordBoard {
   WordBoardCell* CreateWordBoardCell(engine::Transform* rowContainer, const std::string& letter, bool hasCoin,
                                      const engine::Color& color);
 
+  struct RunState {
+    std::unique_ptr<ObjectPool> wordBoardCellPool;
+    std::unique_ptr<ObjectPool> columnContainerPool;
+    std::unique_ptr<ObjectPool> rowContainerPool;
+    std::unique_ptr<ObjectPool> cellContainerPool;
+    engine::Ref<engine::RectTransform> boardContainer;
+    // A word's text as the level file spells it -> its cells in letter order.
+    std::map<std::string, std::vector<engine::Ref<WordBoardCell>>> wordBoardCells;
+    bool initialized = false;
+  };
   // A copy makes its own pools and board when initialised.
-  engine::Transient<std::unique_ptr<ObjectPool>> wordBoardCellPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> columnContainerPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> rowContainerPool;
-  engine::Transient<std::unique_ptr<ObjectPool>> cellContainerPool;
-  engine::Transient<engine::Ref<engine::RectTransform>> boardContainer;
-  // A word's text as the level file spells it -> its cells in letter order.
-  engine::Transient<std::map<std::string, std::vector<engine::Ref<WordBoardCell>>>> wordBoardCells;
-  engine::Transient<bool> initialized_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

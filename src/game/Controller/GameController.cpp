@@ -72,8 +72,8 @@ void GameController::Awake() {
   // Before the record: converting an earlier release's record needs the level numbers.
   BuildCatalogue();
   if (!LoadSave()) {
-    record_ = GameRecord();
-    record_.coins = coinsToStart;
+    run_.record = GameRecord();
+    run_.record.coins = coinsToStart;
   }
   UpdateCoins();
   StartDictionaryWorker();
@@ -108,18 +108,18 @@ void GameController::OnDisable() { discountSubscription_.Cancel(); }
 
 void GameController::Update() {
   TakeOverDictionary();
-  catalogue_.FinishReports();
+  run_.catalogue.FinishReports();
 }
 
 double GameController::SecondsUntilDue() const {
-  const Worker* worker = loadExtraWordsWorker_.Get();
+  const Worker* worker = run_.loadExtraWordsWorker.Get();
   return worker && worker->Stopped() ? 0 : engine::Time::kNever;
 }
 
 void GameController::OnDestroy() {
   gameControllerSlot_.Reset();
   // The worker is joined, never left running past the controller.
-  loadExtraWordsWorker_.Reset();
+  run_.loadExtraWordsWorker.Reset();
 }
 
 // ---------------------------------------------------------------- dictionary
@@ -127,35 +127,36 @@ void GameController::OnDestroy() {
 void GameController::StartDictionaryWorker() {
   engine::Result<std::string> text = engine::TextAssets::Read(wordFile);
   if (!text) engine::Log::Error("[GameController] " + text.Error() + "; no word counts as a bonus word.");
-  loadExtraWordsWorker_.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text).ValueOr(std::string())));
+  run_.loadExtraWordsWorker.Start(std::make_unique<LoadExtraWordsWorker>(std::move(text).ValueOr(std::string())));
 }
 
 void GameController::TakeOverDictionary() {
-  auto* worker = loadExtraWordsWorker_.Get<LoadExtraWordsWorker>();
+  auto* worker = run_.loadExtraWordsWorker.Get<LoadExtraWordsWorker>();
   if (!worker || !worker->Stopped()) return;
   // Stopped was read under the worker's lock, so the thread is done with the set. A failed read
   // leaves no set: until a later start reads it whole, no word counts as a bonus word.
   engine::Result<LoadExtraWordsWorker::WordSet> words = worker->TakeResult(wordFile);
   if (words) {
-    allWords_ = std::move(*words);
+    run_.allWords = std::move(*words);
   } else {
     engine::Log::Error("[GameController] " + words.Error() + "; no word counts as a bonus word.");
   }
-  loadExtraWordsWorker_.Reset();
+  run_.loadExtraWordsWorker.Reset();
 }
 
 // ---------------------------------------------------------------- catalogue and progression
 
 void GameController::BuildCatalogue() {
-  if (catalogue_.IsBuilt()) return;
-  catalogue_.Build(packInfos, Utility::RemoteConfigController::Instance().GetStringValue(DataModel::GameConstants::PackOrder));
+  if (run_.catalogue.IsBuilt()) return;
+  run_.catalogue.Build(packInfos,
+                       Utility::RemoteConfigController::Instance().GetStringValue(DataModel::GameConstants::PackOrder));
 }
 
 const std::vector<PackInfo>& GameController::PackInfos() { return Catalogue().PackInfos(); }
 
 const LevelCatalogue& GameController::Catalogue() {
   BuildCatalogue();
-  return catalogue_;
+  return run_.catalogue;
 }
 
 void GameController::StartLevel(int gameLevelNumber) {
@@ -179,23 +180,23 @@ void GameController::StartLevel(const PackInfo&, const CategoryInfo&, const std:
                        " is not part of this game's catalogue; not started.");
     return;
   }
-  if (!catalogue_.IsPlayable(*levelData)) {
+  if (!run_.catalogue.IsPlayable(*levelData)) {
     engine::Log::Warning("[GameController] Level " + std::to_string(levelData->GameLevelNumber) + " (" +
                          levelData->SourceName() + ") cannot be played; not started.");
     return;
   }
 
-  std::shared_ptr<LevelSaveData> record = record_.Find(levelData->Id());
+  std::shared_ptr<LevelSaveData> record = run_.record.Find(levelData->Id());
   if (!record) {
     record = std::make_shared<LevelSaveData>(*levelData);
-    record_.Put(levelData->Id(), record);
+    run_.record.Put(levelData->Id(), record);
   } else {
     record->Reconcile(*levelData);
   }
-  record_.numLevelsTillAdShown = engine::SaturatingIncrement(record_.numLevelsTillAdShown);
-  currentActiveLevel_ = ActiveLevel{at.packInfo, at.categoryInfo, levelData, record};
-  levelCompleted_ = false;
-  const ActiveLevel& active = *currentActiveLevel_;
+  run_.record.numLevelsTillAdShown = engine::SaturatingIncrement(run_.record.numLevelsTillAdShown);
+  run_.currentActiveLevel = ActiveLevel{at.packInfo, at.categoryInfo, levelData, record};
+  run_.levelCompleted = false;
+  const ActiveLevel& active = *run_.currentActiveLevel;
 
   if (levelData->LevelType() == LevelData::Type::List) {
     if (WordBoard* list = wordBoardList.Get()) list->Setup(active);
@@ -229,7 +230,7 @@ bool GameController::IsLevelLocked(const LevelData& level) {
   return Catalogue().IsLevelLocked(level, LastCompletedLevelNumber());
 }
 bool GameController::IsLevelCompleted(const LevelData& level) const {
-  return catalogue_.IsLevelCompleted(level, LastCompletedLevelNumber());
+  return run_.catalogue.IsLevelCompleted(level, LastCompletedLevelNumber());
 }
 bool GameController::IsCategoryLocked(const CategoryInfo& category) {
   return Catalogue().IsCategoryLocked(category, LastCompletedLevelNumber());
@@ -253,16 +254,16 @@ WordBoard* GameController::BoardFor(const LevelData& level) const {
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
   if (SelectedLetters* strip = selectedLetters.Get()) {
-    const engine::Color color =
-        currentActiveLevel_ && currentActiveLevel_->packInfo ? currentActiveLevel_->packInfo->color : engine::Color::White();
+    const std::optional<ActiveLevel>& active = run_.currentActiveLevel;
+    const engine::Color color = active && active->packInfo ? active->packInfo->color : engine::Color::White();
     strip->SetSelectedLetters(letters, color);
   }
 }
 
 void GameController::OnWordSelected(const std::string& word) {
-  if (!currentActiveLevel_ || word.empty()) return;
+  if (!run_.currentActiveLevel || word.empty()) return;
   // Copied: completing the level inside this call must not pull the level out from under it.
-  const ActiveLevel active = *currentActiveLevel_;
+  const ActiveLevel active = *run_.currentActiveLevel;
   const LevelData& level = *active.levelData;
   WordBoard* board = BoardFor(level);
   SelectedLetters* strip = selectedLetters.Get();
@@ -297,19 +298,19 @@ void GameController::OnWordSelected(const std::string& word) {
 }
 
 void GameController::ShowFoundWordOnBoard(const WordData& word, const std::vector<const WordData*>& crossings) {
-  if (!currentActiveLevel_) return;
-  WordBoard* board = BoardFor(*currentActiveLevel_->levelData);
+  if (!run_.currentActiveLevel) return;
+  WordBoard* board = BoardFor(*run_.currentActiveLevel->levelData);
   if (!board) return;
   for (const WordData* crossing : crossings) board->ShowWord(*crossing);
   board->ShowWord(word);
 }
 
 void GameController::CompleteLevel() {
-  if (!currentActiveLevel_ || levelCompleted_) return;
-  levelCompleted_ = true;
+  if (!run_.currentActiveLevel || run_.levelCompleted) return;
+  run_.levelCompleted = true;
   const LevelCompletion::Result result =
-      LevelCompletion::CompleteLevel(*currentActiveLevel_, catalogue_, record_, coinsMultiplier);
-  StartRoutine(ShowLevelCompletePopup(LevelCompletion::Payload(*currentActiveLevel_, result)));
+      LevelCompletion::CompleteLevel(*run_.currentActiveLevel, run_.catalogue, run_.record, coinsMultiplier);
+  StartRoutine(ShowLevelCompletePopup(LevelCompletion::Payload(*run_.currentActiveLevel, result)));
 }
 
 engine::Routine GameController::ShowLevelCompletePopup(engine::BoxedArray payload) {
@@ -329,8 +330,9 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const engine::Bo
     return;
   }
   const engine::Boxed& value = outData[0];
-  if (value.Is<std::string>() && value.Get<std::string>({}, "[GameController]") == kPlayNext && currentActiveLevel_) {
-    const ActiveLevel completed = *currentActiveLevel_;
+  if (value.Is<std::string>() && value.Get<std::string>({}, "[GameController]") == kPlayNext &&
+      run_.currentActiveLevel) {
+    const ActiveLevel completed = *run_.currentActiveLevel;
     PlayNextLevel(completed);
   }
   // Any other result ("back") leaves the game screen as it is.
@@ -339,11 +341,11 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const engine::Bo
 // ---------------------------------------------------------------- coins
 
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
-  record_.AddCoins(applyMultiplier ? static_cast<int64_t>(coins) * coinsMultiplier : coins);
+  run_.record.AddCoins(applyMultiplier ? static_cast<int64_t>(coins) * coinsMultiplier : coins);
 }
 
 void GameController::GiveCoinsAndUpdate(int coins) {
-  record_.AddCoins(coins);
+  run_.record.AddCoins(coins);
   UpdateCoins();
 }
 
@@ -364,7 +366,7 @@ bool GameController::Charge(int price) {
     ShowNotEnoughCoins();
     return false;
   }
-  record_.AddCoins(-static_cast<int64_t>(price));
+  run_.record.AddCoins(-static_cast<int64_t>(price));
   UpdateCoins();
   return true;
 }
@@ -373,61 +375,61 @@ void GameController::ShowNotEnoughCoins() {
   if (Tamsk::PopupManager* popups = Tamsk::PopupManager::TryInstance()) popups->Show(kNotEnoughCoinsPopupId);
 }
 
-void GameController::ShowHint() {
-  if (!currentActiveLevel_) return;
-  const int price = HintRules::PriceInEffect(coinCostPerHint, HasDiscount());
+std::optional<int> GameController::AffordablePrice(int cost) {
+  const int price = HintRules::PriceInEffect(cost, HasDiscount());
   if (Coins() < price) {
     ShowNotEnoughCoins();
-    return;
+    return std::nullopt;
   }
-  const ActiveLevel active = *currentActiveLevel_;
+  return price;
+}
+
+void GameController::ShowHint() {
+  if (!run_.currentActiveLevel) return;
+  const std::optional<int> price = AffordablePrice(coinCostPerHint);
+  if (!price) return;
+  const ActiveLevel active = *run_.currentActiveLevel;
   std::optional<HintRules::Letter> letter = HintRules::ChooseSingleHint(*active.levelData, *active.levelSaveData);
   if (!letter) return;
-  if (!Charge(price)) return;
+  if (!Charge(*price)) return;
   ShowLetterForHint(*letter->word, letter->index);
   PlaySound("hint-used");
 }
 
 void GameController::ShowMultiHint() {
-  if (!currentActiveLevel_) return;
-  const int price = HintRules::PriceInEffect(coinCostPerMultiHint, HasDiscount());
-  if (Coins() < price) {
-    ShowNotEnoughCoins();
-    return;
-  }
-  const ActiveLevel active = *currentActiveLevel_;
+  if (!run_.currentActiveLevel) return;
+  const std::optional<int> price = AffordablePrice(coinCostPerMultiHint);
+  if (!price) return;
+  const ActiveLevel active = *run_.currentActiveLevel;
   // Picked before paying: picking changes nothing, and a hint that would reveal nothing is free.
   const std::vector<HintRules::Letter> letters =
       HintRules::ChooseMultiHint(*active.levelData, *active.levelSaveData, numToShowForMultiHint,
                                  [](int count) { return engine::Random::Range(0, count); });
-  if (letters.empty() || !Charge(price)) return;
+  if (letters.empty() || !Charge(*price)) return;
   for (const HintRules::Letter& letter : letters) ShowLetterForHint(*letter.word, letter.index);
   PlaySound("hint-used");
 }
 
 void GameController::TogglePlayerSelectingHint() {
-  if (!currentActiveLevel_) return;
-  if (playerSelectingHint_) {
+  if (!run_.currentActiveLevel) return;
+  if (run_.playerSelectingHint) {
     EndPlayerSelectingHint();
     return;
   }
-  if (Coins() < HintRules::PriceInEffect(coinCostPerTargetHint, HasDiscount())) {
-    ShowNotEnoughCoins();
-    return;
-  }
-  playerSelectingHint_ = true;
+  if (!AffordablePrice(coinCostPerTargetHint)) return;
+  run_.playerSelectingHint = true;
   if (IUIController* ui = uiController_.Get()) ui->UpdatePlayerSelectingHint();
 }
 
 void GameController::EndPlayerSelectingHint() {
-  if (!playerSelectingHint_) return;
-  playerSelectingHint_ = false;
+  if (!run_.playerSelectingHint) return;
+  run_.playerSelectingHint = false;
   if (IUIController* ui = uiController_.Get()) ui->UpdatePlayerSelectingHint();
 }
 
 void GameController::OnWordGridCellClicked(int row, int col) {
-  if (!currentActiveLevel_ || !playerSelectingHint_) return;
-  const ActiveLevel active = *currentActiveLevel_;
+  if (!run_.currentActiveLevel || !run_.playerSelectingHint) return;
+  const ActiveLevel active = *run_.currentActiveLevel;
   std::optional<HintRules::Letter> letter =
       HintRules::TargetHintLetter(*active.levelData, *active.levelSaveData, row, col);
   if (!letter) return;  // ignored taps leave the selection on
@@ -445,8 +447,8 @@ void GameController::OnWordGridCellClicked(int row, int col) {
 }
 
 void GameController::ShowLetterForHint(const WordData& word, int index) {
-  if (!currentActiveLevel_) return;
-  const ActiveLevel active = *currentActiveLevel_;
+  if (!run_.currentActiveLevel) return;
+  const ActiveLevel active = *run_.currentActiveLevel;
   const HintRules::Reveal reveal = HintRules::ShowLetterForHint(*active.levelData, *active.levelSaveData, word, index);
   if (WordBoard* board = BoardFor(*active.levelData)) {
     if (reveal.wordFound) board->ShowWord(word);
@@ -491,20 +493,20 @@ void GameController::PlaySound(const std::string& id) {
 
 // ---------------------------------------------------------------- save record
 
-Tamsk::SaveRecord GameController::Save() { return record_.Save(); }
+Tamsk::SaveRecord GameController::Save() { return run_.record.Save(); }
 
 std::string GameController::SaveFilePath() const { return engine::DataFolder::Path() + "/" + saveFileName + ".json"; }
 
 bool GameController::LoadSave() {
-  record_.levelSaveDatas.clear();
+  run_.record.levelSaveDatas.clear();
   GameRecordStore store(Tamsk::SaveManager::TryInstance(), SaveId(), SaveFilePath());
-  engine::Result<std::optional<GameRecord>> loaded = store.Load(catalogue_);
+  engine::Result<std::optional<GameRecord>> loaded = store.Load(run_.catalogue);
   if (!loaded) {
     engine::Log::Error("[GameController] " + loaded.Error() + "; started from the starting coins.");
     return false;
   }
   if (!loaded->has_value()) return false;
-  record_ = std::move(**loaded);
+  run_.record = std::move(**loaded);
   return true;
 }
 

@@ -80,17 +80,17 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   engine::Ref<engine::TextGraphic> coinCostPerTargetHintNewText;
 
   // --- state, read by everyone, written only here ---
-  int Coins() const override { return record_.coins; }
-  int GamePoints() const { return record_.gamePoints; }
-  int LastCompletedLevelNumber() const { return record_.lastCompletedLevelNumber; }
-  int NumLevelsTillAdShows() const { return record_.numLevelsTillAdShown; }
-  bool PlayerSelectingHint() const { return playerSelectingHint_; }
+  int Coins() const override { return run_.record.coins; }
+  int GamePoints() const { return run_.record.gamePoints; }
+  int LastCompletedLevelNumber() const { return run_.record.lastCompletedLevelNumber; }
+  int NumLevelsTillAdShows() const { return run_.record.numLevelsTillAdShown; }
+  bool PlayerSelectingHint() const { return run_.playerSelectingHint; }
   // The level being played; it stays set after completion until another level starts.
-  const std::optional<ActiveLevel>& CurrentActiveLevel() const { return currentActiveLevel_; }
+  const std::optional<ActiveLevel>& CurrentActiveLevel() const { return run_.currentActiveLevel; }
   // Progress records of started, unfinished levels, in the order they were started or read.
-  const std::vector<GameRecord::LevelEntry>& LevelSaveDatas() const { return record_.levelSaveDatas; }
+  const std::vector<GameRecord::LevelEntry>& LevelSaveDatas() const { return run_.record.levelSaveDatas; }
   // The dictionary once the worker has handed it over; null until then.
-  const WordJudging::Dictionary* AllWords() const { return allWords_ ? &*allWords_ : nullptr; }
+  const WordJudging::Dictionary* AllWords() const { return run_.allWords ? &*run_.allWords : nullptr; }
 
   int CoinCostPerHint() const { return coinCostPerHint; }
   int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
@@ -187,6 +187,9 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   // Takes the price; false (nothing charged, "not_enough_coins" shown) when the balance is short.
   bool Charge(int price);
   void ShowNotEnoughCoins();
+  // The price of a hint of that cost as things stand, or none, with the not-enough-coins popup
+  // shown, when the player has fewer coins.
+  std::optional<int> AffordablePrice(int cost);
   void PlaySound(const std::string& id);
 
   // Injected; a scene without a container (tests, tools) has no wheel and no menus. A copy is
@@ -194,15 +197,18 @@ class GameController : public SingletonComponent<GameController>, public Tamsk::
   engine::Transient<engine::Ref<ISpinnerController>> _spinnerController;
   engine::Transient<engine::Ref<IUIController>> uiController_;
   engine::Transient<engine::Registration> gameControllerSlot_;
+  struct RunState {
+    LevelCatalogue catalogue;
+    GameRecord record;
+    std::optional<ActiveLevel> currentActiveLevel;
+    bool playerSelectingHint = false;
+    // Completion runs at most once per level start.
+    bool levelCompleted = false;
+    WorkerThread loadExtraWordsWorker;
+    std::optional<WordJudging::Dictionary> allWords;
+  };
   // The catalogue, the record and the run state belong to the instance that wakes.
-  engine::Transient<LevelCatalogue> catalogue_;
-  engine::Transient<GameRecord> record_;
-  engine::Transient<std::optional<ActiveLevel>> currentActiveLevel_;
-  engine::Transient<bool> playerSelectingHint_;
-  // Completion runs at most once per level start.
-  engine::Transient<bool> levelCompleted_;
-  engine::Transient<WorkerThread> loadExtraWordsWorker_;
-  engine::Transient<std::optional<WordJudging::Dictionary>> allWords_;
+  engine::Transient<RunState> run_;
   engine::Subscription discountSubscription_;
   engine::Subscription wordSelectedSubscription_;
   engine::Subscription lettersUpdatedSubscription_;

@@ -24,14 +24,14 @@ double Seconds(float value) { return std::round(static_cast<double>(value) * 1e6
 void CoinController::Start() { EnsurePool(); }
 
 void CoinController::EnsurePool() {
-  if (coinPool || !coinPrefab || !animationContainer) return;
-  coinPool = std::make_unique<ObjectPool>(coinPrefab->gameObject(), 1, animationContainer.Get());
+  if (run_.coinPool || !coinPrefab || !animationContainer) return;
+  run_.coinPool = std::make_unique<ObjectPool>(coinPrefab->gameObject(), 1, animationContainer.Get());
 }
 
 void CoinController::SetCoinsText(int coins) {
   // A balance shown directly is newer than every coin still in the air.
-  lastWritten_ = ++lastIssued_;
-  pendingReward_ = 0;
+  run_.lastWritten = ++run_.lastIssued;
+  run_.pendingReward = 0;
   WriteCoinsText(coins);
 }
 
@@ -44,8 +44,8 @@ void CoinController::WriteCoinsText(int coins) {
 }
 
 void CoinController::WriteIfLatest(int coins, std::uint64_t reward) {
-  if (reward < lastWritten_) return;
-  lastWritten_ = reward;
+  if (reward < run_.lastWritten) return;
+  run_.lastWritten = reward;
   WriteCoinsText(coins);
 }
 
@@ -65,16 +65,18 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
   const int n = static_cast<int>(fromRects.size());
   if (n == 0) return;
 
-  const std::uint64_t reward = ++lastIssued_;
+  const std::uint64_t reward = ++run_.lastIssued;
   EnsurePool();
-  if (!coinPool || !animateTo || !isActiveAndEnabled()) {
+  if (!run_.coinPool || !animateTo || !isActiveAndEnabled()) {
     // Nothing can fly (no template, or the counter is not running): show the result at once.
-    if (!coinPool || !animateTo) engine::Log::Warning("CoinController: no coin template or target; coins are not animated");
+    if (!run_.coinPool || !animateTo) {
+      engine::Log::Warning("CoinController: no coin template or target; coins are not animated");
+    }
     WriteIfLatest(toCoinAmount, reward);
     return;
   }
-  pendingReward_ = reward;
-  pendingAmount_ = toCoinAmount;
+  run_.pendingReward = reward;
+  run_.pendingAmount = toCoinAmount;
   const double delay = Seconds(delayBetweenCoins);
   for (int i = 0; i < n; ++i) {
     AnimateCoin(fromRects[static_cast<size_t>(i)], delay * i, CoinAmount(fromCoinAmount, toCoinAmount, i, n), reward);
@@ -83,9 +85,9 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
 
 void CoinController::AnimateCoin(engine::RectTransform* fromRect, double startDelay, int amount, std::uint64_t reward) {
   const double start = engine::Time::Elapsed();
-  auto* coin = coinPool->GetObject<engine::RectTransform>();
+  auto* coin = run_.coinPool->GetObject<engine::RectTransform>();
   if (coin && fromRect) {
-    ++coinsInFlight_;
+    ++run_.coinsInFlight;
     UIAnimation::DestroyAllAnimations(coin->gameObject());
 
     // Lay the coin over the source, matching its rect whatever anchors either of them uses.
@@ -136,7 +138,7 @@ void CoinController::AnimateCoin(engine::RectTransform* fromRect, double startDe
       StartRoutine(FlyCoin(std::move(tweens), start, startDelay));
     }
   } else if (coin) {
-    coinPool->ReturnObjectToPool(coin->gameObject());
+    run_.coinPool->ReturnObjectToPool(coin->gameObject());
   }
   StartRoutine(WaitThenSetCoinsText(start, startDelay, amount, reward));
 }
@@ -156,27 +158,27 @@ engine::Routine CoinController::FlyCoin(std::vector<engine::Ref<UIAnimation>> tw
 engine::Routine CoinController::WaitThenSetCoinsText(double start, double delay, int amount, std::uint64_t reward) {
   co_await engine::WaitForSeconds(start + Seconds(animationDuration) + delay - engine::Time::Elapsed());
   WriteIfLatest(amount, reward);
-  if (reward == pendingReward_ && amount == pendingAmount_) pendingReward_ = 0;
+  if (reward == run_.pendingReward && amount == run_.pendingAmount) run_.pendingReward = 0;
 }
 
 void CoinController::ReturnCoin(engine::GameObject* coin) {
-  if (!coin || !coinPool || !coin->activeSelf()) return;
-  coinPool->ReturnObjectToPool(coin);
-  if (coinsInFlight_ > 0) --coinsInFlight_;
+  if (!coin || !run_.coinPool || !coin->activeSelf()) return;
+  run_.coinPool->ReturnObjectToPool(coin);
+  if (run_.coinsInFlight > 0) --run_.coinsInFlight;
 }
 
 void CoinController::OnDisable() {
-  if (coinPool) {
-    for (engine::GameObject* coin : coinPool->Objects()) {
+  if (run_.coinPool) {
+    for (engine::GameObject* coin : run_.coinPool->Objects()) {
       if (!coin->activeSelf()) continue;
       UIAnimation::DestroyAllAnimations(coin);
-      coinPool->ReturnObjectToPool(coin);
+      run_.coinPool->ReturnObjectToPool(coin);
     }
   }
-  coinsInFlight_ = 0;
-  if (pendingReward_ != 0) {
-    WriteIfLatest(pendingAmount_, pendingReward_);
-    pendingReward_ = 0;
+  run_.coinsInFlight = 0;
+  if (run_.pendingReward != 0) {
+    WriteIfLatest(run_.pendingAmount, run_.pendingReward);
+    run_.pendingReward = 0;
   }
 }
 

@@ -53,9 +53,9 @@ class CoinController : public SingletonComponent<CoinController> {
   static int CoinAmount(int fromCoinAmount, int toCoinAmount, int index, int count);
 
   // For tests and tools: the pool of flying coins (made on the first frame or the first reward).
-  ObjectPool* CoinPool() const { return coinPool.get(); }
+  ObjectPool* CoinPool() const { return run_.coinPool.get(); }
   // Coins currently in flight (handed out by the pool and not yet back).
-  int CoinsInFlight() const { return coinsInFlight_; }
+  int CoinsInFlight() const { return run_.coinsInFlight; }
 
  protected:
   void Start() override;
@@ -74,16 +74,19 @@ class CoinController : public SingletonComponent<CoinController> {
   void WriteIfLatest(int coins, std::uint64_t reward);
   void WriteCoinsText(int coins);
 
+  struct RunState {
+    std::unique_ptr<ObjectPool> coinPool;
+    // Each reward and each direct display takes the next number; a coin writes its amount only
+    // when nothing newer than its reward has been written yet.
+    std::uint64_t lastIssued = 0;
+    std::uint64_t lastWritten = 0;
+    // The newest reward's final balance, until its last coin has written it.
+    std::uint64_t pendingReward = 0;
+    int pendingAmount = 0;
+    int coinsInFlight = 0;
+  };
   // A copy starts without a pool and without coins in flight.
-  engine::Transient<std::unique_ptr<ObjectPool>> coinPool;
-  // Each reward and each direct display takes the next number; a coin writes its amount only when
-  // nothing newer than its reward has been written yet.
-  engine::Transient<std::uint64_t> lastIssued_;
-  engine::Transient<std::uint64_t> lastWritten_;
-  // The newest reward's final balance, until its last coin has written it.
-  engine::Transient<std::uint64_t> pendingReward_;
-  engine::Transient<int> pendingAmount_;
-  engine::Transient<int> coinsInFlight_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

@@ -29,8 +29,8 @@ class ExtraWords : public UIMonoBehaviour {
   void Shake();
 
   // Where the counter stands when no shake moves it.
-  bool IsShaking() const { return shaking_; }
-  float RestX() const { return restX_; }
+  bool IsShaking() const { return run_.shaking; }
+  float RestX() const { return run_.restX; }
 
  protected:
   // Routines stop with the object; a shake cut short puts the counter back at rest.
@@ -41,10 +41,13 @@ class ExtraWords : public UIMonoBehaviour {
   static constexpr float kShakeStepTime = 0.05f;
   static constexpr int kShakeSteps = 5;
 
+  struct RunState {
+    std::uint64_t shakeGeneration = 0;
+    bool shaking = false;
+    float restX = 0;
+  };
   // A copy is not shaking.
-  engine::Transient<std::uint64_t> shakeGeneration_;
-  engine::Transient<bool> shaking_;
-  engine::Transient<float> restX_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

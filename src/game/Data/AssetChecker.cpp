@@ -13,11 +13,6 @@
 namespace Vellum {
 namespace {
 
-std::string JoinPath(const std::string& dir, const std::string& relative) {
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
-
 // Reasons gathered per file, printed one line per file in the order the files were first met.
 class Findings {
  public:
@@ -132,11 +127,13 @@ std::vector<std::string> AssetChecker::CheckLevel(const LevelData& level) {
 
 int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
   Findings findings;
-  const std::string cataloguePath = JoinPath(assetsDir, CatalogueLoader::CatalogueFileName);
+  const std::string cataloguePath = CatalogueLoader::AssetPath(assetsDir, CatalogueLoader::CatalogueFileName);
   std::vector<CatalogueLoader::Problem> problems;
   // Every problem is in problems, the one that leaves no catalogue too.
   const std::vector<PackInfo> packs = CatalogueLoader::Load(assetsDir, &problems).ValueOr({});
-  for (const CatalogueLoader::Problem& problem : problems) findings.Add(JoinPath(assetsDir, problem.path), problem.reason);
+  for (const CatalogueLoader::Problem& problem : problems) {
+    findings.Add(CatalogueLoader::AssetPath(assetsDir, problem.path), problem.reason);
+  }
   if (packs.empty() && problems.empty()) findings.Add(cataloguePath, "has no packs");
 
   std::set<std::string> packNames;
@@ -148,8 +145,9 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
       findings.Add(cataloguePath, packLabel + " appears twice; only the first can be played");
     if (pack.backgroundPath.empty()) {
       findings.Add(cataloguePath, packLabel + " has no background picture");
-    } else if (!engine::Files::Exists(JoinPath(assetsDir, pack.backgroundPath))) {
-      findings.Add(JoinPath(assetsDir, pack.backgroundPath), "missing (background of " + packLabel + ")");
+    } else if (!engine::Files::Exists(CatalogueLoader::AssetPath(assetsDir, pack.backgroundPath))) {
+      findings.Add(CatalogueLoader::AssetPath(assetsDir, pack.backgroundPath),
+                   "missing (background of " + packLabel + ")");
     }
     if (pack.categoryInfos.empty()) findings.Add(cataloguePath, packLabel + " has no categories");
 
@@ -161,7 +159,7 @@ int AssetChecker::CheckAssets(const std::string& assetsDir, std::ostream& out) {
         LevelData level(*file.contents, file.path);
         std::vector<std::string> reasons = CheckLevel(level);
         ids.Check(level, file.path, reasons);
-        findings.Add(JoinPath(assetsDir, file.path), reasons);
+        findings.Add(CatalogueLoader::AssetPath(assetsDir, file.path), reasons);
       }
     }
   }

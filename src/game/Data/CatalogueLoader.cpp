@@ -11,11 +11,6 @@
 namespace Vellum {
 namespace {
 
-std::string JoinPath(const std::string& dir, const std::string& relative) {
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
-
 // Problems name their file under the assets folder; the log line gives the whole path. A fault
 // repeated in every entry shows its first few lines; the checker lists every problem.
 class Reporter {
@@ -23,18 +18,18 @@ class Reporter {
   Reporter(std::vector<CatalogueLoader::Problem>* problems, std::string assetsDir, const std::string& cataloguePath)
       : problems_(problems),
         assetsDir_(std::move(assetsDir)),
-        log_("[CatalogueLoader] " + JoinPath(assetsDir_, cataloguePath) + ": ",
+        log_("[CatalogueLoader] " + CatalogueLoader::AssetPath(assetsDir_, cataloguePath) + ": ",
              " more problems with it and its level files are not logged; wordgame --check-assets lists them all") {}
 
   void Report(engine::LogLevel level, const std::string& path, const std::string& reason) {
-    log_.Write(level, "[CatalogueLoader] " + JoinPath(assetsDir_, path) + ": " + reason);
+    log_.Write(level, "[CatalogueLoader] " + CatalogueLoader::AssetPath(assetsDir_, path) + ": " + reason);
     if (problems_) problems_->push_back({level, path, reason});
   }
 
   // A problem that leaves no catalogue: the caller logs it, with what it does instead.
   engine::Failure Fail(const std::string& path, const std::string& reason) {
     if (problems_) problems_->push_back({engine::LogLevel::Error, path, reason});
-    return engine::Failure(JoinPath(assetsDir_, path) + ": " + reason);
+    return engine::Failure(CatalogueLoader::AssetPath(assetsDir_, path) + ": " + reason);
   }
 
  private:
@@ -69,9 +64,14 @@ int ReadPrize(const engine::JsonNode& categoryNode, const std::string& categoryN
 
 }  // namespace
 
+std::string CatalogueLoader::AssetPath(const std::string& assetsDir, const std::string& path) {
+  if (assetsDir.empty()) return path;
+  return assetsDir.back() == '/' ? assetsDir + path : assetsDir + "/" + path;
+}
+
 engine::Result<std::vector<PackInfo>> CatalogueLoader::Load(const std::string& assetsDir,
                                                             std::vector<Problem>* problems) {
-  const std::string path = JoinPath(assetsDir, CatalogueFileName);
+  const std::string path = CatalogueLoader::AssetPath(assetsDir, CatalogueFileName);
   engine::Result<std::string> text = engine::Files::ReadAll(path);
   if (!text) {
     return Reporter(problems, assetsDir, CatalogueFileName)
@@ -122,7 +122,7 @@ engine::Result<std::vector<PackInfo>> CatalogueLoader::Parse(std::string_view te
                           "level file \"" + file.path + "\" of category \"" + category.displayName +
                               "\" is not a path inside the assets folder");
         } else {
-          engine::Result<std::string> read = engine::Files::ReadAll(JoinPath(assetsDir, file.path));
+          engine::Result<std::string> read = engine::Files::ReadAll(CatalogueLoader::AssetPath(assetsDir, file.path));
           if (read) {
             file.contents = std::move(*read);
           } else {

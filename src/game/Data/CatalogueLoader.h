@@ -33,6 +33,8 @@ class CatalogueLoader {
   static engine::Result<std::vector<PackInfo>> Parse(std::string_view text, const std::string& cataloguePath,
                                                      const std::string& assetsDir,
                                                      std::vector<Problem>* problems = nullptr);
+  // The full path of a file named by a path under the assets folder.
+  static std::string AssetPath(const std::string& assetsDir, const std::string& path);
 };
 
 }  // namespace Vellum

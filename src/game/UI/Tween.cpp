@@ -35,7 +35,7 @@ Tween* Tween::GetTween(engine::GameObject* object, TweenType type) {
   // One on its way out is passed over, so a factory called again in the same frame finds the
   // tween it just added instead of adding another beside it.
   for (Tween* t : tweens) {
-    if (t->tweenType == type && !t->isDestroyed) return t;
+    if (t->tweenType == type && !t->run_.isDestroyed) return t;
   }
   return nullptr;
 }
@@ -52,8 +52,8 @@ void Tween::RemoveAllTweens(engine::GameObject* object) {
 }
 
 void Tween::DestroyTween() {
-  if (isDestroyed) return;
-  isDestroyed = true;
+  if (run_.isDestroyed) return;
+  run_.isDestroyed = true;
   engine::Destroy(this);
 }
 
@@ -67,60 +67,24 @@ Tween* Tween::FindOrAdd(engine::GameObject* object, TweenType type) {
   return t;
 }
 
-Tween* Tween::Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
+template <class V>
+Tween* Tween::Between(engine::GameObject* object, TweenType type, V Tween::*fromField, V Tween::*toField,
+                      TweenStyle style, V from, V to, float duration, LoopType loop) {
   // A reused tween keeps its callback, curve, rect-transform choice and, still running, its times.
-  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, type);
+  Tween* t = FindOrAdd(object, type);
   if (t == nullptr) return nullptr;
   t->tweenStyle = style;
-  t->fromValue = from;
-  t->toValue = to;
+  t->*fromField = from;
+  t->*toField = to;
   t->duration = duration;
   t->loopType = loop;
   return t;
 }
 
-Tween* Tween::PositionX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionX, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::PositionY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionY, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                        bool transformLocal, LoopType loop) {
-  Tween* t = Floats(target, TweenType::PositionZ, style, from, to, duration, loop);
-  if (t) t->useLocal = transformLocal;
-  return t;
-}
-
-Tween* Tween::ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleX, style, from, to, duration, loop);
-}
-Tween* Tween::ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleY, style, from, to, duration, loop);
-}
-Tween* Tween::ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration, LoopType loop) {
-  return Floats(target, TweenType::ScaleZ, style, from, to, duration, loop);
-}
-Tween* Tween::RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+Tween* Tween::Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to, float duration,
                      LoopType loop) {
-  return Floats(target, TweenType::RotateX, style, from, to, duration, loop);
-}
-Tween* Tween::RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
-  return Floats(target, TweenType::RotateY, style, from, to, duration, loop);
-}
-Tween* Tween::RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                     LoopType loop) {
-  return Floats(target, TweenType::RotateZ, style, from, to, duration, loop);
+  return Between(target ? target->gameObject() : nullptr, type, &Tween::fromValue, &Tween::toValue, style, from, to,
+                 duration, loop);
 }
 
 Tween* Tween::Turn(engine::Transform* target, TweenStyle style, engine::Vector3 turnAxis, float angle, float duration,
@@ -128,7 +92,7 @@ Tween* Tween::Turn(engine::Transform* target, TweenStyle style, engine::Vector3 
   Tween* t = Floats(target, TweenType::Rotation, style, 0, angle, duration, loop);
   if (t == nullptr) return nullptr;
   t->axis = turnAxis;
-  t->angleSoFar = 0;
+  t->run_.angleSoFar = 0;
   return t;
 }
 
@@ -150,29 +114,8 @@ Tween* Tween::RotateAround(engine::Transform* target, TweenStyle style, engine::
 
 Tween* Tween::Colour(engine::Graphic* target, TweenStyle style, engine::Color from, engine::Color to, float duration,
                      LoopType loop) {
-  Tween* t = FindOrAdd(target ? target->gameObject() : nullptr, TweenType::ColourGraphic);
-  if (t == nullptr) return nullptr;
-  t->tweenStyle = style;
-  t->fromColour = from;
-  t->toColour = to;
-  t->duration = duration;
-  t->loopType = loop;
-  return t;
-}
-
-Tween* Tween::PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
-  return Floats(target, TweenType::PivotX, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) {
-  return Floats(target, TweenType::PivotY, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                 float duration) {
-  return Floats(target, TweenType::RectTransformWidth, style, from, to, duration, LoopType::None);
-}
-Tween* Tween::RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                  float duration) {
-  return Floats(target, TweenType::RectTransformHeight, style, from, to, duration, LoopType::None);
+  return Between(target ? target->gameObject() : nullptr, TweenType::ColourGraphic, &Tween::fromColour,
+                 &Tween::toColour, style, from, to, duration, loop);
 }
 
 Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration) {
@@ -183,14 +126,8 @@ Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, fl
 Tween* Tween::TweenRotationPoint(TweenStyle style, engine::Vector3 from, engine::Vector3 to, float pointDuration,
                                  LoopType loop) {
   if (tweenType != TweenType::Rotation) return nullptr;
-  Tween* t = FindOrAdd(gameObject(), TweenType::RotationPoint);
-  if (t == nullptr) return nullptr;
-  t->tweenStyle = style;
-  t->fromPoint = from;
-  t->toPoint = to;
-  t->duration = pointDuration;
-  t->loopType = loop;
-  return t;
+  return Between(gameObject(), TweenType::RotationPoint, &Tween::fromPoint, &Tween::toPoint, style, from, to,
+                 pointDuration, loop);
 }
 
 Tween* Tween::SetFinishCallback(OnTweenFinished callback) {
@@ -213,12 +150,12 @@ Tween* Tween::SetAnimationCurve(engine::AnimationCurve curve) {
 void Tween::Start() { SetTimes(SystemTimeInMilliseconds()); }
 
 void Tween::SetTimes(double now) {
-  startTime = now;
-  endTime = now + static_cast<double>(duration);
+  run_.startTime = now;
+  run_.endTime = now + static_cast<double>(duration);
 }
 
 float Tween::GetLerpT(double now) const {
-  float t = static_cast<float>((now - startTime) / static_cast<double>(duration));
+  float t = static_cast<float>((now - run_.startTime) / static_cast<double>(duration));
   if (!animationCurve.Empty()) return animationCurve.Evaluate(t);
   switch (tweenStyle) {
     case TweenStyle::EaseIn: return t * t * t;
@@ -232,9 +169,9 @@ float Tween::GetLerpT(double now) const {
 }
 
 void Tween::Update() {
-  if (isDestroyed) return;
+  if (run_.isDestroyed) return;
   const double now = SystemTimeInMilliseconds();
-  if (now >= endTime - kTimeSlackMillis) {
+  if (now >= run_.endTime - kTimeSlackMillis) {
     switch (loopType) {
       case LoopType::Reverse:
         SetTimes(now);
@@ -266,8 +203,8 @@ void Tween::Apply(float k) {
   switch (tweenType) {
     case TweenType::Rotation: {
       const float angle = fromValue + (toValue - fromValue) * k;
-      TurnBy(angle - angleSoFar);
-      angleSoFar = angle;
+      TurnBy(angle - run_.angleSoFar);
+      run_.angleSoFar = angle;
       return;
     }
     case TweenType::RotationPoint: {
@@ -289,39 +226,27 @@ void Tween::Apply(float k) {
   }
 }
 
-void Tween::SetToValue() {
-  switch (tweenType) {
-    case TweenType::Rotation:
-      // Whatever part of the angle the last frames left, so each pass turns exactly its angle.
-      TurnBy(toValue - angleSoFar);
-      angleSoFar = toValue;
-      return;
-    case TweenType::RotationPoint:
-      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = toPoint;
-      return;
-    case TweenType::ColourGraphic:
-      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(toColour);
-      return;
-    case TweenType::ColourMaterial: return;
-    default: WriteFloat(toValue); return;
-  }
-}
+void Tween::SetToValue() { SetEnd(toValue, toPoint, toColour); }
 
-void Tween::Reset() {
+void Tween::Reset() { SetEnd(fromValue, fromPoint, fromColour); }
+
+// The end values themselves, not a blend at 0 or 1 that may round off them.
+void Tween::SetEnd(float value, engine::Vector3 endPoint, engine::Color colour) {
   switch (tweenType) {
     case TweenType::Rotation:
-      // Back to where the pass began, exactly.
-      TurnBy(fromValue - angleSoFar);
-      angleSoFar = fromValue;
+      // Whatever part of the angle the last frames left, so each pass turns exactly its angle and
+      // a reset is back exactly where the pass began.
+      TurnBy(value - run_.angleSoFar);
+      run_.angleSoFar = value;
       return;
     case TweenType::RotationPoint:
-      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = fromPoint;
+      if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) rotation->point = endPoint;
       return;
     case TweenType::ColourGraphic:
-      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(fromColour);
+      if (auto* graphic = GetComponent<engine::Graphic>()) graphic->SetColor(colour);
       return;
     case TweenType::ColourMaterial: return;
-    default: WriteFloat(fromValue); return;
+    default: WriteFloat(value); return;
   }
 }
 

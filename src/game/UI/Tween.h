@@ -76,36 +76,50 @@ class Tween : public engine::Component {
   engine::Transient<OnTweenFinished> finishCallback;
 
   // --- factories: the tween of that kind on the target's object, found or added, configured ---
-  static Tween* PositionX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                          bool transformLocal, LoopType loop);
-  static Tween* PositionY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                          bool transformLocal, LoopType loop);
-  static Tween* PositionZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                          bool transformLocal, LoopType loop);
-  static Tween* ScaleX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
-  static Tween* ScaleY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
-  static Tween* ScaleZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
-  static Tween* RotateX(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
-  static Tween* RotateY(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
-  static Tween* RotateZ(engine::Transform* target, TweenStyle style, float from, float to, float duration,
-                       LoopType loop);
+  // The float kinds share their forms: one callable per kind, called as Tween::ScaleX(target, ...).
+  template <TweenType kType>
+  struct PositionFactory {
+    Tween* operator()(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                      bool transformLocal, LoopType loop) const {
+      Tween* t = Floats(target, kType, style, from, to, duration, loop);
+      if (t) t->useLocal = transformLocal;
+      return t;
+    }
+  };
+  template <TweenType kType>
+  struct FloatFactory {
+    Tween* operator()(engine::Transform* target, TweenStyle style, float from, float to, float duration,
+                      LoopType loop) const {
+      return Floats(target, kType, style, from, to, duration, loop);
+    }
+  };
+  // The rect kinds play once.
+  template <TweenType kType>
+  struct RectFactory {
+    Tween* operator()(engine::RectTransform* target, TweenStyle style, float from, float to, float duration) const {
+      return Floats(target, kType, style, from, to, duration, LoopType::None);
+    }
+  };
+  static constexpr PositionFactory<TweenType::PositionX> PositionX{};
+  static constexpr PositionFactory<TweenType::PositionY> PositionY{};
+  static constexpr PositionFactory<TweenType::PositionZ> PositionZ{};
+  static constexpr FloatFactory<TweenType::ScaleX> ScaleX{};
+  static constexpr FloatFactory<TweenType::ScaleY> ScaleY{};
+  static constexpr FloatFactory<TweenType::ScaleZ> ScaleZ{};
+  static constexpr FloatFactory<TweenType::RotateX> RotateX{};
+  static constexpr FloatFactory<TweenType::RotateY> RotateY{};
+  static constexpr FloatFactory<TweenType::RotateZ> RotateZ{};
+  static constexpr RectFactory<TweenType::PivotX> PivotX{};
+  static constexpr RectFactory<TweenType::PivotY> PivotY{};
+  static constexpr RectFactory<TweenType::RectTransformWidth> RectTransformWidth{};
+  static constexpr RectFactory<TweenType::RectTransformHeight> RectTransformHeight{};
+
   static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Vector3 point, engine::Vector3 axis,
                              float angle, float duration, LoopType loop);
   static Tween* RotateAround(engine::Transform* target, TweenStyle style, engine::Transform* point,
                              engine::Vector3 axis, float angle, float duration, LoopType loop);
   static Tween* Colour(engine::Graphic* target, TweenStyle style, engine::Color from, engine::Color to, float duration,
                        LoopType loop);
-  static Tween* PivotX(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
-  static Tween* PivotY(engine::RectTransform* target, TweenStyle style, float from, float to, float duration);
-  static Tween* RectTransformWidth(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                   float duration);
-  static Tween* RectTransformHeight(engine::RectTransform* target, TweenStyle style, float from, float to,
-                                    float duration);
   static Tween* CanvasGroupAlpha(engine::CanvasGroup* target, TweenStyle style, float from, float to, float duration);
 
   // On a Rotation tween: the object's RotationPoint tween, found or added, moving this pivot.
@@ -119,9 +133,9 @@ class Tween : public engine::Component {
   void SetPoint(engine::Vector3 value) { point = value; }
   float FromValue() const { return fromValue; }
   float ToValue() const { return toValue; }
-  double StartTime() const { return startTime; }
-  double EndTime() const { return endTime; }
-  bool IsDestroyed() const { return isDestroyed; }
+  double StartTime() const { return run_.startTime; }
+  double EndTime() const { return run_.endTime; }
+  bool IsDestroyed() const { return run_.isDestroyed; }
 
   // Milliseconds since 1970-01-01 UTC on the wall clock (the run's own in a simulated run).
   static double SystemTimeInMilliseconds();
@@ -137,10 +151,15 @@ class Tween : public engine::Component {
   void Start() override;
   void Update() override;
   // A tween moves every frame until it is removed.
-  double SecondsUntilDue() const override { return isDestroyed ? engine::Time::kNever : 0; }
+  double SecondsUntilDue() const override { return run_.isDestroyed ? engine::Time::kNever : 0; }
 
  private:
   static Tween* FindOrAdd(engine::GameObject* object, TweenType type);
+  // The object's tween of the kind, found or added, set up for one pass between from and to, kept
+  // in the two fields of that kind of value.
+  template <class V>
+  static Tween* Between(engine::GameObject* object, TweenType type, V Tween::*fromField, V Tween::*toField,
+                        TweenStyle style, V from, V to, float duration, LoopType loop);
   static Tween* Floats(engine::Transform* target, TweenType type, TweenStyle style, float from, float to,
                        float duration, LoopType loop);
   static Tween* Turn(engine::Transform* target, TweenStyle style, engine::Vector3 axis, float angle, float duration,
@@ -150,19 +169,24 @@ class Tween : public engine::Component {
   void Apply(float k);
   void SetToValue();
   void Reset();
+  // Puts the property at one end of the pass: the value, pivot or colour of that end.
+  void SetEnd(float value, engine::Vector3 endPoint, engine::Color colour);
   void Reverse();
   void WriteFloat(float value);
   // Turns the object about the pivot and axis by degrees.
   void TurnBy(float degrees);
   engine::RectTransform* Rect() const { return engine::AsRectTransform(transform()); }
 
+  struct RunState {
+    double startTime = 0;
+    double endTime = 0;
+    bool isDestroyed = false;
+    // The running angle of a Rotation tween, between its start and end values: what the object
+    // has turned so far in the current pass.
+    float angleSoFar = 0;
+  };
   // Run state: a copy starts its own pass.
-  engine::Transient<double> startTime;
-  engine::Transient<double> endTime;
-  engine::Transient<bool> isDestroyed;
-  // The running angle of a Rotation tween, between its start and end values: what the object has
-  // turned so far in the current pass.
-  engine::Transient<float> angleSoFar;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

@@ -177,6 +177,15 @@ engine::HorizontalLayoutGroup* UiKit::CentredRow(engine::GameObject* o, float sp
   return row;
 }
 
+void UiKit::Arrange(engine::HorizontalOrVerticalLayoutGroup* group, float spacing, bool sizeChildren,
+                    bool stretchChildren) {
+  group->SetSpacing(spacing);
+  group->SetChildControlWidth(sizeChildren);
+  group->SetChildControlHeight(sizeChildren);
+  group->SetChildForceExpandWidth(stretchChildren);
+  group->SetChildForceExpandHeight(stretchChildren);
+}
+
 void UiKit::FixedWidth(engine::GameObject* o, float width) {
   auto* element = o->GetComponent<engine::LayoutElement>();
   if (!element) element = o->AddComponent<engine::LayoutElement>();

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class HorizontalLayoutGroup;
+class HorizontalOrVerticalLayoutGroup;
 }  // namespace engine
 
 namespace Vellum {
@@ -126,6 +127,10 @@ class UiKit {
   // Lays o's children side by side with spacing between them, as one group centred in o: each as
   // wide as it prefers (a text as its text), each keeping its own height.
   static engine::HorizontalLayoutGroup* CentredRow(engine::GameObject* o, float spacing);
+  // A row's or a column's spacing, whether it sizes its children (both ways) and whether it
+  // stretches them to fill it (both ways).
+  static void Arrange(engine::HorizontalOrVerticalLayoutGroup* group, float spacing, bool sizeChildren,
+                      bool stretchChildren);
   // The width a box without text keeps in a row.
   static void FixedWidth(engine::GameObject* o, float width);
 

@@ -4,23 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "framework/Utilities/PoolCopies.h"
 
 namespace Vellum {
-namespace {
-
-// A copy queued for destruction (itself or through a parent) lives until the end of the frame;
-// handing it out then would give the caller an object that vanishes under it.
-bool IsGoing(const engine::GameObject* object) {
-  for (const engine::GameObject* o = object; o != nullptr; o = o->parent()) {
-    if (o->IsDestroyQueued()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 ObjectPool::ObjectPool(engine::GameObject* objectPrefab, int initialSize, engine::Transform* parent)
     : objectPrefab(objectPrefab), parent(parent) {
   for (int i = 0; i < initialSize; ++i) {
@@ -29,14 +16,9 @@ ObjectPool::ObjectPool(engine::GameObject* objectPrefab, int initialSize, engine
 }
 
 engine::GameObject* ObjectPool::CreateObject() {
-  engine::GameObject* prefab = objectPrefab.Get();
-  if (prefab == nullptr) {
-    engine::Log::Error("[ObjectPool] The pool's template is gone; no copy can be made.");
-    return nullptr;
-  }
   engine::Transform* container = parent.Get();
   // Copied straight under the container, so the copy keeps the template's local values.
-  engine::GameObject* copy = engine::Instantiate(prefab, container ? container->gameObject() : nullptr);
+  engine::GameObject* copy = Tamsk::PoolCopies::Make(objectPrefab, container ? container->gameObject() : nullptr);
   if (copy == nullptr) return nullptr;
   indexOf_[copy] = instantiatedObjects.size();
   instantiatedObjects.push_back(
@@ -72,7 +54,7 @@ engine::GameObject* ObjectPool::GetObject() {
   engine::GameObject* found = nullptr;
   for (size_t i = firstMaybeFree_; i < instantiatedObjects.size(); ++i) {
     engine::GameObject* copy = instantiatedObjects[i].object.Get();
-    if (copy != nullptr && !copy->activeSelf() && !IsGoing(copy)) {
+    if (copy != nullptr && !copy->activeSelf() && !Tamsk::PoolCopies::IsGoing(copy)) {
       found = copy;
       break;
     }

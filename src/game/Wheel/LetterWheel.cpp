@@ -42,16 +42,17 @@ LetterWheel::~LetterWheel() = default;
 
 void LetterWheel::Initialize() {
   // A second pool would strand the first one's tiles on the wheel.
-  if (letterUIPool) return;
+  if (run_.letterUIPool) return;
   engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
-  letterUIPool = std::make_unique<ObjectPool>(letterUIPrefab ? letterUIPrefab->gameObject() : nullptr, 3, container);
-  letterUIs.clear();
-  selectedLetterUIs.clear();
+  run_.letterUIPool =
+      std::make_unique<ObjectPool>(letterUIPrefab ? letterUIPrefab->gameObject() : nullptr, 3, container);
+  run_.letterUIs.clear();
+  run_.selectedLetterUIs.clear();
   // Canvases here always draw as screen overlays, so screen points need no camera to convert.
 }
 
 void LetterWheel::Setup(const ActiveLevel& level) {
-  if (!letterUIPool) Initialize();
+  if (!run_.letterUIPool) Initialize();
   const std::string letters = level.levelData ? level.levelData->Letters() : std::string();
   const engine::Color packColor = level.packInfo ? level.packInfo->color : engine::Color::White();
 
@@ -59,7 +60,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
   // finish both first, so no tween keeps moving a recycled tile and no old selection survives.
   FinishScramble();
   ClearSelectedLetters();
-  state_ = State::Idle;
+  run_.state = State::Idle;
 
   Reset();
   if (UILine* line = uiLine.Get()) line->SetColor(packColor);
@@ -78,18 +79,18 @@ void LetterWheel::Setup(const ActiveLevel& level) {
   // Placed directly rather than through the gated scramble: the gates were cleared above anyway,
   // and a level must never start with its tiles where the last level's copies happened to be.
   std::vector<engine::Vector2> positions = PickRandomPositionsForLetters();
-  for (size_t i = 0; i < letterUIs.size(); ++i) {
-    if (engine::RectTransform* rt = RectOf(letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
+  for (size_t i = 0; i < run_.letterUIs.size(); ++i) {
+    if (engine::RectTransform* rt = RectOf(run_.letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
   }
 }
 
 void LetterWheel::Reset() {
-  for (const auto& ref : letterUIs) {
+  for (const auto& ref : run_.letterUIs) {
     if (LetterUI* letterUI = ref.Get()) UIAnimation::DestroyAllAnimations(letterUI->gameObject());
   }
-  if (letterUIPool) letterUIPool->ReturnAllObjectsToPool();
-  letterUIs.clear();
-  selectedLetterUIs.clear();
+  if (run_.letterUIPool) run_.letterUIPool->ReturnAllObjectsToPool();
+  run_.letterUIs.clear();
+  run_.selectedLetterUIs.clear();
 }
 
 const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
@@ -102,7 +103,7 @@ const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 void LetterWheel::CreateLetters(const std::vector<std::string>& letters, const engine::Color& packColor,
                                 float letterScale) {
   for (const std::string& letter : letters) {
-    LetterUI* letterUI = letterUIPool->GetObject<LetterUI>(transform());
+    LetterUI* letterUI = run_.letterUIPool->GetObject<LetterUI>(transform());
     if (!letterUI) continue;
     // A pooled copy keeps what its last use left on it; a tween among that would move it.
     UIAnimation::DestroyAllAnimations(letterUI->gameObject());
@@ -111,7 +112,7 @@ void LetterWheel::CreateLetters(const std::vector<std::string>& letters, const e
     if (engine::Image* indicator = letterUI->selectedIndicator.Get()) indicator->SetColor(packColor);
     ShowIndicator(letterUI, false);
     letterUI->RectT()->SetLocalScale({letterScale, letterScale});
-    letterUIs.emplace_back(letterUI);
+    run_.letterUIs.emplace_back(letterUI);
   }
 }
 
@@ -130,7 +131,7 @@ std::vector<engine::Vector2> LetterWheel::GetLetterPositions(int n) const {
 }
 
 std::vector<engine::Vector2> LetterWheel::PickRandomPositionsForLetters() const {
-  const int count = static_cast<int>(letterUIs.size());
+  const int count = static_cast<int>(run_.letterUIs.size());
   std::vector<engine::Vector2> positions = GetLetterPositions(count);
   if (count < 2) return positions;
   for (int n = 0; n < 10 * count; ++n) {
@@ -139,7 +140,7 @@ std::vector<engine::Vector2> LetterWheel::PickRandomPositionsForLetters() const 
     std::swap(positions[static_cast<size_t>(i)], positions[static_cast<size_t>(j)]);
   }
   // The first tile always moves, so a scramble can never look like it did nothing.
-  const engine::RectTransform* first = RectOf(letterUIs[0].Get());
+  const engine::RectTransform* first = RectOf(run_.letterUIs[0].Get());
   if (first && engine::Vector2::Distance(first->anchoredPosition(), positions[0]) < 1.0f) {
     int m = engine::Random::Range(1, count);
     std::swap(positions[0], positions[static_cast<size_t>(m)]);
@@ -151,24 +152,24 @@ void LetterWheel::Scramble() { Scramble(true); }
 
 void LetterWheel::Scramble(bool animate) {
   // Never while a finger is down (a tile would jump from under it) or while tiles are moving.
-  if (state_ == State::Selecting || isAnimatingLetters) return;
+  if (run_.state == State::Selecting || run_.isAnimatingLetters) return;
   std::vector<engine::Vector2> positions = PickRandomPositionsForLetters();
   if (!animate) {
-    for (size_t i = 0; i < letterUIs.size(); ++i) {
-      if (engine::RectTransform* rt = RectOf(letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
+    for (size_t i = 0; i < run_.letterUIs.size(); ++i) {
+      if (engine::RectTransform* rt = RectOf(run_.letterUIs[i].Get())) rt->SetAnchoredPosition(positions[i]);
     }
     return;
   }
   // An inactive wheel can run no animation, and shows nothing to shuffle.
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-  scrambleRoutine_ = StartRoutine(AnimateLettersToPositions(std::move(positions)));
+  run_.scrambleRoutine = StartRoutine(AnimateLettersToPositions(std::move(positions)));
 }
 
 engine::Routine LetterWheel::AnimateLettersToPositions(std::vector<engine::Vector2> positions) {
-  isAnimatingLetters = true;
-  scrambleTargets_ = positions;
-  for (size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {
-    engine::RectTransform* rt = RectOf(letterUIs[i].Get());
+  run_.isAnimatingLetters = true;
+  run_.scrambleTargets = positions;
+  for (size_t i = 0; i < run_.letterUIs.size() && i < positions.size(); ++i) {
+    engine::RectTransform* rt = RectOf(run_.letterUIs[i].Get());
     if (!rt) continue;
     UIAnimation* x = UIAnimation::PositionX(rt, positions[i].x, ScrambleDuration);
     x->style = UIAnimation::Style::EaseOut;
@@ -178,54 +179,54 @@ engine::Routine LetterWheel::AnimateLettersToPositions(std::vector<engine::Vecto
     y->Play();
   }
   co_await engine::WaitForSeconds(ScrambleDuration);
-  isAnimatingLetters = false;
-  scrambleTargets_.clear();
+  run_.isAnimatingLetters = false;
+  run_.scrambleTargets.clear();
 }
 
 void LetterWheel::FinishScramble() {
-  if (scrambleRoutine_.Running()) StopRoutine(scrambleRoutine_);
-  if (!isAnimatingLetters) return;
-  for (size_t i = 0; i < letterUIs.size(); ++i) {
-    LetterUI* letterUI = letterUIs[i].Get();
+  if (run_.scrambleRoutine.Running()) StopRoutine(run_.scrambleRoutine);
+  if (!run_.isAnimatingLetters) return;
+  for (size_t i = 0; i < run_.letterUIs.size(); ++i) {
+    LetterUI* letterUI = run_.letterUIs[i].Get();
     if (!letterUI) continue;
     UIAnimation::DestroyAllAnimations(letterUI->gameObject());
-    if (i < scrambleTargets_.size()) letterUI->RectT()->SetAnchoredPosition(scrambleTargets_[i]);
+    if (i < run_.scrambleTargets.size()) letterUI->RectT()->SetAnchoredPosition(run_.scrambleTargets[i]);
   }
-  scrambleTargets_.clear();
-  isAnimatingLetters = false;
+  run_.scrambleTargets.clear();
+  run_.isAnimatingLetters = false;
 }
 
 void LetterWheel::OnDisable() {
   // Deactivation stops the scramble's routine before it could clear its flag, and the press's up
   // never reaches an inactive wheel: settle both, or the wheel would refuse every later scramble.
   FinishScramble();
-  if (state_ == State::Selecting) {
+  if (run_.state == State::Selecting) {
     ClearSelectedLetters();
-    state_ = State::Idle;
+    run_.state = State::Idle;
   }
 }
 
 void LetterWheel::OnPointerDown(engine::PointerEventData& eventData) {
-  state_ = State::Selecting;
+  run_.state = State::Selecting;
   UpdateDrag(eventData.position);
 }
 
 void LetterWheel::OnDrag(engine::PointerEventData& eventData) {
   // A drag whose press this wheel did not take, or whose press a level start has ended, selects
   // nothing: no up would come to clear it.
-  if (state_ != State::Selecting) return;
+  if (run_.state != State::Selecting) return;
   UpdateDrag(eventData.position);
 }
 
 void LetterWheel::OnPointerUp(engine::PointerEventData&) {
-  state_ = State::Idle;
+  run_.state = State::Idle;
   std::string word = GetSelectedWord();
   if (!word.empty() && !OnWordSelected.Empty()) OnWordSelected.Invoke(word);
   ClearSelectedLetters();
 }
 
 void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
-  if (isAnimatingLetters) return;
+  if (run_.isAnimatingLetters) return;
   engine::Vector2 local;
   if (!engine::ScreenPointToLocalPointInRectangle(RectT(), screenPosition, &local)) return;
   UpdateSelectedLetters(local);
@@ -234,11 +235,12 @@ void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
 
 void LetterWheel::UpdateSelectedLetters(engine::Vector2 localPosition) {
   // A snapshot: a listener could set the wheel up again while we go.
-  std::vector<engine::Ref<LetterUI>> tiles = letterUIs;
+  std::vector<engine::Ref<LetterUI>> tiles = run_.letterUIs;
   for (const auto& ref : tiles) {
     LetterUI* letterUI = ref.Get();
     if (!letterUI) continue;
-    if (std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), ref) != selectedLetterUIs.end()) continue;
+    const std::vector<engine::Ref<LetterUI>>& selected = run_.selectedLetterUIs;
+    if (std::find(selected.begin(), selected.end(), ref) != selected.end()) continue;
     if (engine::Vector2::Distance(localPosition, letterUI->RectT()->anchoredPosition()) <= selectThreshold) {
       AddSelectedLetter(letterUI);
     }
@@ -246,7 +248,7 @@ void LetterWheel::UpdateSelectedLetters(engine::Vector2 localPosition) {
 }
 
 void LetterWheel::AddSelectedLetter(LetterUI* letterUI) {
-  selectedLetterUIs.emplace_back(letterUI);
+  run_.selectedLetterUIs.emplace_back(letterUI);
   SetLetterColor(letterUI, selectedTextColor);
   ShowIndicator(letterUI, true);
   UpdateLine(std::nullopt);
@@ -265,8 +267,8 @@ void LetterWheel::UpdateLine(std::optional<engine::Vector2> fingerPosition) {
 
 std::vector<engine::Vector2> LetterWheel::GetSelectedLetterUIPositions() const {
   std::vector<engine::Vector2> positions;
-  positions.reserve(selectedLetterUIs.size());
-  for (const auto& ref : selectedLetterUIs) {
+  positions.reserve(run_.selectedLetterUIs.size());
+  for (const auto& ref : run_.selectedLetterUIs) {
     if (const LetterUI* letterUI = ref.Get()) positions.push_back(letterUI->RectT()->localPosition());
   }
   return positions;
@@ -274,7 +276,7 @@ std::vector<engine::Vector2> LetterWheel::GetSelectedLetterUIPositions() const {
 
 std::string LetterWheel::GetSelectedWord() const {
   std::string word;
-  for (const auto& ref : selectedLetterUIs) {
+  for (const auto& ref : run_.selectedLetterUIs) {
     const LetterUI* letterUI = ref.Get();
     if (letterUI && letterUI->letterText) word += letterUI->letterText->text;
   }
@@ -282,13 +284,13 @@ std::string LetterWheel::GetSelectedWord() const {
 }
 
 void LetterWheel::ClearSelectedLetters() {
-  for (const auto& ref : selectedLetterUIs) {
+  for (const auto& ref : run_.selectedLetterUIs) {
     if (LetterUI* letterUI = ref.Get()) {
       SetLetterColor(letterUI, normalTextColor);
       ShowIndicator(letterUI, false);
     }
   }
-  selectedLetterUIs.clear();
+  run_.selectedLetterUIs.clear();
   UpdateLine(std::nullopt);
 }
 

@@ -70,10 +70,10 @@ class LetterWheel : public UIMonoBehaviour,
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
 
-  State state() const { return state_; }
-  bool IsAnimatingLetters() const { return isAnimatingLetters; }
-  const std::vector<engine::Ref<LetterUI>>& LetterUIs() const { return letterUIs; }
-  const std::vector<engine::Ref<LetterUI>>& SelectedLetterUIs() const { return selectedLetterUIs; }
+  State state() const { return run_.state; }
+  bool IsAnimatingLetters() const { return run_.isAnimatingLetters; }
+  const std::vector<engine::Ref<LetterUI>>& LetterUIs() const { return run_.letterUIs; }
+  const std::vector<engine::Ref<LetterUI>>& SelectedLetterUIs() const { return run_.selectedLetterUIs; }
   std::string GetSelectedWord() const;
   // n equal steps round the circle of the wheel's rect, from the top, counter-clockwise.
   std::vector<engine::Vector2> GetLetterPositions(int n) const;
@@ -97,14 +97,17 @@ class LetterWheel : public UIMonoBehaviour,
   std::vector<engine::Vector2> GetSelectedLetterUIPositions() const;
   void ClearSelectedLetters();
 
+  struct RunState {
+    std::unique_ptr<ObjectPool> letterUIPool;
+    std::vector<engine::Ref<LetterUI>> letterUIs;
+    std::vector<engine::Ref<LetterUI>> selectedLetterUIs;
+    State state = State::Idle;
+    bool isAnimatingLetters = false;
+    engine::RoutineHandle scrambleRoutine;
+    std::vector<engine::Vector2> scrambleTargets;
+  };
   // Tiles, pool and selection belong to the instance.
-  engine::Transient<std::unique_ptr<ObjectPool>> letterUIPool;
-  engine::Transient<std::vector<engine::Ref<LetterUI>>> letterUIs;
-  engine::Transient<std::vector<engine::Ref<LetterUI>>> selectedLetterUIs;
-  engine::Transient<State, State::Idle> state_;
-  engine::Transient<bool> isAnimatingLetters;
-  engine::Transient<engine::RoutineHandle> scrambleRoutine_;
-  engine::Transient<std::vector<engine::Vector2>> scrambleTargets_;
+  engine::Transient<RunState> run_;
 };
 
 }  // namespace Vellum

@@ -3,31 +3,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/WeakCall.h"
 
 namespace Vellum {
 
-engine::Button* ClickableListItem::UIButton() {
-  if (!uiButton) uiButton = GetComponent<engine::Button>();
-  return uiButton.Get();
-}
-
 void ClickableListItem::Start() {
-  engine::Button* button = UIButton();
-  if (!button) {
+  if (!ListenToButton()) {
     engine::Log::Error("[ClickableListItem] The object " + name() + " has no Button component; its clicks are not reported.");
-    return;
   }
-  clickToken_ = button->onClick.AddListener(engine::WeakCall(this, &ClickableListItem::OnButtonClicked));
-}
-
-void ClickableListItem::OnButtonClicked() {
-  ListItemClicked clicked = OnListItemClicked;
-  if (!clicked) {
-    engine::Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " + name());
-    return;
-  }
-  clicked(Index, Data);
 }
 
 }  // namespace Vellum

@@ -2,36 +2,15 @@
 // place in the list and a value it hands back when clicked.
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Boxed.h"
-#include "engine/ui/widgets/Button.h"
+#include "framework/UI/ClickableItem.h"
 #include "game/Utilities/UIMonoBehaviour.h"
 
 namespace Vellum {
 
-class ClickableListItem : public UIMonoBehaviour {
- public:
-  using ListItemClicked = std::function<void(int index, const engine::Boxed& data)>;
-
-  // Scene data; when empty, the button on the item's own object is taken and kept.
-  engine::Ref<engine::Button> uiButton;
-
-  // Set by whoever fills the list, on every reuse of a pooled item.
-  engine::Transient<int> Index;
-  engine::Transient<engine::Boxed> Data;
-  // One callback: setting it replaces the earlier one.
-  engine::Transient<ListItemClicked> OnListItemClicked;
-
-  engine::Button* UIButton();
-  void OnButtonClicked();
-
+class ClickableListItem : public Tamsk::ClickableItem<UIMonoBehaviour> {
  protected:
   ClickableListItem() = default;
   void Start() override;
-
- private:
-  engine::Transient<int, -1> clickToken_;
 };
 
 }  // namespace Vellum
