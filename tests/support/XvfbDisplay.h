@@ -23,7 +23,7 @@ namespace testing_support {
 class XvfbDisplay {
  public:
   // The programs a window test needs that are not on PATH, by name; empty when all are there.
-  static std::string MissingTools() { return Missing({"Xvfb", "xdotool", "xprop"}); }
+  static std::string MissingTools() { return Missing({"Xvfb", "xdotool", "xprop", "xdpyinfo"}); }
   // Those of tools not on PATH (the X tools a test uses besides those above).
   static std::string Missing(std::initializer_list<const char*> tools) {
     std::string missing;
@@ -58,6 +58,16 @@ class XvfbDisplay {
     }
     number.pop_back();
     name_ = ":" + number;
+    // The number comes once the server listens; a client is let in only when it answers one, so
+    // wait for that before a test hands the display to the game.
+    for (int waited = 0; !Answers(); waited += kAnswerPollMs) {
+      if (waited >= kStartTimeoutMs || !server_->Running()) {
+        error_ = "Xvfb at " + name_ + " does not answer a client (see " + log + ")";
+        name_.clear();
+        return;
+      }
+      usleep(kAnswerPollMs * 1000);
+    }
   }
   ~XvfbDisplay() {
     if (!server_) return;
@@ -110,6 +120,10 @@ class XvfbDisplay {
 
  private:
   static constexpr int kStartTimeoutMs = 20000;
+  static constexpr int kAnswerPollMs = 50;
+
+  // A client connects and reads what the server offers.
+  bool Answers() const { return Run("xdpyinfo >/dev/null").status == 0; }
 
   static bool OnPath(const std::string& tool) {
     const char* path = std::getenv("PATH");
