@@ -10,20 +10,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "FloorWindow.h"
+
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const double perSecond = std::atof(argv[2]);
   if (!(perSecond > 0)) return 2;
-  const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
-  const bool software = !driver || !*driver || SDL_strcasecmp(driver, "software") == 0;
-  // A software renderer's window surface stays a plain one, without a graphics driver behind it.
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-  if (!window) return 1;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
-  TTF_Font* font = TTF_OpenFont(argv[1], 60);
-  if (!renderer || !font) return 1;
+  FloorWindow floor;
+  if (!floor.Open(argv[1])) return 1;
+  SDL_Renderer* renderer = floor.renderer;
+  TTF_Font* font = floor.font;
   SDL_Texture* picture = nullptr;
   if (argc > 3) {
     SDL_Surface* loaded = IMG_Load(argv[3]);
@@ -66,10 +62,5 @@ int main(int argc, char** argv) {
   SDL_DestroyTexture(texture);
   SDL_FreeSurface(text);
   SDL_DestroyTexture(picture);
-  TTF_CloseFont(font);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  TTF_Quit();
-  SDL_Quit();
   return 0;
 }
