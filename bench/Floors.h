@@ -15,12 +15,35 @@
 
 namespace benchfloor {
 
-// Milliseconds of one floor frame, the median of a few hundred; 0 when SDL cannot make one.
-inline double SdlTtfFrameMs() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
+// A 540x960 frame drawn by SDL's software renderer, and the floors' font; all let go at the end.
+struct SoftwareFrame {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 60);
+
+  SoftwareFrame() = default;
+  SoftwareFrame(const SoftwareFrame&) = delete;
+  SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+  ~SoftwareFrame() {
+    if (font) TTF_CloseFont(font);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+};
+
+// The median of frame times; 0 when there are none.
+inline double MedianMs(std::vector<double>& ms) {
+  if (ms.empty()) return 0;
+  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+  return ms[ms.size() / 2];
+}
+
+// Milliseconds of one floor frame, the median of a few hundred; 0 when SDL cannot make one.
+inline double SdlTtfFrameMs() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
+  SoftwareFrame frameTarget;
+  SDL_Renderer* renderer = frameTarget.renderer;
+  TTF_Font* font = frameTarget.font;
   std::vector<double> ms;
   for (int frame = 0; renderer && font && frame < 300; ++frame) {
     const auto start = std::chrono::steady_clock::now();
@@ -36,12 +59,7 @@ inline double SdlTtfFrameMs() {
     SDL_FreeSurface(text);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  if (font) TTF_CloseFont(font);
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (target) SDL_FreeSurface(target);
-  if (ms.empty()) return 0;
-  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-  return ms[ms.size() / 2];
+  return MedianMs(ms);
 }
 
 // Milliseconds of a frame of SDL's software renderer at 540x960 that clears, copies the picture
@@ -49,9 +67,9 @@ inline double SdlTtfFrameMs() {
 // hundred; 0 when SDL cannot make one.
 inline double BackgroundTextFrameMs(const std::string& picturePath) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 60);
+  SoftwareFrame frameTarget;
+  SDL_Renderer* renderer = frameTarget.renderer;
+  TTF_Font* font = frameTarget.font;
   SDL_Surface* loaded = IMG_Load(picturePath.c_str());
   SDL_Texture* picture = renderer && loaded ? SDL_CreateTextureFromSurface(renderer, loaded) : nullptr;
   SDL_Surface* text = font ? TTF_RenderUTF8_Blended(font, "Level 1", SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -71,12 +89,7 @@ inline double BackgroundTextFrameMs(const std::string& picturePath) {
   if (picture) SDL_DestroyTexture(picture);
   SDL_FreeSurface(text);
   SDL_FreeSurface(loaded);
-  if (font) TTF_CloseFont(font);
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (target) SDL_FreeSurface(target);
-  if (ms.empty()) return 0;
-  std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-  return ms[ms.size() / 2];
+  return MedianMs(ms);
 }
 
 }  // namespace benchfloor
