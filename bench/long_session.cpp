@@ -4,8 +4,6 @@
 // played (pictures of packs left behind, records that are never trimmed) shows as a ratio above 1.
 // The program is $WORDGAME_BINARY, or src/wordgame of the build folder this benchmark is in.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +18,8 @@
 #include "engine/core/Result.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonNode.h"
+#include "Spawn.h"
 
-extern char** environ;
 
 namespace {
 
@@ -105,17 +103,8 @@ class LevelsRun {
     std::vector<std::string> args = {Binary(), "--headless", "--fixed-fps", "60", "--seconds", std::to_string(seconds_),
                                       "--assets", WORDGAME_ASSETS, "--data-dir", (folder_ / "data").string(),
                                       "--input", (folder_ / "replay.txt").string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    const pid_t pid = benchspawn::SpawnQuiet(std::move(args));
+    if (pid == 0) return -1;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;

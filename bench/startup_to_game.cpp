@@ -4,9 +4,7 @@
 // is in view, written to disk). Also reported: the time to the process's exit, shutdown included.
 // The program is $WORDGAME_BINARY, or src/wordgame of the build folder this benchmark is in.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +16,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
+
 
 namespace {
 
@@ -61,19 +60,9 @@ Run Launch(const std::string& binary, const fs::path& folder, const fs::path& da
                                    "--input",    (folder / "play.txt").string(),
                                    "--seconds",  kShotTime,          "--screenshot",
                                    std::string(kShotTime) + ":" + shot.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
   const Clock::time_point start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  const pid_t pid = benchspawn::SpawnQuiet(std::move(args));
+  if (pid == 0) {
     run.error = "cannot start " + binary;
     close(watch);
     return run;

@@ -14,8 +14,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,7 +34,8 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
+#include "engine/io/FolderWrites.h"
 
 namespace {
 
@@ -76,23 +75,10 @@ class Process {
       else env.push_back(e);
     }
     env.insert(env.begin(), preload);
-    for (char** e = environ; *e; ++e) {
-      if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
-    }
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // The write end stays open in the child only, under its own number.
-    posix_spawn_file_actions_adddup2(&actions, fds[1], fds[1]);
+    benchspawn::AppendEnvironmentWithoutPreload(env);
     start_ = Clock::now();
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    // The write end stays open in the child only, under its own number.
+    pid_ = benchspawn::SpawnQuiet(std::move(args), &env, fds[1]);
     close(fds[1]);
   }
   ~Process() {
@@ -269,20 +255,8 @@ class UnprobedProcess {
  public:
   explicit UnprobedProcess(std::vector<std::string> args) {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
-    }
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    benchspawn::AppendEnvironmentWithoutPreload(env);
+    pid_ = benchspawn::SpawnQuiet(std::move(args), &env);
   }
   ~UnprobedProcess() {
     if (pid_ > 0) {
@@ -485,42 +459,6 @@ BENCHMARK(BM_CountdownTick)
     ->Unit(benchmark::kSecond)
     ->Iterations(3);
 
-// The atomic replacements of each file of a folder, as the kernel reports them: the game's
-// temporary file ("prefs.json.tmpAb3xZ9") renamed away. Events for the target's own name would be
-// merged into one while unread; the temporary names never are.
-class FolderReplacements {
- public:
-  explicit FolderReplacements(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM);
-  }
-  ~FolderReplacements() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FolderReplacements(const FolderReplacements&) = delete;
-  FolderReplacements& operator=(const FolderReplacements&) = delete;
-  bool Watching() const { return fd_ >= 0; }
-  // The replacements of name since the last call.
-  int Take(const std::string& name) {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
-      for (ssize_t at = 0; at < n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        const std::string moved = event->len > 0 ? event->name : "";
-        const size_t suffix = moved.rfind(".tmp");
-        if (suffix != std::string::npos) ++counts_[moved.substr(0, suffix)];
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-    const int count = counts_[name];
-    counts_.erase(name);
-    return count;
-  }
-
- private:
-  int fd_;
-  std::map<std::string, int> counts_;
-};
-
 // The writes of prefs.json in the first 3 s of a first start-up (a fresh data folder, no remote
 // configuration file) and of the next one, and of save.json in a run that plays, pauses at 2 s
 // and is ended by SIGTERM at 3 s. The target is at most 2 writes of prefs.json a start-up.
@@ -531,7 +469,7 @@ void BM_DataFolderWritesDuringStartUp(benchmark::State& state) {
     GameRun run("");
     const std::string data = run.Args()[4];  // --data-dir's value
     fs::remove(fs::path(data) / "remote_config.json");
-    FolderReplacements writes(data);
+    engine::iotest::FolderWrites writes(data);
     if (!writes.Watching()) {
       state.SkipWithError("cannot watch the data folder");
       return;
@@ -542,7 +480,7 @@ void BM_DataFolderWritesDuringStartUp(benchmark::State& state) {
       count->push_back(writes.Take("prefs.json"));
     }
     GameRun played("1.0 click playButton\n2.0 pause\n");
-    FolderReplacements saves(played.Args()[4]);
+    engine::iotest::FolderWrites saves(played.Args()[4]);
     UnprobedProcess g(played.Args());
     Sleep(3.0);
     if (!g.Terminate()) {
